@@ -1,0 +1,24 @@
+#pragma once
+// The command line of the quillmere program.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<eng::Size> screen;  // --size WxH
+    std::string dataDir;              // --data-dir DIR
+    std::optional<uint32_t> seed;     // --seed N
+    std::string scriptFile;           // --script FILE
+    bool help = false;
+};
+
+// The parsed options, or a message naming what is wrong.
+std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args);
+
+extern const char* const kUsage;

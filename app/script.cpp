@@ -1,0 +1,66 @@
+#include "app/script.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+bool readFloat(std::istringstream& in, float& out) {
+    in >> out;
+    return !in.fail() && std::isfinite(out);
+}
+
+bool atEnd(std::istringstream& in) {
+    std::string rest;
+    in >> rest;
+    return rest.empty();
+}
+
+}  // namespace
+
+std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::string& text, const std::string& name) {
+    std::vector<ScriptCommand> commands;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream in(raw);
+        std::string word;
+        if (!(in >> word)) continue;
+        auto fail = [&](const std::string& why) {
+            return name + ":" + std::to_string(lineNo) + ": " + why + ": " + raw;
+        };
+        ScriptCommand c{ScriptCommand::Kind::State, lineNo, {}, 0, 0};
+        if (word == "tap" || word == "down" || word == "move" || word == "up") {
+            c.kind = word == "tap"    ? ScriptCommand::Kind::Tap
+                     : word == "down" ? ScriptCommand::Kind::Down
+                     : word == "move" ? ScriptCommand::Kind::Move
+                                      : ScriptCommand::Kind::Up;
+            if (!readFloat(in, c.point.x) || !readFloat(in, c.point.y) || !atEnd(in))
+                return fail("'" + word + "' needs X and Y");
+        } else if (word == "key") {
+            std::string key;
+            in >> key;
+            if (key != "back" || !atEnd(in)) return fail("'key' knows only 'back'");
+            c.kind = ScriptCommand::Kind::KeyBack;
+        } else if (word == "frames") {
+            in >> c.frames;
+            if (in.fail() || c.frames < 0 || !atEnd(in)) return fail("'frames' needs a count");
+            c.kind = ScriptCommand::Kind::Frames;
+        } else if (word == "seconds") {
+            in >> c.seconds;
+            if (in.fail() || !std::isfinite(c.seconds) || c.seconds < 0 || !atEnd(in))
+                return fail("'seconds' needs a duration");
+            c.kind = ScriptCommand::Kind::Seconds;
+        } else if (word == "state") {
+            if (!atEnd(in)) return fail("'state' takes nothing");
+            c.kind = ScriptCommand::Kind::State;
+        } else {
+            return fail("unknown command '" + word + "'");
+        }
+        commands.push_back(c);
+    }
+    return commands;
+}

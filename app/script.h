@@ -1,0 +1,24 @@
+#pragma once
+// Headless scripts: one command a line, '#' starts a comment.
+//   tap X Y | down X Y | move X Y | up X Y   touches at design coordinates
+//   key back                                 the back key, pressed and released
+//   frames N | seconds S                     let time pass
+//   state                                    print the state line
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+struct ScriptCommand {
+    enum class Kind { Tap, Down, Move, Up, KeyBack, Frames, Seconds, State };
+    Kind kind;
+    int line = 0;
+    eng::Vec2 point;
+    long frames = 0;
+    double seconds = 0;
+};
+
+// The commands, or a message "FILE:LINE: what is wrong".
+std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::string& text, const std::string& name);

@@ -1,0 +1,11 @@
+#pragma once
+// Plays a parsed script against the headless form.
+
+#include <ostream>
+#include <vector>
+
+#include "app/script.h"
+#include "engine/backend/headless_runner.h"
+
+// Runs every command in order; state lines go to `out`. Returns the exit status.
+int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& commands, std::ostream& out);

@@ -1,0 +1,48 @@
+#pragma once
+// Plays the running actions of every node, once per frame, in the order they
+// were started. A node that has actions is kept alive until they end.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/action/action.h"
+#include "engine/scene/node.h"
+
+namespace eng {
+
+class ActionRunner {
+public:
+    static ActionRunner& shared();
+
+    // Starts the action on the target now; paused targets wait to be resumed.
+    void run(Action* action, Node* target, bool paused);
+    // Advances every action of unpaused targets; finished actions are dropped.
+    void update(float seconds);
+
+    void stop(Action* action);
+    void stopAll(Node* target);
+    void stopByTag(Node* target, int tag);
+    Action* findByTag(const Node* target, int tag) const;
+    size_t countFor(const Node* target) const;
+    void pause(Node* target);
+    void resume(Node* target);
+    // Stops everything (between tests, or when the stage ends).
+    void clear();
+
+private:
+    struct Entry {
+        Ref<Node> target;
+        std::vector<Ref<Action>> actions;
+        bool paused = false;
+    };
+
+    Entry* entryFor(const Node* target) const;
+    void compact();
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::unordered_map<const Node*, Entry*> byTarget_;
+    bool updating_ = false;
+};
+
+}  // namespace eng

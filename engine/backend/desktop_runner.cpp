@@ -1,0 +1,161 @@
+#include "engine/backend/desktop_runner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "engine/stage/stage.h"
+
+namespace eng {
+namespace {
+
+bool g_quit = false;
+
+Size fittedWindow(Size screen) {
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float aspect = screen.width > 0 ? screen.height / screen.width : 16.0f / 9.0f;
+    float h = usable.h * 0.9f;
+    float w = h / aspect;
+    if (w > usable.w * 0.9f) {
+        w = usable.w * 0.9f;
+        h = w * aspect;
+    }
+    return {std::max(w, 64.0f), std::max(h, 64.0f)};
+}
+
+class SdlWindowHost : public ViewHost {
+public:
+    explicit SdlWindowHost(Size screen) : screen_(screen) {}
+    ~SdlWindowHost() override {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    Size openView(const std::string& title) override {
+        Size win = fittedWindow(screen_);
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(win.width),
+                                   int(win.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            logWarning("cannot open a window: %s", SDL_GetError());
+            return win;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            logWarning("cannot create a renderer: %s", SDL_GetError());
+            return win;
+        }
+        // The logical size keeps the picture letterboxed on any window shape
+        // and hands mouse positions back in logical pixels.
+        SDL_RenderSetLogicalSize(renderer_, int(win.width), int(win.height));
+        return win;
+    }
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    Size screen_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+void handleEvent(const SDL_Event& e, AppHooks& hooks, bool& mouseDown) {
+    Stage& stage = Stage::shared();
+    switch (e.type) {
+        case SDL_QUIT:
+            g_quit = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                mouseDown = true;
+                stage.queueTouch(TouchPhase::Began, stage.pixelToWorld({float(e.button.x), float(e.button.y)}));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown) stage.queueTouch(TouchPhase::Moved, stage.pixelToWorld({float(e.motion.x), float(e.motion.y)}));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                mouseDown = false;
+                stage.queueTouch(TouchPhase::Ended, stage.pixelToWorld({float(e.button.x), float(e.button.y)}));
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            SDL_Keycode k = e.key.keysym.sym;
+            KeyCode code = (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) ? KeyCode::Back
+                           : (k == SDLK_RETURN)                                            ? KeyCode::Enter
+                           : (k == SDLK_SPACE)                                             ? KeyCode::Space
+                                                                                           : KeyCode::Other;
+            stage.queueKey(code, e.type == SDL_KEYDOWN);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (stage.isLoopRunning()) hooks.enteredBackground();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (!stage.isLoopRunning()) hooks.enteredForeground();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void requestQuit() { g_quit = true; }
+bool quitRequested() { return g_quit; }
+
+int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        logWarning("cannot start SDL: %s", SDL_GetError());
+        return 1;
+    }
+    int status = 0;
+    {
+        SdlWindowHost host(config.screen);
+        Stage& stage = Stage::shared();
+        stage.setViewHost(&host);
+        hooks.launched();
+        if (!host.renderer()) status = 1;
+        bool mouseDown = false;
+        long frames = 0;
+        Uint64 next = SDL_GetPerformanceCounter();
+        const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+        while (status == 0 && !g_quit) {
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) handleEvent(e, hooks, mouseDown);
+            if (g_quit) break;
+            if (stage.isLoopRunning()) {
+                stage.advanceFrame(float(stage.frameInterval()));
+                SDL_SetRenderDrawColor(host.renderer(), 0, 0, 0, 255);
+                SDL_RenderClear(host.renderer());
+                SDL_RenderPresent(host.renderer());
+                if (config.maxFrames > 0 && ++frames >= config.maxFrames) break;
+            }
+            next += Uint64(stage.frameInterval() * ticksPerSecond);
+            Uint64 now = SDL_GetPerformanceCounter();
+            if (next > now)
+                SDL_Delay(Uint32((next - now) * 1000 / ticksPerSecond));
+            else
+                next = now;  // running late: do not try to catch up
+        }
+        stage.shutdown();
+        stage.setViewHost(nullptr);
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// The desktop form: an SDL2 window showing the design resolution scaled to
+// fit (letterboxed when resized), the mouse as the finger, Escape and
+// Backspace as the back key, focus loss and minimising as the background
+// hook. Frames are paced to the stage's frame interval.
+
+#include <string>
+
+#include "engine/backend/app_hooks.h"
+#include "engine/base/geometry.h"
+
+namespace eng {
+
+struct DesktopConfig {
+    // The screen whose aspect the window takes; zero: 9:16 fitted to the display.
+    Size screen;
+    // Ends the loop after this many frames (0: run until the window closes).
+    long maxFrames = 0;
+};
+
+// Runs until the window is closed or the game asks to quit; returns the exit status.
+int runDesktop(AppHooks& hooks, const DesktopConfig& config);
+
+// Ends the desktop loop after the current frame.
+void requestQuit();
+bool quitRequested();
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+// The headless form: no window and no audio device; every frame is exactly
+// 1/60 s of a virtual clock, and input is injected by the caller (tests and
+// scripts). Everything else runs as on the desktop.
+
+#include "engine/backend/app_hooks.h"
+#include "engine/base/geometry.h"
+#include "engine/stage/stage.h"
+
+namespace eng {
+
+class HeadlessRunner : public ViewHost {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60;
+
+    // The screen whose aspect sets the visible area, in pixels.
+    explicit HeadlessRunner(Size screen = {768, 1365});
+    ~HeadlessRunner() override;
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+    // Runs the start-up hook.
+    void launch(AppHooks& hooks);
+    void stepFrames(long frames);
+    // Whole frames until at least this much virtual time has passed.
+    void stepSeconds(double seconds);
+
+    void touchDown(Vec2 world) { Stage::shared().queueTouch(TouchPhase::Began, world); }
+    void touchMove(Vec2 world) { Stage::shared().queueTouch(TouchPhase::Moved, world); }
+    void touchUp(Vec2 world) { Stage::shared().queueTouch(TouchPhase::Ended, world); }
+    void keyBack() {
+        Stage::shared().queueKey(KeyCode::Back, true);
+        Stage::shared().queueKey(KeyCode::Back, false);
+    }
+
+    Size openView(const std::string& title) override;
+
+private:
+    Size screen_;
+};
+
+}  // namespace eng

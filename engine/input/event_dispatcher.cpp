@@ -1,0 +1,123 @@
+#include "engine/input/event_dispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/scene/draw_order.h"
+
+namespace eng {
+
+EventDispatcher& EventDispatcher::shared() {
+    static EventDispatcher dispatcher;
+    return dispatcher;
+}
+
+void EventDispatcher::addTouchListener(TouchListener* listener, Node* owner) {
+    entries_.push_back(std::make_unique<Entry>(Entry{listener, owner, true, !owner->isRunning(), false, {}}));
+}
+
+void EventDispatcher::addKeyListener(KeyListener* listener, Node* owner) {
+    entries_.push_back(std::make_unique<Entry>(Entry{listener, owner, false, !owner->isRunning(), false, {}}));
+}
+
+void EventDispatcher::removeListener(Listener* listener) {
+    for (auto& e : entries_)
+        if (e->listener.get() == listener) e->dead = true;
+    compact();
+}
+
+void EventDispatcher::removeAllTouchListeners() {
+    for (auto& e : entries_)
+        if (e->isTouch) e->dead = true;
+    compact();
+}
+
+void EventDispatcher::removeListenersOf(Node* owner) {
+    for (auto& e : entries_)
+        if (e->owner == owner) e->dead = true;
+    compact();
+}
+
+void EventDispatcher::pauseTarget(Node* owner) {
+    for (auto& e : entries_)
+        if (e->owner == owner) e->paused = true;
+}
+
+void EventDispatcher::resumeTarget(Node* owner) {
+    for (auto& e : entries_)
+        if (e->owner == owner) e->paused = false;
+}
+
+size_t EventDispatcher::listenerCount() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
+}
+
+// Live listeners of one kind, the top-most owner first.
+std::vector<EventDispatcher::Entry*> EventDispatcher::orderedFor(bool touch) {
+    std::unordered_map<const Node*, size_t> rank;
+    std::vector<Node*> order = drawOrder(root_, true);
+    for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
+    std::vector<std::pair<size_t, Entry*>> found;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry* e = entries_[i].get();
+        if (e->dead || e->paused || e->isTouch != touch) continue;
+        auto it = rank.find(e->owner);
+        if (it != rank.end()) found.emplace_back(it->second, e);
+    }
+    // Later-added listeners of one owner go first, as if drawn above.
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<Entry*> out;
+    for (auto& f : found) out.push_back(f.second);
+    return out;
+}
+
+void EventDispatcher::dispatchTouch(TouchPhase phase, const Touch& touch) {
+    if (!enabled_) return;
+    ++dispatching_;
+    InputEvent event;
+    for (Entry* e : orderedFor(true)) {
+        if (e->dead || !e->listener->isEnabled()) continue;
+        auto* l = static_cast<TouchListener*>(e->listener.get());
+        Ref<Listener> keep = e->listener;
+        auto& claims = e->claimedTouches;
+        const bool claimed = std::find(claims.begin(), claims.end(), touch.id) != claims.end();
+        if (phase == TouchPhase::Began) {
+            if (l->onBegan && l->onBegan(touch, event)) {
+                claims.push_back(touch.id);
+                if (l->swallowsTouches) event.stopPropagation();
+            }
+        } else if (claimed) {
+            if (phase != TouchPhase::Moved) claims.erase(std::find(claims.begin(), claims.end(), touch.id));
+            auto& handler = phase == TouchPhase::Moved ? l->onMoved : phase == TouchPhase::Ended ? l->onEnded : l->onCancelled;
+            if (handler) handler(touch, event);
+            if (l->swallowsTouches) event.stopPropagation();
+        }
+        if (event.isStopped()) break;
+    }
+    --dispatching_;
+    compact();
+}
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    if (!enabled_) return;
+    ++dispatching_;
+    InputEvent event;
+    for (Entry* e : orderedFor(false)) {
+        if (e->dead || !e->listener->isEnabled()) continue;
+        auto* l = static_cast<KeyListener*>(e->listener.get());
+        Ref<Listener> keep = e->listener;
+        auto& handler = pressed ? l->onKeyPressed : l->onKeyReleased;
+        if (handler) handler(key, event);
+        if (event.isStopped()) break;
+    }
+    --dispatching_;
+    compact();
+}
+
+void EventDispatcher::compact() {
+    if (dispatching_ > 0) return;
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->dead; }),
+                   entries_.end());
+}
+
+}  // namespace eng

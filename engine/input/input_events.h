@@ -1,0 +1,71 @@
+#pragma once
+// Touches, keys and the listeners that receive them.
+
+#include <functional>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref_counted.h"
+
+namespace eng {
+
+// One finger (or the mouse) on the screen, in world (design) coordinates.
+struct Touch {
+    int id = 0;
+    Vec2 location;
+    Vec2 previousLocation;
+    Vec2 startLocation;
+};
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+enum class KeyCode { Back, Enter, Space, Other };
+
+// Handed to every listener of one event; a listener may stop it from going on.
+class InputEvent {
+public:
+    void stopPropagation() { stopped_ = true; }
+    bool isStopped() const { return stopped_; }
+
+private:
+    bool stopped_ = false;
+};
+
+class Listener : public RefCounted {
+public:
+    bool isEnabled() const { return enabled_; }
+    // A disabled listener is skipped until enabled again.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
+private:
+    bool enabled_ = true;
+};
+
+// Receives touches one at a time. A listener whose onBegan returns true claims
+// the touch and receives its moves and its end; a claiming listener that
+// swallows keeps the touch from the listeners behind it.
+class TouchListener : public Listener {
+public:
+    static TouchListener* create() { return new TouchListener(); }
+
+    std::function<bool(const Touch&, InputEvent&)> onBegan;
+    std::function<void(const Touch&, InputEvent&)> onMoved;
+    std::function<void(const Touch&, InputEvent&)> onEnded;
+    std::function<void(const Touch&, InputEvent&)> onCancelled;
+    bool swallowsTouches = false;
+
+private:
+    TouchListener() = default;
+};
+
+class KeyListener : public Listener {
+public:
+    static KeyListener* create() { return new KeyListener(); }
+
+    std::function<void(KeyCode, InputEvent&)> onKeyPressed;
+    std::function<void(KeyCode, InputEvent&)> onKeyReleased;
+
+private:
+    KeyListener() = default;
+};
+
+}  // namespace eng

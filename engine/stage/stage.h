@@ -1,0 +1,140 @@
+#pragma once
+// The stage: the running scene and how it changes, the design resolution,
+// and the frame loop. One frame runs in a fixed order so that runs replay
+// exactly:
+//   1. queued touches and keys are dispatched;
+//   2. actions advance;
+//   3. per-frame updates, then interval timers, run;
+//   4. the running scene's physics steps (contacts are reported inside);
+//   5. a requested scene change or a running transition advances;
+//   6. nodes that lost their last reference are destroyed.
+// Drawing (7) is done by whoever runs the loop, after advanceFrame.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/input/input_events.h"
+#include "engine/scene/layer.h"
+
+namespace eng {
+
+enum class FitPolicy {
+    FixedWidth,  // the design width always fills the screen; the height follows its aspect
+};
+
+enum class TransitionKind { Cut, Fade, MoveInFromLeft, MoveInFromRight, MoveInFromBottom, PageTurn };
+
+struct Transition {
+    TransitionKind kind = TransitionKind::Cut;
+    float seconds = 0;
+};
+
+// A scene change in progress, for drawing: the outgoing scene, the incoming
+// one and how far along the change is (0 to 1).
+struct TransitionState {
+    TransitionKind kind = TransitionKind::Cut;
+    Scene* outgoing = nullptr;
+    Scene* incoming = nullptr;
+    float progress = 0;
+};
+
+// What the stage needs from the platform it runs on (window or headless).
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+    // Opens the view (window) with this title; returns its size in pixels.
+    virtual Size openView(const std::string& title) = 0;
+};
+
+class Stage {
+public:
+    static Stage& shared();
+
+    // --- View and resolution -------------------------------------------------
+    void setViewHost(ViewHost* host) { host_ = host; }
+    bool hasView() const { return viewOpen_; }
+    void openView(const std::string& title);
+    // The screen size in pixels; the visible area follows its aspect.
+    void setFrameSize(Size pixels);
+    Size frameSize() const { return frameSize_; }
+    void setDesignResolution(Size design, FitPolicy policy);
+    Size designResolution() const { return design_; }
+    // Size of the visible world in design units (what layers span).
+    Size winSize() const { return winSize_; }
+    Size visibleSize() const { return winSize_; }
+    Vec2 visibleOrigin() const { return {0, 0}; }
+    // Pixels per design unit.
+    float contentScale() const;
+    // A point in window pixels (y down) to world coordinates.
+    Vec2 pixelToWorld(Vec2 pixel) const;
+
+    // --- Frame loop ----------------------------------------------------------
+    void setFrameInterval(double seconds) { frameInterval_ = seconds; }
+    double frameInterval() const { return frameInterval_; }
+    // The background and foreground hooks use these.
+    void stopLoop() { loopRunning_ = false; }
+    void startLoop() { loopRunning_ = true; }
+    bool isLoopRunning() const { return loopRunning_; }
+    void advanceFrame(float seconds);
+    uint64_t frameCount() const { return frames_; }
+
+    // --- Scenes --------------------------------------------------------------
+    void runScene(Scene* scene);
+    // Takes effect in step 5 of the next frame (or of this one).
+    void replaceScene(Scene* scene, Transition transition = {});
+    Scene* runningScene() const { return running_.get(); }
+    bool isInTransition() const { return outgoing_.get() != nullptr; }
+    TransitionState transitionState() const;
+
+    // --- Input ---------------------------------------------------------------
+    void queueTouch(TouchPhase phase, Vec2 worldPoint, int id = 0);
+    void queueKey(KeyCode key, bool pressed);
+
+    // Ends the scenes and every action, timer and listener, frees what is
+    // left and closes the view: the stage is as new.
+    void shutdown();
+
+    // Runs in step 4 of every frame with the frame time; the physics module
+    // installs it.
+    void setPhysicsStepper(std::function<void(Scene*, float)> stepper) { physicsStepper_ = std::move(stepper); }
+
+private:
+    struct QueuedInput {
+        bool isTouch;
+        TouchPhase phase;
+        Touch touch;
+        KeyCode key;
+        bool pressed;
+    };
+
+    void dispatchInput();
+    void advanceSceneChange(float seconds);
+    void beginChange();
+    void finishTransition();
+
+    ViewHost* host_ = nullptr;
+    bool viewOpen_ = false;
+    Size frameSize_{768, 1165};
+    Size design_{768, 1165};
+    Size winSize_{768, 1165};
+    double frameInterval_ = 1.0 / 60;
+    bool loopRunning_ = true;
+    uint64_t frames_ = 0;
+
+    Ref<Scene> running_;
+    Ref<Scene> outgoing_;
+    Ref<Scene> pending_;
+    Transition pendingTransition_;
+    Transition transition_;
+    float transitionElapsed_ = 0;
+
+    std::deque<QueuedInput> input_;
+    std::vector<Touch> touches_;  // fingers currently down
+    std::function<void(Scene*, float)> physicsStepper_;
+};
+
+}  // namespace eng

@@ -1,0 +1,15 @@
+#pragma once
+// The player's stored settings: one store for the whole process.
+
+#include <string>
+
+#include "engine/store/settings_store.h"
+
+namespace eng {
+
+// The store opened last; until one is opened, a memory-only store.
+SettingsStore& sharedSettings();
+// Opens the settings file in this folder (created on the first write).
+void openSharedSettings(const std::string& folder);
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+# Runs the quillmere program headless: a script prints state lines, and bad
+# input stops it with status 2 and a message naming the problem.
+file(MAKE_DIRECTORY ${WORK})
+
+function(run_quillmere out_status out_stdout out_stderr)
+  execute_process(COMMAND ${QUILLMERE} ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr
+                  TIMEOUT 60)
+  set(${out_status} "${status}" PARENT_SCOPE)
+  set(${out_stdout} "${stdout}" PARENT_SCOPE)
+  set(${out_stderr} "${stderr}" PARENT_SCOPE)
+endfunction()
+
+file(WRITE ${WORK}/steps.txt "state\nframes 30\nstate\nseconds 1\nstate\n")
+run_quillmere(status out err --headless --data-dir ${WORK}/data --seed 3 --script ${WORK}/steps.txt)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "headless script failed (${status}): ${err}")
+endif()
+string(REGEX MATCHALL "{[^\n]*}" lines "${out}")
+list(LENGTH lines count)
+if(NOT count EQUAL 3)
+  message(FATAL_ERROR "expected three state lines, got: ${out}")
+endif()
+list(GET lines 0 first)
+list(GET lines 2 last)
+if(NOT first MATCHES "^{\"frame\":0,\"scene\":\"[A-Za-z]+\"")
+  message(FATAL_ERROR "bad first state line: ${first}")
+endif()
+if(NOT last MATCHES "\"frame\":90,")
+  message(FATAL_ERROR "a second is 60 frames: ${last}")
+endif()
+
+run_quillmere(again out2 err2 --headless --data-dir ${WORK}/data --seed 3 --script ${WORK}/steps.txt)
+if(NOT out STREQUAL out2)
+  message(FATAL_ERROR "the same flags and script must give the same lines")
+endif()
+
+file(WRITE ${WORK}/bad.txt "frames 2\nwiggle 3\n")
+run_quillmere(status out err --headless --script ${WORK}/bad.txt)
+if(NOT status EQUAL 2 OR NOT err MATCHES "bad.txt:2:")
+  message(FATAL_ERROR "a bad script line must exit with 2 and name the line (${status}): ${err}")
+endif()
+
+run_quillmere(status out err --headless --script ${WORK}/missing.txt)
+if(NOT status EQUAL 2)
+  message(FATAL_ERROR "an unreadable script must exit with 2, got ${status}")
+endif()
+
+run_quillmere(status out err --frobnicate)
+if(NOT status EQUAL 2 OR NOT err MATCHES "frobnicate")
+  message(FATAL_ERROR "a bad flag must exit with 2 and name it (${status}): ${err}")
+endif()

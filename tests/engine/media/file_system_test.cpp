@@ -1,0 +1,147 @@
+#include "engine/media/file_system.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::FileSystem;
+
+// A fresh folder holding a resource root "res", plus the warnings logged.
+class FileSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillmere-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        root_ = folder_ / "res";
+        fs::create_directories(root_);
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
+            if (level == eng::LogLevel::Warning) warnings_.push_back(line);
+        });
+    }
+    void TearDown() override {
+        eng::setLogSink({});
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    static void put(const fs::path& path, const std::string& bytes) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    fs::path folder_;
+    fs::path root_;
+    std::vector<std::string> warnings_;
+};
+
+TEST_F(FileSystemTest, SearchesTheRootFirstThenAddedPathsInOrder) {
+    const fs::path outside = folder_ / "outside";
+    put(root_ / "a.txt", "root a");
+    put(root_ / "extra" / "a.txt", "extra a");
+    put(root_ / "extra" / "b.txt", "extra b");
+    put(outside / "b.txt", "outside b");
+    put(outside / "c.txt", "outside c");
+    put(outside / "levels" / "1.xml", "level");
+
+    FileSystem files(root_.string());
+    files.addSearchPath("extra");
+    files.addSearchPath(outside.string());
+
+    struct Case {
+        std::string name;
+        fs::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"a.txt", root_ / "a.txt"},
+        {"b.txt", root_ / "extra" / "b.txt"},
+        {"c.txt", outside / "c.txt"},
+        {"levels/1.xml", outside / "levels" / "1.xml"},
+        {"extra/a.txt", root_ / "extra" / "a.txt"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(files.fullPath(c.name), c.expected.string()) << c.name;
+        EXPECT_TRUE(files.exists(c.name)) << c.name;
+    }
+    EXPECT_EQ(files.readText("b.txt"), "extra b");
+}
+
+TEST_F(FileSystemTest, ReportsAddedPathsResolvedAndInOrder) {
+    FileSystem files(root_.string());
+    EXPECT_EQ(files.resourceRoot(), root_.string());
+    EXPECT_TRUE(files.searchPaths().empty());
+
+    files.addSearchPath("sounds");
+    files.addSearchPath("/opt/extra");
+    const std::vector<std::string> expected = {(root_ / "sounds").string(), "/opt/extra"};
+    EXPECT_EQ(files.searchPaths(), expected);
+}
+
+TEST_F(FileSystemTest, AbsoluteNamesAreUsedAsGiven) {
+    const fs::path elsewhere = folder_ / "elsewhere.txt";
+    put(elsewhere, "far");
+    FileSystem files(root_.string());
+
+    EXPECT_EQ(files.fullPath(elsewhere.string()), elsewhere.string());
+    EXPECT_EQ(files.readText(elsewhere.string()), "far");
+    EXPECT_EQ(files.fullPath((folder_ / "absent.txt").string()), "");
+}
+
+TEST_F(FileSystemTest, FoldersAreNotFiles) {
+    fs::create_directories(root_ / "shared");
+    put(root_ / "extra" / "shared", "file in extra");
+    fs::create_directories(root_ / "only_a_folder");
+
+    FileSystem files(root_.string());
+    files.addSearchPath("extra");
+    EXPECT_EQ(files.fullPath("shared"), (root_ / "extra" / "shared").string());
+    EXPECT_FALSE(files.exists("only_a_folder"));
+    EXPECT_FALSE(files.exists(root_.string()));
+}
+
+TEST_F(FileSystemTest, MissingNamesAreEmptyAndReadingThemWarns) {
+    FileSystem files(root_.string());
+    files.addSearchPath("extra");
+    for (const std::string name : {"nothing.txt", "", "sub/nothing.txt"}) {
+        EXPECT_EQ(files.fullPath(name), "") << name;
+        EXPECT_FALSE(files.exists(name)) << name;
+    }
+    EXPECT_TRUE(warnings_.empty());
+
+    EXPECT_EQ(files.readText("nothing.txt"), std::nullopt);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("nothing.txt"), std::string::npos);
+}
+
+TEST_F(FileSystemTest, ReadsEveryByte) {
+    const std::string bytes = std::string("line\r\n\0\xff\x80 end", 13) + std::string(20000, 'x');
+    put(root_ / "data.bin", bytes);
+    put(root_ / "empty.txt", "");
+
+    FileSystem files(root_.string());
+    EXPECT_EQ(files.readText("data.bin"), bytes);
+    EXPECT_EQ(files.readText("empty.txt"), "");
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(FileSystemTest, UnreadableFileWarnsInsteadOfThrowing) {
+    // A regular file whose first read fails with EIO, even for root.
+    const std::string unreadable = "/proc/self/mem";
+    if (!fs::is_regular_file(unreadable)) GTEST_SKIP() << "needs " << unreadable;
+
+    FileSystem files(root_.string());
+    EXPECT_EQ(files.readText(unreadable), std::nullopt);
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(unreadable), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+#include "engine/store/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+#include <stdlib.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::SettingsStore;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Each test gets its own folder and sees the warnings it causes.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillmere-settings-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
+            if (level == eng::LogLevel::Warning) warnings_.push_back(line);
+        });
+    }
+    void TearDown() override {
+        eng::setLogSink({});
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    fs::path settingsPath() const { return folder_ / SettingsStore::kFileName; }
+    std::string corruptPath(int n = 0) const {
+        return settingsPath().string() + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
+    }
+    // Opening a store on the saved file must succeed without any complaint.
+    void expectCleanReload() {
+        warnings_.clear();
+        SettingsStore reloaded(settingsPath().string());
+        EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+        EXPECT_TRUE(reloaded.isWritable());
+    }
+    bool warnedAbout(const std::vector<std::string>& parts) const {
+        for (const std::string& line : warnings_) {
+            bool all = true;
+            for (const std::string& part : parts) all = all && line.find(part) != std::string::npos;
+            if (all) return true;
+        }
+        return false;
+    }
+
+    fs::path folder_;
+    std::vector<std::string> warnings_;
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveARestart) {
+    const std::vector<std::pair<std::string, int>> ints = {
+        {"zero", 0}, {"negative", -1}, {"lowest", INT_MIN}, {"highest", INT_MAX}};
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"empty", ""},
+        {"quotes and escapes", "say \"hi\"\\ \n\t/"},
+        {"utf8", "\xc3\x9c" "ber \xe2\x9c\x93"},
+        {"embedded nul", std::string("a\0b", 3)},
+        {"control", "\x01\x1f"},
+        {"", "empty key"},
+    };
+    {
+        SettingsStore store(settingsPath().string());
+        for (const auto& [key, value] : ints) store.setInt(key, value);
+        for (const auto& [key, value] : texts) store.setString(key, value);
+    }
+    SettingsStore reloaded(settingsPath().string());
+    for (const auto& [key, value] : ints) EXPECT_EQ(reloaded.getInt(key, 12345), value) << key;
+    for (const auto& [key, value] : texts) EXPECT_EQ(reloaded.getString(key, "fallback"), value) << key;
+    EXPECT_FALSE(reloaded.contains("never set"));
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SettingsStoreTest, WritesOneJsonObjectWithTypedValues) {
+    SettingsStore store(settingsPath().string());
+    store.setInt("volume", 80);
+    store.setString("player", "Ada");
+
+    rapidjson::Document document;
+    std::string text = readFile(settingsPath());
+    document.Parse(text.c_str());
+    ASSERT_FALSE(document.HasParseError());
+    ASSERT_TRUE(document.IsObject());
+    EXPECT_EQ(document.MemberCount(), 2u);
+    ASSERT_TRUE(document["volume"].IsInt());
+    EXPECT_EQ(document["volume"].GetInt(), 80);
+    ASSERT_TRUE(document["player"].IsString());
+    EXPECT_STREQ(document["player"].GetString(), "Ada");
+}
+
+TEST_F(SettingsStoreTest, ReadsAHandWrittenFile) {
+    writeFile(settingsPath(), "  {\"volume\": -3,\n \"player\": \"Bo\"}\n");
+    SettingsStore store(settingsPath().string());
+    EXPECT_EQ(store.getInt("volume", 0), -3);
+    EXPECT_EQ(store.getString("player", ""), "Bo");
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SettingsStoreTest, WrongTypeReadsFallBackAndSetsReplaceEitherType) {
+    SettingsStore store(settingsPath().string());
+    store.setString("level", "seven");
+    EXPECT_EQ(store.getInt("level", 7), 7);
+    EXPECT_TRUE(store.contains("level"));
+
+    store.setInt("level", 3);
+    EXPECT_EQ(store.getString("level", "fallback"), "fallback");
+    EXPECT_EQ(store.getInt("level", 0), 3);
+
+    SettingsStore reloaded(settingsPath().string());
+    EXPECT_EQ(reloaded.getInt("level", 0), 3);
+    EXPECT_EQ(reloaded.getString("level", "fallback"), "fallback");
+}
+
+TEST_F(SettingsStoreTest, MissingFileStartsEmptyAndFirstWriteCreatesFolders) {
+    fs::path nested = folder_ / "a" / "b" / SettingsStore::kFileName;
+    SettingsStore store(nested.string());
+    EXPECT_EQ(store.path(), nested.string());
+    EXPECT_TRUE(store.isWritable());
+    EXPECT_FALSE(store.contains("volume"));
+    EXPECT_FALSE(fs::exists(nested.parent_path()));
+
+    store.setInt("volume", 5);
+    EXPECT_EQ(SettingsStore(nested.string()).getInt("volume", 0), 5);
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(SettingsStoreTest, LeftoverTemporaryFileIsIgnoredThenReplaced) {
+    { SettingsStore(settingsPath().string()).setInt("volume", 40); }
+    const fs::path temporary = settingsPath().string() + ".tmp";
+    writeFile(temporary, "{\"volume\": 9");  // cut off mid-write
+
+    SettingsStore store(settingsPath().string());
+    EXPECT_EQ(store.getInt("volume", 0), 40);
+    EXPECT_TRUE(warnings_.empty());
+
+    store.setInt("music", 1);
+    EXPECT_FALSE(fs::exists(temporary));
+    SettingsStore reloaded(settingsPath().string());
+    EXPECT_EQ(reloaded.getInt("volume", 0), 40);
+    EXPECT_EQ(reloaded.getInt("music", 0), 1);
+}
+
+TEST_F(SettingsStoreTest, TruncatedFileIsKeptAsideByteForByte) {
+    { SettingsStore(settingsPath().string()).setInt("volume", 40); }
+    std::string whole = readFile(settingsPath());
+    std::string torn = whole.substr(0, whole.size() / 2);
+    writeFile(settingsPath(), torn);
+
+    SettingsStore store(settingsPath().string());
+    EXPECT_FALSE(store.contains("volume"));
+    EXPECT_TRUE(store.isWritable());
+    EXPECT_EQ(readFile(corruptPath()), torn);
+    EXPECT_TRUE(warnedAbout({settingsPath().string(), corruptPath()}));
+    expectCleanReload();
+}
+
+// Each of these must be set aside with its bytes intact, and the store start
+// empty even when some keys were fine.
+class CorruptFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CorruptFileTest, IsSetAsideAndReplacedByAFreshFile) {
+    const std::string original = GetParam();
+    writeFile(settingsPath(), original);
+
+    SettingsStore store(settingsPath().string());
+    EXPECT_FALSE(store.contains("good"));
+    EXPECT_FALSE(store.contains("bad"));
+    EXPECT_TRUE(store.isWritable());
+    EXPECT_EQ(readFile(corruptPath()), original);
+    EXPECT_TRUE(warnedAbout({settingsPath().string(), corruptPath()}));
+    ASSERT_TRUE(fs::is_regular_file(settingsPath()));
+    expectCleanReload();
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
+                         ::testing::Values("", "not json", "{\"good\": 1,", "{\"good\": 1} {}", "[1, 2]", "42",
+                                           "\"text\"", "{\"good\": 1, \"bad\": 1.5}", "{\"good\": 1, \"bad\": true}",
+                                           "{\"good\": 1, \"bad\": null}", "{\"good\": 1, \"bad\": [1]}",
+                                           "{\"good\": 1, \"bad\": {}}", "{\"good\": 1, \"bad\": 5000000000}"));
+
+TEST_F(SettingsStoreTest, LaterCorruptFilesTakeTheNextFreeNumber) {
+    const std::vector<std::string> contents = {"first bad", "second bad", "third bad"};
+    for (const std::string& bytes : contents) {
+        writeFile(settingsPath(), bytes);
+        SettingsStore store(settingsPath().string());
+    }
+    EXPECT_EQ(readFile(corruptPath()), contents[0]);
+    EXPECT_EQ(readFile(corruptPath(1)), contents[1]);
+    EXPECT_EQ(readFile(corruptPath(2)), contents[2]);
+    EXPECT_TRUE(warnedAbout({settingsPath().string(), corruptPath(2)}));
+}
+
+TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsSetAside) {
+    fs::create_directory(settingsPath());
+    writeFile(settingsPath() / "inside", "kept");
+
+    SettingsStore store(settingsPath().string());
+    EXPECT_TRUE(store.isWritable());
+    EXPECT_EQ(readFile(fs::path(corruptPath()) / "inside"), "kept");
+    EXPECT_TRUE(warnedAbout({settingsPath().string(), corruptPath()}));
+
+    store.setInt("volume", 2);
+    EXPECT_EQ(SettingsStore(settingsPath().string()).getInt("volume", 0), 2);
+}
+
+TEST_F(SettingsStoreTest, FileThatCannotBeSetAsideIsNeverWritten) {
+    // Readable but not JSON, on a file system that refuses renames.
+    const fs::path readOnly = "/proc/version";
+    if (!fs::is_regular_file(readOnly)) GTEST_SKIP() << "needs " << readOnly;
+    const std::string before = readFile(readOnly);
+
+    SettingsStore store(readOnly.string());
+    EXPECT_FALSE(store.isWritable());
+    EXPECT_TRUE(warnedAbout({readOnly.string(), "memory only"}));
+
+    // No write is even tried, so no warning per change either.
+    warnings_.clear();
+    store.setInt("volume", 7);
+    EXPECT_EQ(store.getInt("volume", 0), 7);
+    EXPECT_TRUE(warnings_.empty());
+    EXPECT_EQ(readFile(readOnly), before);
+}
+
+TEST_F(SettingsStoreTest, FailedWriteKeepsTheLastGoodFileAndTheNewValueInMemory) {
+    { SettingsStore(settingsPath().string()).setInt("volume", 1); }
+    const std::string good = readFile(settingsPath());
+    fs::create_directory(settingsPath().string() + ".tmp");  // the temporary cannot be opened
+
+    SettingsStore store(settingsPath().string());
+    store.setInt("volume", 2);
+    EXPECT_EQ(store.getInt("volume", 0), 2);
+    EXPECT_TRUE(warnedAbout({settingsPath().string() + ".tmp"}));
+    EXPECT_EQ(readFile(settingsPath()), good);
+    EXPECT_EQ(SettingsStore(settingsPath().string()).getInt("volume", 0), 1);
+}
+
+TEST_F(SettingsStoreTest, FolderThatCannotBeCreatedFailsTheWriteOnly) {
+    writeFile(folder_ / "plain", "a file, not a folder");
+    fs::path blocked = folder_ / "plain" / SettingsStore::kFileName;
+
+    SettingsStore store(blocked.string());
+    EXPECT_TRUE(warnings_.empty());
+    store.setString("player", "Ada");
+    EXPECT_EQ(store.getString("player", ""), "Ada");
+    EXPECT_TRUE(warnedAbout({"cannot create folder"}));
+    EXPECT_EQ(readFile(folder_ / "plain"), "a file, not a folder");
+}
+
+// Sets the two variables for one test and puts them back after.
+class DefaultFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+            const char* value = getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) set(name, value);
+    }
+    static void set(const std::string& name, const std::optional<std::string>& value) {
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(DefaultFolderTest, FollowsXdgThenHome) {
+    struct Case {
+        std::optional<std::string> dataHome;
+        std::optional<std::string> home;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"/data", "/home/ada", "/data/quillmere"},
+        {"/data/", "/home/ada", "/data/quillmere"},
+        {"", "/home/ada", "/home/ada/.local/share/quillmere"},
+        {std::nullopt, "/home/ada", "/home/ada/.local/share/quillmere"},
+        {"relative/data", "/home/ada", "/home/ada/.local/share/quillmere"},
+        {std::nullopt, "", ""},
+        {std::nullopt, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        set("XDG_DATA_HOME", c.dataHome);
+        set("HOME", c.home);
+        EXPECT_EQ(SettingsStore::defaultFolder(), c.expected)
+            << "XDG_DATA_HOME=" << c.dataHome.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "game/screens/AppVisibleGameFrame.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/backend/headless_runner.h"
+#include "game/screens/QuillmereApp.h"
+
+namespace {
+
+AppVisibleGameFrame frameFor(eng::Size screen) {
+    eng::HeadlessRunner runner(screen);
+    eng::Stage::shared().setDesignResolution({768, 1165}, eng::FitPolicy::FixedWidth);
+    AppVisibleGameFrame f;
+    f.initialize();
+    f.setDesignRect({768, 1165});
+    return f;
+}
+
+}  // namespace
+
+TEST(AppVisibleGameFrame, ThreeByFourScreen) {
+    AppVisibleGameFrame f = frameFor({600, 800});
+    EXPECT_FLOAT_EQ(f.visibleSize.width, 768);
+    EXPECT_FLOAT_EQ(f.visibleSize.height, 1024);
+    EXPECT_FLOAT_EQ(f.designRect->origin.x, 0);
+    EXPECT_FLOAT_EQ(f.designRect->origin.y, -70.5f);
+    EXPECT_EQ(f.topMid, eng::Vec2(384, 1024));
+    EXPECT_EQ(f.bottomRight, eng::Vec2(768, 0));
+}
+
+TEST(AppVisibleGameFrame, NineBySixteenScreen) {
+    AppVisibleGameFrame f = frameFor({720, 1280});
+    const float h = 768.0f * 16 / 9;
+    EXPECT_NEAR(f.visibleSize.height, h, 1e-3);
+    EXPECT_NEAR(f.designRect->origin.y, (h - 1165) / 2, 1e-3);
+    EXPECT_NEAR(f.designRect->origin.y, 100.17f, 0.01);
+}
+
+TEST(QuillmereApp, StartUpFillsTheFrameAndShowsTheLoadingScreen) {
+    eng::HeadlessRunner runner({600, 800});
+    QuillmereApp app;
+    runner.launch(app);
+    EXPECT_TRUE(eng::Stage::shared().hasView());
+    EXPECT_NEAR(eng::Stage::shared().frameInterval(), 1.0 / 60, 1e-12);
+    EXPECT_FLOAT_EQ(g_visibleframeRect.designRect->origin.y, -70.5f);
+    ASSERT_NE(eng::Stage::shared().runningScene(), nullptr);
+    app.enteredBackground();
+    EXPECT_FALSE(eng::Stage::shared().isLoopRunning());
+    app.enteredForeground();
+    EXPECT_TRUE(eng::Stage::shared().isLoopRunning());
+}
