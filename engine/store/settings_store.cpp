@@ -177,6 +177,10 @@ std::string SettingsStore::defaultFolder() {
 }
 
 void SettingsStore::load() {
+    if (path_.empty()) {
+        writable_ = false;
+        return;
+    }
     std::error_code ec;
     fs::file_status status = fs::status(path_, ec);
     if (status.type() == fs::file_type::not_found) return;

@@ -17,7 +17,8 @@ class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
 
-    // Loads filePath when it exists; a missing file means an empty store.
+    // Loads filePath when it exists; a missing file means an empty store. An
+    // empty filePath gives a memory-only store that never touches the disk.
     explicit SettingsStore(std::string filePath);
 
     SettingsStore(const SettingsStore&) = delete;
@@ -39,8 +40,8 @@ public:
     bool contains(const std::string& key) const;
 
     const std::string& path() const { return path_; }
-    // False when the store is memory-only because a bad file could not be
-    // moved aside; sets then never touch the disk.
+    // False when the store is memory-only (no path, or a bad file that could
+    // not be moved aside); sets then never touch the disk.
     bool isWritable() const { return writable_; }
 
     // "$XDG_DATA_HOME/quillmere" when XDG_DATA_HOME is an absolute path, else

@@ -115,12 +115,14 @@ TEST_F(ActionsTest, FadesAndTintsReachTheirTargets) {
 
 TEST_F(ActionsTest, RemovingTheNodeInACallbackStopsTheRest) {
     int after = 0;
+    eng::Ref<Node> keep(node);
     node->runAction(act::sequence({act::wait(0.05f), act::removeSelf(), act::call([&] { ++after; })}));
     node->runAction(act::forever(act::rotateBy(1, 90)));
     frames(10);
     EXPECT_EQ(node->parent(), nullptr);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(layer->childCount(), 0u);
+    EXPECT_EQ(node->runningActionCount(), 0u) << "cleanup stopped the forever action too";
 }
 
 TEST_F(ActionsTest, TagsPauseAndStop) {

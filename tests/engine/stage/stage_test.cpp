@@ -24,6 +24,7 @@ TEST_F(StageChangeTest, FixedWidthKeepsTheWidthAndFollowsTheAspect) {
 }
 
 TEST_F(StageChangeTest, TransitionTakesItsTimeAndBlocksInputMeanwhile) {
+    eng::Ref<eng::Scene> old(scene);
     eng::Scene* next = eng::Scene::create();
     Stage::shared().replaceScene(next, {TransitionKind::Fade, 0.5f});
     EXPECT_EQ(Stage::shared().runningScene(), scene) << "applied in the frame, not at once";

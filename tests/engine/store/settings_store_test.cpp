@@ -147,6 +147,19 @@ TEST_F(SettingsStoreTest, MissingFileStartsEmptyAndFirstWriteCreatesFolders) {
     EXPECT_TRUE(warnings_.empty());
 }
 
+TEST_F(SettingsStoreTest, EmptyPathKeepsValuesInMemoryOnly) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    SettingsStore store("");
+    store.setInt("volume", 3);
+    fs::current_path(before);
+
+    EXPECT_FALSE(store.isWritable());
+    EXPECT_EQ(store.getInt("volume", 0), 3);
+    EXPECT_TRUE(fs::is_empty(folder_));
+    EXPECT_TRUE(warnings_.empty());
+}
+
 TEST_F(SettingsStoreTest, LeftoverTemporaryFileIsIgnoredThenReplaced) {
     { SettingsStore(settingsPath().string()).setInt("volume", 40); }
     const fs::path temporary = settingsPath().string() + ".tmp";
