@@ -39,7 +39,8 @@ Action* fadeIn(float seconds);
 Action* fadeOut(float seconds);
 Action* tintTo(float seconds, Color3 color);
 Action* wait(float seconds);
-// Shows the animation's frames on a sprite, as many loops as it says.
+// Shows the animation's frames on a sprite, as many loops as it says. A null
+// animation (one missing from its cache) plays as an empty moment.
 Action* playFrames(Animation* animation);
 
 // One after another.

@@ -4,13 +4,46 @@
 
 #include <algorithm>
 
+#include <SDL_image.h>
+
+#include "engine/backend/sdl_canvas.h"
 #include "engine/base/log.h"
+#include "engine/media/texture.h"
+#include "engine/stage/frame_drawer.h"
 #include "engine/stage/stage.h"
 
 namespace eng {
 namespace {
 
 bool g_quit = false;
+std::string g_screenshotPath;
+
+void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0)
+        logWarning("screenshot saved to '%s'", path.c_str());
+    else
+        logWarning("cannot save screenshot '%s': %s", path.c_str(), SDL_GetError());
+    if (shot) SDL_FreeSurface(shot);
+}
+
+void drawFrame(SDL_Renderer* renderer) {
+    Stage& stage = Stage::shared();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    {
+        SdlCanvas canvas(renderer, stage.contentScale(), stage.winSize().height);
+        drawStage(canvas);
+    }
+    if (!g_screenshotPath.empty()) {
+        saveWindowPng(renderer, g_screenshotPath);
+        g_screenshotPath.clear();
+    }
+    SDL_RenderPresent(renderer);
+}
 
 Size fittedWindow(Size screen) {
     SDL_Rect usable{0, 0, 1280, 800};
@@ -29,7 +62,10 @@ class SdlWindowHost : public ViewHost {
 public:
     explicit SdlWindowHost(Size screen) : screen_(screen) {}
     ~SdlWindowHost() override {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (renderer_) {
+            Texture::forgetUploadsTo(renderer_);
+            SDL_DestroyRenderer(renderer_);
+        }
         if (window_) SDL_DestroyWindow(window_);
     }
 
@@ -86,6 +122,10 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, bool& mouseDown) {
         case SDL_KEYUP: {
             if (e.key.repeat) break;
             SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_F12) {
+                if (e.type == SDL_KEYUP) requestScreenshot("quillmere-" + std::to_string(stage.frameCount()) + ".png");
+                break;
+            }
             KeyCode code = (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) ? KeyCode::Back
                            : (k == SDLK_RETURN)                                            ? KeyCode::Enter
                            : (k == SDLK_SPACE)                                             ? KeyCode::Space
@@ -115,9 +155,11 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, bool& mouseDown) {
 }  // namespace
 
 void requestQuit() { g_quit = true; }
+void requestScreenshot(const std::string& path) { g_screenshotPath = path; }
 bool quitRequested() { return g_quit; }
 
 int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
+    g_quit = false;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logWarning("cannot start SDL: %s", SDL_GetError());
         return 1;
@@ -139,9 +181,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
             if (g_quit) break;
             if (stage.isLoopRunning()) {
                 stage.advanceFrame(float(stage.frameInterval()));
-                SDL_SetRenderDrawColor(host.renderer(), 0, 0, 0, 255);
-                SDL_RenderClear(host.renderer());
-                SDL_RenderPresent(host.renderer());
+                drawFrame(host.renderer());
                 if (config.maxFrames > 0 && ++frames >= config.maxFrames) break;
             }
             next += Uint64(stage.frameInterval() * ticksPerSecond);

@@ -2,7 +2,8 @@
 // The desktop form: an SDL2 window showing the design resolution scaled to
 // fit (letterboxed when resized), the mouse as the finger, Escape and
 // Backspace as the back key, focus loss and minimising as the background
-// hook. Frames are paced to the stage's frame interval.
+// hook. Frames are paced to the stage's frame interval. Closing the window
+// ends the program.
 
 #include <string>
 
@@ -24,5 +25,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config);
 // Ends the desktop loop after the current frame.
 void requestQuit();
 bool quitRequested();
+// Saves the next drawn frame as a PNG (F12 does this too, into the working folder).
+void requestScreenshot(const std::string& path);
 
 }  // namespace eng

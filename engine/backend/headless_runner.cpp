@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/backend/sdl_canvas.h"
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/media/texture.h"
+#include "engine/stage/frame_drawer.h"
 
 namespace eng {
 
@@ -16,6 +23,44 @@ HeadlessRunner::HeadlessRunner(Size screen) : screen_(screen) {
 HeadlessRunner::~HeadlessRunner() {
     Stage::shared().shutdown();
     Stage::shared().setViewHost(nullptr);
+    if (renderer_) {
+        Texture::forgetUploadsTo(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (target_) SDL_FreeSurface(target_);
+}
+
+bool HeadlessRunner::saveScreenshot(const std::string& path) {
+    const Size frame = Stage::shared().frameSize();
+    const int w = int(frame.width), h = int(frame.height);
+    if (!target_ || target_->w != w || target_->h != h) {
+        if (renderer_) {
+            Texture::forgetUploadsTo(renderer_);
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = nullptr;
+        }
+        if (target_) SDL_FreeSurface(target_);
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer_ = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+        if (!renderer_) {
+            logWarning("cannot draw offscreen: %s", SDL_GetError());
+            return false;
+        }
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    {
+        SdlCanvas canvas(renderer_, Stage::shared().contentScale(), Stage::shared().winSize().height);
+        drawStage(canvas);
+        canvas.flush();
+        lastDrawCalls_ = canvas.drawCalls();
+    }
+    SDL_RenderPresent(renderer_);
+    if (IMG_SavePNG(target_, path.c_str()) != 0) {
+        logWarning("cannot write screenshot '%s': %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
 }
 
 void HeadlessRunner::launch(AppHooks& hooks) { hooks.launched(); }

@@ -3,9 +3,14 @@
 // 1/60 s of a virtual clock, and input is injected by the caller (tests and
 // scripts). Everything else runs as on the desktop.
 
+#include <string>
+
 #include "engine/backend/app_hooks.h"
 #include "engine/base/geometry.h"
 #include "engine/stage/stage.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
 
 namespace eng {
 
@@ -33,10 +38,18 @@ public:
         Stage::shared().queueKey(KeyCode::Back, false);
     }
 
+    // Draws the current frame offscreen and writes it as a PNG.
+    bool saveScreenshot(const std::string& path);
+    // Draw calls of the last screenshot.
+    int lastDrawCalls() const { return lastDrawCalls_; }
+
     Size openView(const std::string& title) override;
 
 private:
     Size screen_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    int lastDrawCalls_ = 0;
 };
 
 }  // namespace eng

@@ -20,6 +20,7 @@ namespace eng {
 
 class Action;
 class Canvas;
+class PhysicsBody;
 
 using TimerCallback = std::function<void(float seconds)>;
 
@@ -150,7 +151,12 @@ public:
     // Stops actions and timers here and in the subtree.
     void cleanup();
 
+    // --- Physics ----------------------------------------------------------------
+
     // --- Drawing ------------------------------------------------------------------
+    // Children are cut to this node's content rectangle (scroll and page views).
+    bool clipsChildren() const { return clips_; }
+    void setClipsChildren(bool clip) { clips_ = clip; }
     // Draws this node alone (not its children). Nodes that show nothing keep
     // the default.
     virtual void draw(Canvas& canvas, const DrawState& state) const;
@@ -187,6 +193,7 @@ private:
     std::string name_;
 
     bool running_ = false;
+    bool clips_ = false;
 };
 
 }  // namespace eng

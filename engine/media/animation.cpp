@@ -1,0 +1,66 @@
+#include "engine/media/animation.h"
+
+#include "engine/base/log.h"
+#include "engine/media/property_list.h"
+#include "engine/media/shared_files.h"
+
+namespace eng {
+
+Animation* Animation::create(std::vector<Ref<SpriteFrame>> frames, float delayPerFrame, unsigned loops) {
+    auto* a = new Animation();
+    a->frames_ = std::move(frames);
+    a->delay_ = delayPerFrame > 0 ? delayPerFrame : 0;
+    a->loops_ = loops > 0 ? loops : 1;
+    return a;
+}
+
+AnimationCache& AnimationCache::shared() {
+    static AnimationCache cache;
+    return cache;
+}
+
+size_t AnimationCache::addFile(const std::string& plistName) {
+    std::optional<std::string> text = sharedFiles().readText(plistName);
+    if (!text) return 0;
+    std::string error;
+    std::optional<PlistValue> root = parsePropertyList(*text, error);
+    const PlistValue* list = root ? root->find("animations") : nullptr;
+    if (root && (!list || list->type != PlistValue::Type::Dict)) error = "no \"animations\" dictionary";
+    if (!error.empty()) {
+        logWarning("animation file '%s': %s", plistName.c_str(), error.c_str());
+        return 0;
+    }
+    std::vector<std::pair<std::string, Ref<Animation>>> parsed;
+    for (const auto& [name, def] : list->dict) {
+        const PlistValue* names = def.find("frames");
+        const double delay = def.numberOr("delay", -1);
+        const double loops = def.numberOr("loops", 1);
+        if (!names || names->type != PlistValue::Type::Array || delay <= 0 || loops < 1) {
+            logWarning("animation file '%s': animation '%s' needs frames, a delay above 0 and loops of 1 or more",
+                       plistName.c_str(), name.c_str());
+            return 0;
+        }
+        std::vector<Ref<SpriteFrame>> frames;
+        for (const PlistValue& frameName : names->array) {
+            SpriteFrame* f = SpriteFrameCache::shared().frame(frameName.text);
+            if (f)
+                frames.emplace_back(f);
+            else
+                logWarning("animation '%s': frame '%s' is not loaded", name.c_str(), frameName.text.c_str());
+        }
+        parsed.emplace_back(name, Animation::create(std::move(frames), float(delay), unsigned(loops)));
+    }
+    for (auto& [name, a] : parsed) animations_[name] = a;
+    return parsed.size();
+}
+
+Animation* AnimationCache::animation(const std::string& name) const {
+    auto it = animations_.find(name);
+    return it == animations_.end() ? nullptr : it->second.get();
+}
+
+void AnimationCache::add(const std::string& name, Animation* a) { animations_[name] = a; }
+
+void AnimationCache::clear() { animations_.clear(); }
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+// An image file as a texture. Its size is read from the file's header when
+// it is loaded; the pixels are decoded the first time something draws it,
+// so headless runs that never draw never decode.
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/geometry.h"
+#include "engine/base/ref_counted.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Texture : public RefCounted {
+public:
+    // A texture for a resource file; null (and a warning) when the file is
+    // missing or not a PNG or JPEG.
+    static Texture* load(const std::string& name);
+    // A texture over pixels made in memory (taken over: freed with the texture).
+    static Texture* fromSurface(SDL_Surface* surface, std::string label);
+
+    Size size() const { return size_; }
+    const std::string& name() const { return name_; }
+    // The decoded pixels (RGBA), or null when they cannot be decoded.
+    SDL_Surface* pixels() const;
+    // The pixels uploaded to this renderer, made on first use.
+    SDL_Texture* uploadedTo(SDL_Renderer* renderer) const;
+    // Forgets every upload to this renderer (it is about to go).
+    static void forgetUploadsTo(SDL_Renderer* renderer);
+
+private:
+    Texture() = default;
+    ~Texture() override;
+    void dropUpload() const;
+
+    std::string name_;
+    std::string path_;
+    Size size_;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable bool decodeFailed_ = false;
+    mutable SDL_Texture* upload_ = nullptr;
+    mutable SDL_Renderer* uploadOwner_ = nullptr;
+};
+
+// Textures by resource name, loaded once and kept for the whole run.
+class TextureCache {
+public:
+    static TextureCache& shared();
+    // The cached texture, loading it on first use; null when it cannot load.
+    Texture* get(const std::string& name);
+    void clear();
+
+private:
+    std::unordered_map<std::string, Ref<Texture>> textures_;
+};
+
+}  // namespace eng

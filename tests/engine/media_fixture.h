@@ -1,0 +1,87 @@
+#pragma once
+// A headless stage with a temporary resource folder that tests fill with
+// small generated images, sheets and fonts. Warnings are collected.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/media/animation.h"
+#include "engine/media/bitmap_font.h"
+#include "engine/media/shared_files.h"
+#include "engine/media/sprite_frame.h"
+#include "engine/media/texture.h"
+#include "tests/engine/stage_fixture.h"
+
+class MediaTest : public StageTest {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() /
+               ("quillmere-media-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        eng::setSharedResourceRoot(root.string());
+        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
+            if (level == eng::LogLevel::Warning) warnings.push_back(line);
+        });
+        StageTest::SetUp();
+    }
+    void TearDown() override {
+        StageTest::TearDown();
+        eng::SpriteFrameCache::shared().clear();
+        eng::AnimationCache::shared().clear();
+        eng::FontCache::shared().clear();
+        eng::TextureCache::shared().clear();
+        eng::ReleaseQueue::drain();
+        eng::setLogSink({});
+        std::filesystem::remove_all(root);
+    }
+
+    // An image whose pixel (x, y), y down, has the colour the function gives.
+    void writePng(const std::string& name, int w, int h, const std::function<SDL_Color(int, int)>& pixel) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                SDL_Color c = pixel(x, y);
+                auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            }
+        std::filesystem::create_directories((root / name).parent_path());
+        ASSERT_EQ(IMG_SavePNG(s, (root / name).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    void writeSolidPng(const std::string& name, int w, int h, SDL_Color c) {
+        writePng(name, w, h, [c](int, int) { return c; });
+    }
+    void writeText(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((root / name).parent_path());
+        std::ofstream(root / name, std::ios::binary) << text;
+    }
+    bool warned(const std::string& part) const {
+        for (const std::string& w : warnings)
+            if (w.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    std::filesystem::path root;
+    std::vector<std::string> warnings;
+};
+
+// Reads back a pixel of a PNG written by a screenshot, (x, y) y down.
+inline SDL_Color pixelAt(const std::string& png, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    auto* p = static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(s);
+    return c;
+}
