@@ -1,0 +1,137 @@
+#include "engine/audio/mixer_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/base/log.h"
+
+namespace eng {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+// About 23 ms at 44.1 kHz: short enough that effects answer a tap at once.
+constexpr int kChunkFrames = 1024;
+
+bool g_mixerAlive = false;
+
+// Balance rather than constant power: centre keeps both sides at full level,
+// which also lets SDL_mixer drop the panning effect altogether there.
+Uint8 sideLevel(float towardsOtherSide) {
+    return static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - towardsOtherSide)));
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio() {
+    assert(!g_mixerAlive && "SDL_mixer state is process-wide: destroy the other MixerAudio first");
+    g_mixerAlive = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logWarning("audio: no sound, cannot start SDL audio: %s", SDL_GetError());
+        return;
+    }
+    oggDecoder_ = (Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) != 0;
+    if (!oggDecoder_) logWarning("audio: Ogg Vorbis files cannot be decoded: %s", Mix_GetError());
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kOutputChannels, kChunkFrames) != 0) {
+        logWarning("audio: no sound, cannot open an audio device: %s", Mix_GetError());
+        if (oggDecoder_) Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kInitialChannels);
+    hasDevice_ = true;
+}
+
+MixerAudio::~MixerAudio() {
+    if (hasDevice_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        // Sound data goes back while the mixer that may be reading it is
+        // still open and can be locked.
+        effects_.clear();
+        tracks_.clear();
+        Mix_CloseAudio();
+        if (oggDecoder_) Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    g_mixerAlive = false;
+}
+
+void MixerAudio::preloadEffect(const std::string& name) { effect(name); }
+
+void MixerAudio::startEffect(const std::string& name, bool loop, float /*pitch: unsupported*/, float pan,
+                             float gain) {
+    Mix_Chunk* chunk = effect(name);
+    if (!chunk) return;
+    // Volume and panning stay with a channel from one play to the next, so
+    // every play sets both, and before it starts so no sample goes out at
+    // the previous play's settings.
+    const int channel = freeChannel();
+    if (channel < 0) {
+        logWarning("audio: cannot play effect '%s': no channel free and no more could be allocated", name.c_str());
+        return;
+    }
+    Mix_Volume(channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+    Mix_SetPanning(channel, sideLevel(pan), sideLevel(-pan));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0)
+        logWarning("audio: cannot play effect '%s': %s", name.c_str(), Mix_GetError());
+}
+
+void MixerAudio::stopAllEffects() {
+    if (hasDevice_) Mix_HaltChannel(-1);
+}
+
+void MixerAudio::preloadMusic(const std::string& name) { track(name); }
+
+void MixerAudio::playMusic(const std::string& name, bool loop) {
+    Mix_Music* music = track(name);
+    if (!music) return;
+    // SDL_mixer counts plays, not repeats: 1 is once, -1 forever.
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0)
+        logWarning("audio: cannot play music '%s': %s", name.c_str(), Mix_GetError());
+}
+
+void MixerAudio::stopMusic() {
+    if (hasDevice_) Mix_HaltMusic();
+}
+
+bool MixerAudio::isMusicPlaying() const { return hasDevice_ && Mix_PlayingMusic() != 0; }
+
+Mix_Chunk* MixerAudio::effect(const std::string& name) {
+    if (auto found = effects_.find(name); found != effects_.end()) return found->second.get();
+    // Looked up even when silent, so missing files are still reported.
+    const std::string path = files_.find(name, "effect");
+    if (path.empty() || !hasDevice_) return nullptr;
+    std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(path.c_str()));
+    if (!chunk) {
+        files_.reportUnusable(name, "effect", path, Mix_GetError());
+        return nullptr;
+    }
+    return effects_.emplace(name, std::move(chunk)).first->second.get();
+}
+
+Mix_Music* MixerAudio::track(const std::string& name) {
+    if (auto found = tracks_.find(name); found != tracks_.end()) return found->second.get();
+    const std::string path = files_.find(name, "music");
+    if (path.empty() || !hasDevice_) return nullptr;
+    std::unique_ptr<Mix_Music, FreeMusic> music(Mix_LoadMUS(path.c_str()));
+    if (!music) {
+        files_.reportUnusable(name, "music", path, Mix_GetError());
+        return nullptr;
+    }
+    return tracks_.emplace(name, std::move(music)).first->second.get();
+}
+
+int MixerAudio::freeChannel() {
+    // Only this thread starts plays, so a channel seen idle here is still
+    // idle when the play begins.
+    const int count = Mix_AllocateChannels(-1);
+    for (int channel = 0; channel < count; ++channel)
+        if (!Mix_Playing(channel)) return channel;
+    return Mix_AllocateChannels(count * 2) > count ? count : -1;
+}
+
+}  // namespace eng

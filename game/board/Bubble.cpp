@@ -1,0 +1,134 @@
+#include "game/board/Bubble.h"
+
+#include <cmath>
+
+#include "engine/action/actions.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/media/animation.h"
+#include "game/screens/AppVisibleGameFrame.h"
+
+namespace {
+
+const std::vector<std::string> kColourImages = {"0.png", "1.png", "2.png", "3.png", "4.png",
+                                                "5.png", "6.png", "7.png", "8.png"};
+const std::vector<std::string> kCategory1Images = {"hurdlebubble.png", "emptybubble.png", "emptybubble.png",
+                                                   "bomb1.png",        "zombie1.png",     "wheel1.png",
+                                                   "emptybubble.png",  "wood.png",        "wood_crack.png"};
+const std::vector<std::string> kCategory2Images = {"r1.png", "cannonbomb.png", "rainbow.png", "question.png",
+                                                   "gabriz.png"};
+const std::vector<std::string> kCategory3Images = {"blur.png", "bottomforhexagon.png", "reapercell.png", "base.png"};
+const std::string kSpelledImage = "spelled.png";
+const std::string kFrozenImage = "freezed.png";
+
+const std::string& tableEntry(const std::vector<std::string>& table, int index) {
+    static const std::string none;
+    return index >= 0 && index < int(table.size()) ? table[size_t(index)] : none;
+}
+
+}  // namespace
+
+int Bubble::ROW_GAP = 8;
+int Bubble::Total_ScreenRows = 0;
+int Bubble::usable_ScreenRows = 0;
+int Bubble::rowOffset = 0;
+int Bubble::rotateRowoffset = 0;
+int Bubble::column_offset = 0;
+int Bubble::column_rightoffset = 0;
+float Bubble::BubbleGrid_OriginX = 0;
+std::vector<int> Bubble::simpleBubbleIMageIds;
+
+Bubble* Bubble::create() { return new Bubble(); }
+
+Bubble::~Bubble() = default;
+
+void Bubble::init_Bubble(int r, int c, int imageId) {
+    row = r;
+    column = c;
+    image_Id = imageId;
+    const int quotient = imageId / 10;
+    if (quotient >= 0 && quotient <= 5) category = quotient >= 1 ? quotient : 0;
+}
+
+void Bubble::setImage_Id(int imageId) { image_Id = imageId; }
+
+void Bubble::reset_gridPosition(eng::Vec2 cell) {
+    row = int(cell.y);
+    column = int(cell.x);
+}
+
+void Bubble::set_BubblePosition() { setPosition(calculate_Spritepos({float(column), float(row)})); }
+
+eng::Vec2 Bubble::calculate_Spritepos(eng::Vec2 cell) {
+    const float h = g_visibleframeRect.visibleSize.height;
+    const float oy = g_visibleframeRect.visibleOrigin.y;
+    const int r = int(cell.y);
+    const float k = (r & 1) ? 1.0f : 0.5f;
+    const float x = BubbleGrid_OriginX + 57 * (cell.x + k) - 57 * float(column_offset);
+    const float y = oy + (57 * float(rotateRowoffset) + h - 100 - 50 * cell.y + oy - 25);
+    return {x, y};
+}
+
+eng::Vec2 Bubble::getPosition_InGrid(eng::Vec2 position, eng::Node*) {
+    const float h = g_visibleframeRect.visibleSize.height;
+    const int r = int(std::trunc((57.0f * float(rotateRowoffset) + h - 100 - position.y) / 50.0f));
+    const float shift = (r & 1) ? 28.5f : 0;
+    const int c = int(std::trunc((position.x - BubbleGrid_OriginX + 57 * float(column_offset) - shift) / 57.0f));
+    return {float(c), float(r)};
+}
+
+std::string Bubble::get_Bubble_ImageName(int imageId, int category) {
+    eng::logDebug("image_id=%d...category==%d", imageId, category);
+    if (imageId == 9 && category == 0) imageId = 0;
+    switch (category) {
+        case 0: {
+            if (imageId < 0 || imageId >= int(simpleBubbleIMageIds.size())) return {};
+            return tableEntry(kColourImages, simpleBubbleIMageIds[size_t(imageId)]);
+        }
+        case 1: return tableEntry(kCategory1Images, imageId);
+        case 2: return tableEntry(kCategory2Images, imageId);
+        case 3: return tableEntry(kCategory3Images, imageId);
+        case 4:
+            eng::logDebug("spelled bubble image");
+            return kSpelledImage;
+        case 5:
+            eng::logDebug("frozen bubble image");
+            return kFrozenImage;
+        default:
+            eng::logDebug("done");
+            return {};
+    }
+}
+
+void Bubble::initBubbleImageIds() {
+    simpleBubbleIMageIds.clear();
+    for (int i = 0; i < int(kColourImages.size()); ++i) simpleBubbleIMageIds.push_back(i);
+}
+
+void Bubble::freezedtoSimple() {
+    if (category != 0) image_Id = image_Id % (10 * category);
+    category = 0;
+    const std::string name = get_Bubble_ImageName(image_Id, 0);
+    if (!name.empty()) setSpriteFrame(name);
+    removeAllChildren();
+}
+
+void Bubble::simpleToZombiebubble() {
+    eng::Action* play = eng::actions::playFrames(eng::AnimationCache::shared().animation("zombie"));
+    if (eng::randomInt(0, 1) == 1) {
+        if (eng::Action* backwards = play->reversed()) play = backwards;
+    }
+    runAction(eng::actions::forever(play));
+}
+
+void Bubble::breakwoodBubble() { setSpriteFrame("wood_crack.png"); }
+
+void Bubble::resetStaticElements() {
+    rotateRowoffset = 0;
+    Total_ScreenRows = 0;
+    rowOffset = 0;
+    usable_ScreenRows = 0;
+    column_offset = 0;
+    column_rightoffset = 0;
+    ROW_GAP = 8;
+}

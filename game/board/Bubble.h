@@ -1,0 +1,70 @@
+#pragma once
+// One bubble: a cell of the level grid, a bubble waiting in the cannon, or a
+// shot in flight. The single home of the kind codes and the grid metrics.
+//
+// Kind codes (image_Id):
+//   0..8     colours                     20  electric row eliminator
+//   10 stone      11 hidden   12 anchor  21  cannon bomb (no rule)
+//   13 bomb       14 lazy     15 gear    22  rainbow    23 question
+//   16 glass      17 wood     18 cracked 24  absorber
+//   30 bunny cage 31 big cage 32 reaper  33  base
+//   40+c spelled bubble of colour c      50+c frozen bubble of colour c
+//   60 placeholder of a cell covered by a big bubble (category 6)
+// The category is code / 10 for 1..5, else 0 (6 is set for covered cells).
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/sprite.h"
+
+class Bubble : public eng::Sprite {
+public:
+    static Bubble* create();
+    ~Bubble() override;
+
+    int row = 0;
+    int column = 0;
+    int image_Id = 0;
+    bool isVisited = false;
+    bool isPopped = false;
+    bool isTriggered = false;
+    bool isRotationVisited = false;
+    bool isReaperRing = false;
+    int category = 0;
+    int speed = 1500;
+
+    // Sets row, column, kind and (for quotients 0..5) the category; no image.
+    void init_Bubble(int row, int column, int imageId);
+    void setImage_Id(int imageId);
+    // Row and column from a cell point (x = column, y = row).
+    void reset_gridPosition(eng::Vec2 cell);
+    // Places the bubble at the centre of its own cell on the bubble layer.
+    void set_BubblePosition();
+    // Frozen or spelled bubble back to its plain colour, without children.
+    void freezedtoSimple();
+    // The lazy look: the "zombie" animation forever, forwards or backwards at random.
+    void simpleToZombiebubble();
+    void breakwoodBubble();
+
+    // Centre of a cell (x = column, y = row) on the bubble layer.
+    static eng::Vec2 calculate_Spritepos(eng::Vec2 cell);
+    // The cell (column, row) holding a position of the bubble layer; callers validate it.
+    static eng::Vec2 getPosition_InGrid(eng::Vec2 position, eng::Node* node);
+    // Sprite-frame name of (code modulo 10, category); empty for kinds without an image.
+    static std::string get_Bubble_ImageName(int imageId, int category);
+    static void initBubbleImageIds();
+    static void resetStaticElements();
+
+    static int ROW_GAP;
+    static int Total_ScreenRows;
+    static int usable_ScreenRows;
+    static int rowOffset;
+    static int rotateRowoffset;
+    static int column_offset;
+    static int column_rightoffset;
+    static float BubbleGrid_OriginX;
+    static std::vector<int> simpleBubbleIMageIds;
+
+protected:
+    Bubble() = default;
+};

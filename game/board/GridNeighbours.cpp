@@ -1,0 +1,49 @@
+#include "game/board/GridNeighbours.h"
+
+#include "game/board/LevelReadFromJson.h"
+
+const std::vector<std::vector<std::pair<int, int>>> neighbour_offset = {
+    {{1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}},  // even rows
+    {{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}},    // odd rows
+};
+
+namespace grid {
+
+bool isInside(int row, int column) {
+    return row >= 0 && row < LevelReadFromJson::total_row && column >= 0 && column < LevelReadFromJson::total_column;
+}
+
+std::vector<Bubble*> neighbourBubbles(const BubbleMatrix& matrix, int row, int column) {
+    std::vector<Bubble*> out;
+    for (const auto& [dc, dr] : neighbour_offset[size_t(row & 1)]) {
+        const int r = row + dr, c = column + dc;
+        if (isInside(r, c) && r < int(matrix.size()) && c < int(matrix[size_t(r)].size()))
+            out.push_back(matrix[size_t(r)][size_t(c)]);
+    }
+    return out;
+}
+
+std::vector<eng::Vec2> neighbourCells(int row, int column) {
+    std::vector<eng::Vec2> out;
+    for (const auto& [dc, dr] : neighbour_offset[size_t(row & 1)]) {
+        const int r = row + dr, c = column + dc;
+        out.push_back(isInside(r, c) ? eng::Vec2{float(c), float(r)} : eng::Vec2{-1, -1});
+    }
+    return out;
+}
+
+bool isValidPosition(eng::Vec2 cell) {
+    return cell.x >= 0 && cell.x <= float(LevelReadFromJson::total_column - 1) && cell.y >= 0 &&
+           cell.y <= float(LevelReadFromJson::total_row - 1);
+}
+
+eng::Vec2 corrected(eng::Vec2 cell) {
+    if (cell.x > float(LevelReadFromJson::total_column - 1))
+        cell.x -= 1;
+    else if (cell.x < 0)
+        cell.x += 1;
+    if (cell.y < 0) cell.y += 1;
+    return cell;
+}
+
+}  // namespace grid

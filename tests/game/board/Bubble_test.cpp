@@ -1,0 +1,88 @@
+#include "game/board/Bubble.h"
+
+#include "tests/game/game_fixture.h"
+
+using BubbleTest = GameTest;
+
+TEST_F(BubbleTest, KindCodesGiveCategoriesAndImages) {
+    struct Case {
+        int code;
+        int category;
+        std::string image;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, "0.png"},         {9, 0, "0.png"},        {8, 0, "8.png"},           {10, 1, "hurdlebubble.png"},
+        {11, 1, "emptybubble.png"}, {13, 1, "bomb1.png"}, {18, 1, "wood_crack.png"},  {19, 1, ""},
+        {20, 2, "r1.png"},       {24, 2, "gabriz.png"},  {25, 2, ""},               {30, 3, "blur.png"},
+        {33, 3, "base.png"},     {34, 3, ""},            {44, 4, "spelled.png"},    {53, 5, "freezed.png"},
+    };
+    for (const Case& c : cases) {
+        Bubble* b = Bubble::create();
+        b->init_Bubble(2, 3, c.code);
+        EXPECT_EQ(b->category, c.category) << c.code;
+        EXPECT_EQ(Bubble::get_Bubble_ImageName(c.code % 10, b->category), c.image) << c.code;
+    }
+    EXPECT_EQ(Bubble::get_Bubble_ImageName(2, 7), "");
+    EXPECT_EQ(Bubble::get_Bubble_ImageName(-3, 0), "") << "a negative code has no image";
+}
+
+TEST_F(BubbleTest, CodesOfSixtyAndAboveKeepTheirCategory) {
+    Bubble* b = Bubble::create();
+    b->init_Bubble(0, 0, 31);
+    b->init_Bubble(0, 0, 60);
+    EXPECT_EQ(b->category, 3);
+    EXPECT_EQ(b->image_Id, 60);
+}
+
+TEST_F(BubbleTest, ThawingFrozenAndSpelledBubbles) {
+    for (auto [code, colour] : std::vector<std::pair<int, int>>{{53, 3}, {44, 4}, {7, 7}}) {
+        Bubble* b = Bubble::create();
+        b->init_Bubble(0, 0, code);
+        b->addChild(eng::Node::create());
+        b->freezedtoSimple();
+        EXPECT_EQ(b->image_Id, colour);
+        EXPECT_EQ(b->category, 0);
+        EXPECT_EQ(b->childCount(), 0u);
+    }
+}
+
+TEST_F(BubbleTest, CellCentresAndBack) {
+    // Visible height 1280: the top row's centres lie 125 below the top.
+    eng::Vec2 a = Bubble::calculate_Spritepos({0, 0});
+    eng::Vec2 b = Bubble::calculate_Spritepos({0, 1});
+    EXPECT_FLOAT_EQ(a.x, 28.5f);
+    EXPECT_FLOAT_EQ(a.y, 1280 - 125);
+    EXPECT_FLOAT_EQ(b.x - a.x, 28.5f) << "odd rows sit half a cell to the right";
+    EXPECT_FLOAT_EQ(a.y - b.y, 50);
+    for (int offset : {0, 1}) {
+        Bubble::column_offset = offset;
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 15; ++c) {
+                eng::Vec2 back = Bubble::getPosition_InGrid(Bubble::calculate_Spritepos({float(c), float(r)}), nullptr);
+                ASSERT_EQ(back, eng::Vec2(float(c), float(r))) << "column offset " << offset;
+            }
+    }
+    Bubble::column_offset = 1;
+    EXPECT_FLOAT_EQ(Bubble::calculate_Spritepos({0, 0}).x, 28.5f - 57);
+    Bubble::column_offset = 0;
+    Bubble::rotateRowoffset = 2;
+    EXPECT_FLOAT_EQ(Bubble::calculate_Spritepos({0, 0}).y, 1280 - 125 + 114);
+}
+
+TEST_F(BubbleTest, PositionsAboveTheTopGiveRowZeroThenNegativeRows) {
+    const float top = Bubble::calculate_Spritepos({0, 0}).y;
+    EXPECT_EQ(Bubble::getPosition_InGrid({30, top + 40}, nullptr).y, 0);
+    EXPECT_LT(Bubble::getPosition_InGrid({30, top + 120}, nullptr).y, 0);
+}
+
+TEST_F(BubbleTest, ResetLeavesTheGridEdgeAndRestoresTheRowGap) {
+    Bubble::BubbleGrid_OriginX = 56.75f;
+    Bubble::ROW_GAP = 5;
+    Bubble::rowOffset = 3;
+    Bubble::column_rightoffset = 1;
+    Bubble::resetStaticElements();
+    EXPECT_EQ(Bubble::BubbleGrid_OriginX, 56.75f);
+    EXPECT_EQ(Bubble::ROW_GAP, 8);
+    EXPECT_EQ(Bubble::rowOffset, 0);
+    EXPECT_EQ(Bubble::column_rightoffset, 0);
+}
