@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include <SDL_image.h>
 
+#include "engine/audio/mixer_audio.h"
+#include "engine/audio/shared_audio.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
@@ -155,6 +159,7 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, bool& mouseDown) {
 }  // namespace
 
 void requestQuit() { g_quit = true; }
+void clearQuitRequest() { g_quit = false; }
 void requestScreenshot(const std::string& path) { g_screenshotPath = path; }
 bool quitRequested() { return g_quit; }
 
@@ -165,6 +170,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         return 1;
     }
     int status = 0;
+    setSharedAudio(std::make_unique<MixerAudio>());
     {
         SdlWindowHost host(config.screen);
         Stage& stage = Stage::shared();
@@ -194,6 +200,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         stage.shutdown();
         stage.setViewHost(nullptr);
     }
+    setSharedAudio(nullptr);
     SDL_Quit();
     return status;
 }

@@ -25,6 +25,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config);
 // Ends the desktop loop after the current frame.
 void requestQuit();
 bool quitRequested();
+void clearQuitRequest();
 // Saves the next drawn frame as a PNG (F12 does this too, into the working folder).
 void requestScreenshot(const std::string& path);
 

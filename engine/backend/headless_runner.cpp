@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/audio/shared_audio.h"
+#include "engine/backend/desktop_runner.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -15,6 +17,8 @@ namespace eng {
 
 HeadlessRunner::HeadlessRunner(Size screen) : screen_(screen) {
     GameClock::useVirtualTime(true);
+    setSharedAudio(nullptr);  // a fresh recording player: no device, sounds remembered
+    clearQuitRequest();
     Stage::shared().setViewHost(this);
     Stage::shared().setFrameSize(screen_);
     Stage::shared().startLoop();

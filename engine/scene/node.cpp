@@ -5,11 +5,21 @@
 
 #include "engine/action/action_runner.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/physics/physics_body.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/layer.h"
 #include "engine/timer/scheduler.h"
 
 namespace eng {
 namespace {
 uint64_t g_nextArrival = 1;
+
+// The world of the scene this node is in, if that scene has one.
+PhysicsWorld* sceneWorldOf(const Node* node) {
+    for (; node; node = node->parent())
+        if (auto* scene = dynamic_cast<const Scene*>(node)) return scene->physicsWorld();
+    return nullptr;
+}
 }  // namespace
 
 Node* Node::create() { return new Node(); }
@@ -19,6 +29,13 @@ Node::Node() = default;
 Node::~Node() {
     Scheduler::shared().forgetTarget(this);
     EventDispatcher::shared().forgetTarget(this);
+    PhysicsWorld::forgetListenerOwner(this);
+    if (body_) {
+        // Unbound first: nothing told of the body leaving may reach this
+        // half-destroyed node.
+        body_->node_ = nullptr;
+        if (PhysicsWorld* world = body_->world_) world->leave(body_.get());
+    }
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -212,6 +229,8 @@ void Node::onEnter() {
     ActionRunner::shared().resume(this);
     Scheduler::shared().resume(this);
     EventDispatcher::shared().resumeTarget(this);
+    if (body_)
+        if (PhysicsWorld* world = sceneWorldOf(this)) world->enter(body_.get());
     // Copy: an onEnter may add or remove siblings.
     std::vector<Node*> kids = children_;
     for (Node* child : kids)
@@ -222,6 +241,7 @@ void Node::onExit() {
     std::vector<Node*> kids = children_;
     for (Node* child : kids)
         if (child->parent_ == this && child->running_) child->onExit();
+    if (body_ && body_->world_) body_->world_->leave(body_.get());
     running_ = false;
     ActionRunner::shared().pause(this);
     Scheduler::shared().pause(this);
@@ -232,6 +252,24 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllTimers();
     for (Node* child : children_) child->cleanup();
+}
+
+// --- Physics ----------------------------------------------------------------
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == body_.get()) return;
+    assert((!body || (!body->node_ && !body->world_)) && "a body belongs to one node and joins worlds with it");
+    // Held until it has left: leaving may report contacts ending.
+    Ref<PhysicsBody> old = body_;
+    body_ = body;
+    if (old) {
+        if (PhysicsWorld* world = old->world_) world->leave(old.get());
+        old->node_ = nullptr;
+    }
+    if (!body) return;
+    body->node_ = this;
+    if (running_)
+        if (PhysicsWorld* world = sceneWorldOf(this)) world->enter(body);
 }
 
 void Node::draw(Canvas&, const DrawState&) const {}

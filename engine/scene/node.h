@@ -152,6 +152,10 @@ public:
     void cleanup();
 
     // --- Physics ----------------------------------------------------------------
+    PhysicsBody* physicsBody() const { return body_.get(); }
+    // Attaches a body (null detaches it). The node keeps it alive; while the
+    // node is on the running stage the body is in its scene's world.
+    void setPhysicsBody(PhysicsBody* body);
 
     // --- Drawing ------------------------------------------------------------------
     // Children are cut to this node's content rectangle (scroll and page views).
@@ -194,6 +198,7 @@ private:
 
     bool running_ = false;
     bool clips_ = false;
+    Ref<PhysicsBody> body_;
 };
 
 }  // namespace eng

@@ -1,0 +1,3 @@
+set(ENGINE_PARTICLES_SOURCES
+  scene/particle_system.cpp
+  media/particle_data.cpp)

@@ -1,0 +1,11 @@
+set(ENGINE_UI_SOURCES
+  ui/touch_reach.cpp
+  ui/drag_tracker.cpp
+  ui/image_control.cpp
+  ui/tap_menu.cpp
+  ui/push_button.cpp
+  ui/progress_bar.cpp
+  ui/scroll_pane.cpp
+  ui/page_dots.cpp
+  ui/paged_pane.cpp
+)

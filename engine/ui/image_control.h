@@ -1,0 +1,49 @@
+#pragma once
+// The common ground of tappable images (menu items and buttons): a node that
+// shows its normal image, a pressed image while a finger holds it, and a
+// disabled image while it is switched off. The pressed and disabled images
+// are optional; without them the normal image stands in. While pressed the
+// image grows slightly. The node's content size is the normal image's size,
+// and that is the area touches hit.
+
+#include <string>
+
+#include "engine/base/ref_counted.h"
+#include "engine/scene/node.h"
+#include "engine/scene/sprite.h"
+
+namespace eng {
+
+class ImageControl : public Node {
+public:
+    // How much the image grows while pressed.
+    static constexpr float kPressedScale = 1.1f;
+
+    bool isEnabled() const { return enabled_; }
+    // A disabled control ignores touches; any press in progress is let go.
+    void setEnabled(bool enabled);
+    bool isPressed() const { return pressed_; }
+    // Shows another normal image; the content size follows it. A missing
+    // file warns and keeps the current image.
+    void loadNormalImage(const std::string& file);
+    const std::string& normalImage() const { return normalFile_; }
+    // The sprite showing the current image.
+    Sprite* image() const { return image_.get(); }
+
+protected:
+    // Empty pressed or disabled names fall back to the normal image.
+    ImageControl(std::string normal, std::string pressed, std::string disabled);
+    void setPressed(bool pressed);
+
+private:
+    const std::string& fileForState() const;
+    void refresh();
+
+    std::string normalFile_, pressedFile_, disabledFile_;
+    std::string shownFile_;
+    Ref<Sprite> image_;
+    bool enabled_ = true;
+    bool pressed_ = false;
+};
+
+}  // namespace eng

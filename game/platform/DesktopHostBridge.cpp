@@ -1,0 +1,59 @@
+#include "game/platform/DesktopHostBridge.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/backend/desktop_runner.h"
+#include "engine/base/log.h"
+#include "engine/media/shared_files.h"
+#include "game/platform/PageAddress.h"
+#include "game/platform/ProgramLauncher.h"
+
+#ifndef QUILLMERE_PROJECT_PAGE
+#error "QUILLMERE_PROJECT_PAGE must name the project's https page"
+#endif
+
+namespace {
+void noAdvert(const char* request) { eng::logDebug("host: %s: the desktop shows no adverts", request); }
+}  // namespace
+
+const char* DesktopHostBridge::builtInProjectPage() { return QUILLMERE_PROJECT_PAGE; }
+
+DesktopHostBridge::DesktopHostBridge() : DesktopHostBridge(launchProgram, kPrivacyPageFile, builtInProjectPage()) {}
+
+DesktopHostBridge::DesktopHostBridge(PageOpener opener, std::string privacyFile, std::string projectPage)
+    : opener_(std::move(opener)), privacyFile_(std::move(privacyFile)), projectPage_(std::move(projectPage)) {}
+
+void DesktopHostBridge::loadRewardedVideoAd() { noAdvert("loadRewardedVideoAd"); }
+
+void DesktopHostBridge::loadIntestial() { noAdvert("loadIntestial"); }
+
+void DesktopHostBridge::showIntestial() { noAdvert("showIntestial"); }
+
+void DesktopHostBridge::rateMe() {
+    std::optional<std::string> page = checkedHttpsUrl(projectPage_);
+    if (!page) {
+        eng::logWarning("project page '%s' is not an https address; not opened", projectPage_.c_str());
+        return;
+    }
+    opener_({kOpenerProgram, *page});
+}
+
+void DesktopHostBridge::privacyPolicy() {
+    std::string found = eng::sharedFiles().fullPath(privacyFile_);
+    if (found.empty()) {
+        eng::logWarning("privacy page %s is missing", privacyFile_.c_str());
+        return;
+    }
+    // The resource root may be relative to the working folder; the opener
+    // must get an absolute address.
+    std::error_code ec;
+    std::optional<std::string> url = fileUrlForPath(std::filesystem::absolute(found, ec).string());
+    if (ec || !url) {
+        eng::logWarning("privacy page %s cannot be opened", found.c_str());
+        return;
+    }
+    opener_({kOpenerProgram, *url});
+}
+
+void DesktopHostBridge::closeApp() { eng::requestQuit(); }

@@ -1,0 +1,1 @@
+set(ENGINE_PHYSICS_TESTS engine/physics/physics_test.cpp)

@@ -1,0 +1,50 @@
+#include "game/platform/RecordingHostBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/backend/desktop_runner.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(RecordingHostBridgeTest, RemembersRequestsByNameInOrder) {
+    RecordingHostBridge bridge;
+    bridge.rateMe();
+    bridge.loadIntestial();
+    bridge.rateMe();
+    bridge.showIntestial();
+    bridge.loadRewardedVideoAd();
+    bridge.privacyPolicy();
+    EXPECT_EQ(bridge.calls(),
+              (Names{"rateMe", "loadIntestial", "rateMe", "showIntestial", "loadRewardedVideoAd", "privacyPolicy"}));
+}
+
+TEST(RecordingHostBridgeTest, TakeCallsHandsOverTheListAndStartsANewOne) {
+    RecordingHostBridge bridge;
+    bridge.loadRewardedVideoAd();
+    bridge.loadIntestial();
+    EXPECT_EQ(bridge.takeCalls(), (Names{"loadRewardedVideoAd", "loadIntestial"}));
+    EXPECT_TRUE(bridge.calls().empty());
+    EXPECT_TRUE(bridge.takeCalls().empty());
+    bridge.showIntestial();
+    EXPECT_EQ(bridge.takeCalls(), Names{"showIntestial"});
+}
+
+// The quit request cannot be taken back in-process, so it is watched in a
+// child process of its own.
+TEST(RecordingHostBridgeDeathTest, CloseAppIsRecordedAndEndsTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (eng::quitRequested()) std::exit(2);
+            RecordingHostBridge bridge;
+            bridge.closeApp();
+            std::exit(eng::quitRequested() && bridge.calls() == Names{"closeApp"} ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
