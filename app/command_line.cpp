@@ -9,6 +9,9 @@ const char* const kUsage =
     "                    (default 768x1365 headless, 9:16 fitted to the display otherwise)\n"
     "  --data-dir DIR    keep the player's progress in DIR\n"
     "  --seed N          seed of the shared random engine\n"
+    "  --level N         start level N at once, as its intro page's play button would\n"
+    "  --level-file FILE play the level in FILE (as level --level, default 1)\n"
+    "  --cannon LIST     colour codes (e.g. 0,3,3,1) new cannon bubbles take in turn\n"
     "  --script FILE     headless commands to run (see README)\n"
     "  --help            this text\n";
 
@@ -29,6 +32,22 @@ bool parseSize(const std::string& text, eng::Size& out) {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
     out = {float(w), float(h)};
     return true;
+}
+
+bool parseCodes(const std::string& text, std::vector<int>& out) {
+    out.clear();
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t comma = text.find(',', at);
+        int code = -1;
+        if (!parseNumber(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at), code) ||
+            code < 0 || code > 8)
+            return false;
+        out.push_back(code);
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return !out.empty();
 }
 
 }  // namespace
@@ -59,6 +78,18 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             uint32_t seed = 0;
             if (!v || !parseNumber(*v, seed)) return "--seed needs a whole number from 0 to 4294967295";
             cl.seed = seed;
+        } else if (flag == "--level") {
+            const std::string* v = value();
+            int level = 0;
+            if (!v || !parseNumber(*v, level) || level < 1 || level > 360) return "--level needs a level from 1 to 360";
+            cl.level = level;
+        } else if (flag == "--level-file") {
+            const std::string* v = value();
+            if (!v || v->empty()) return "--level-file needs a file";
+            cl.levelFile = *v;
+        } else if (flag == "--cannon") {
+            const std::string* v = value();
+            if (!v || !parseCodes(*v, cl.cannon)) return "--cannon needs colour codes 0 to 8 separated by commas";
         } else if (flag == "--script") {
             const std::string* v = value();
             if (!v || v->empty()) return "--script needs a file";
@@ -68,5 +99,6 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         }
     }
     if (!cl.scriptFile.empty() && !cl.headless) return "--script runs only with --headless";
+    if (!cl.levelFile.empty() && cl.level == 0) cl.level = 1;
     return cl;
 }

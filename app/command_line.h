@@ -15,6 +15,9 @@ struct CommandLine {
     std::string dataDir;              // --data-dir DIR
     std::optional<uint32_t> seed;     // --seed N
     std::string scriptFile;           // --script FILE
+    int level = 0;                    // --level N
+    std::string levelFile;            // --level-file FILE
+    std::vector<int> cannon;          // --cannon LIST
     bool help = false;
 };
 

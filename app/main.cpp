@@ -14,6 +14,10 @@
 #include "engine/base/random.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
+#include "game/cannon/CannonFeed.h"
+#include "game/platform/DesktopHostBridge.h"
+#include "game/platform/HostBridge.h"
+#include "game/screens/Loading.h"
 #include "game/screens/QuillmereApp.h"
 
 namespace {
@@ -63,7 +67,19 @@ int main(int argc, char** argv) {
     eng::setSharedResourceRoot(resourceRoot(argv[0]));
     eng::openSharedSettings(cl.dataDir.empty() ? eng::SettingsStore::defaultFolder() : cl.dataDir);
     if (cl.seed) eng::seedSharedRandom(*cl.seed);
+    CannonFeed::set(cl.cannon);
+    if (cl.level > 0) {
+        std::string levelFile;
+        if (!cl.levelFile.empty()) {
+            std::error_code ec;
+            levelFile = std::filesystem::absolute(cl.levelFile, ec).string();
+            if (ec || !std::filesystem::is_regular_file(levelFile, ec))
+                return usageError("cannot read level file '" + cl.levelFile + "'");
+        }
+        Loading::startLevelAfterLoading(cl.level, levelFile);
+    }
     QuillmereApp app;
     if (cl.headless) return runHeadless(cl, app);
+    setHostBridge(std::make_unique<DesktopHostBridge>());
     return eng::runDesktop(app, {cl.screen.value_or(eng::Size{}), 0});
 }

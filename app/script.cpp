@@ -32,12 +32,13 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
         auto fail = [&](const std::string& why) {
             return name + ":" + std::to_string(lineNo) + ": " + why + ": " + raw;
         };
-        ScriptCommand c{ScriptCommand::Kind::State, lineNo, {}, 0, 0};
-        if (word == "tap" || word == "down" || word == "move" || word == "up") {
-            c.kind = word == "tap"    ? ScriptCommand::Kind::Tap
-                     : word == "down" ? ScriptCommand::Kind::Down
-                     : word == "move" ? ScriptCommand::Kind::Move
-                                      : ScriptCommand::Kind::Up;
+        ScriptCommand c{ScriptCommand::Kind::State, lineNo, {}, 0, 0, {}};
+        if (word == "tap" || word == "down" || word == "move" || word == "up" || word == "shoot") {
+            c.kind = word == "tap"     ? ScriptCommand::Kind::Tap
+                     : word == "down"  ? ScriptCommand::Kind::Down
+                     : word == "move"  ? ScriptCommand::Kind::Move
+                     : word == "shoot" ? ScriptCommand::Kind::Shoot
+                                       : ScriptCommand::Kind::Up;
             if (!readFloat(in, c.point.x) || !readFloat(in, c.point.y) || !atEnd(in))
                 return fail("'" + word + "' needs X and Y");
         } else if (word == "key") {
@@ -54,6 +55,13 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
             if (in.fail() || !std::isfinite(c.seconds) || c.seconds < 0 || !atEnd(in))
                 return fail("'seconds' needs a duration");
             c.kind = ScriptCommand::Kind::Seconds;
+        } else if (word == "settle") {
+            if (!atEnd(in)) return fail("'settle' takes nothing");
+            c.kind = ScriptCommand::Kind::Settle;
+        } else if (word == "screenshot") {
+            in >> c.file;
+            if (c.file.empty() || !atEnd(in)) return fail("'screenshot' needs one file name");
+            c.kind = ScriptCommand::Kind::Screenshot;
         } else if (word == "state") {
             if (!atEnd(in)) return fail("'state' takes nothing");
             c.kind = ScriptCommand::Kind::State;

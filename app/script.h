@@ -3,7 +3,10 @@
 //   tap X Y | down X Y | move X Y | up X Y   touches at design coordinates
 //   key back                                 the back key, pressed and released
 //   frames N | seconds S                     let time pass
+//   settle                                   run until the board is idle (at most 20 s)
+//   shoot X Y                                tap, then settle
 //   state                                    print the state line
+//   screenshot FILE                          the current frame as a PNG
 
 #include <string>
 #include <variant>
@@ -12,12 +15,13 @@
 #include "engine/base/geometry.h"
 
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, KeyBack, Frames, Seconds, State };
+    enum class Kind { Tap, Down, Move, Up, KeyBack, Frames, Seconds, Settle, Shoot, State, Screenshot };
     Kind kind;
     int line = 0;
     eng::Vec2 point;
     long frames = 0;
     double seconds = 0;
+    std::string file;
 };
 
 // The commands, or a message "FILE:LINE: what is wrong".

@@ -1,15 +1,31 @@
 #include "app/script_runner.h"
 
+#include <iostream>
+
+#include "app/level_probe.h"
 #include "app/state_line.h"
+#include "engine/backend/desktop_runner.h"
+
+namespace {
+
+constexpr long kSettleFrames = 20 * 60;
+
+void settle(eng::HeadlessRunner& runner) {
+    for (long i = 0; i < kSettleFrames && !boardIsIdle() && !eng::quitRequested(); ++i) runner.stepFrames(1);
+}
+
+}  // namespace
 
 int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& commands, std::ostream& out) {
     using Kind = ScriptCommand::Kind;
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
             case Kind::Tap:
+            case Kind::Shoot:
                 runner.touchDown(c.point);
                 runner.touchUp(c.point);
                 runner.stepFrames(1);
+                if (c.kind == Kind::Shoot) settle(runner);
                 break;
             case Kind::Down:
                 runner.touchDown(c.point);
@@ -33,10 +49,21 @@ int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& com
             case Kind::Seconds:
                 runner.stepSeconds(c.seconds);
                 break;
+            case Kind::Settle:
+                settle(runner);
+                break;
             case Kind::State:
                 out << currentStateLine() << '\n' << std::flush;
                 break;
+            case Kind::Screenshot:
+                if (!runner.saveScreenshot(c.file)) {
+                    std::cerr << "quillmere: line " << c.line << ": cannot write screenshot '" << c.file << "'\n";
+                    return 2;
+                }
+                break;
         }
+        // The game closed itself (the back key on the title screen).
+        if (eng::quitRequested()) break;
     }
     return 0;
 }

@@ -34,7 +34,7 @@ HeadlessRunner::~HeadlessRunner() {
     if (target_) SDL_FreeSurface(target_);
 }
 
-bool HeadlessRunner::saveScreenshot(const std::string& path) {
+bool HeadlessRunner::renderOffscreen() {
     const Size frame = Stage::shared().frameSize();
     const int w = int(frame.width), h = int(frame.height);
     if (!target_ || target_->w != w || target_->h != h) {
@@ -60,6 +60,11 @@ bool HeadlessRunner::saveScreenshot(const std::string& path) {
         lastDrawCalls_ = canvas.drawCalls();
     }
     SDL_RenderPresent(renderer_);
+    return true;
+}
+
+bool HeadlessRunner::saveScreenshot(const std::string& path) {
+    if (!renderOffscreen()) return false;
     if (IMG_SavePNG(target_, path.c_str()) != 0) {
         logWarning("cannot write screenshot '%s': %s", path.c_str(), IMG_GetError());
         return false;

@@ -38,9 +38,11 @@ public:
         Stage::shared().queueKey(KeyCode::Back, false);
     }
 
+    // Draws the current frame offscreen; false when there is no offscreen surface.
+    bool renderOffscreen();
     // Draws the current frame offscreen and writes it as a PNG.
     bool saveScreenshot(const std::string& path);
-    // Draw calls of the last screenshot.
+    // Draw calls of the last frame drawn offscreen.
     int lastDrawCalls() const { return lastDrawCalls_; }
 
     Size openView(const std::string& title) override;

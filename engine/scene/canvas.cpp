@@ -3,7 +3,10 @@
 namespace eng {
 
 void Canvas::drawQuad(const Texture* texture, const CanvasVertex c[4], BlendMode blend) {
-    const CanvasVertex tris[6] = {c[0], c[1], c[2], c[2], c[1], c[3]};
+    // Split along the bottom-left to top-right diagonal: SDL's software
+    // renderer takes a shortcut for the other split that draws quads with
+    // turned texture coordinates transposed.
+    const CanvasVertex tris[6] = {c[0], c[1], c[3], c[0], c[3], c[2]};
     drawTriangles(texture, tris, 6, blend);
 }
 

@@ -2,12 +2,17 @@
 // The loading screen: shows the game's icon while the shared images,
 // animations and sounds are loaded, then opens the main page.
 
+#include <string>
+
 #include "engine/scene/layer.h"
 
 class Loading : public eng::Layer {
 public:
     static eng::Scene* createScene();
     static Loading* create();
+    // After loading, go straight into this level (read from levelFile, or
+    // from its own file when empty) instead of the main page.
+    static void startLevelAfterLoading(int level, std::string levelFile);
 
 protected:
     Loading() = default;

@@ -1,0 +1,37 @@
+#include "app/level_probe.h"
+
+#include "engine/stage/stage.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/gameplay/HelloWorld.h"
+
+eng::Node* runningLayer() {
+    eng::Scene* scene = eng::Stage::shared().runningScene();
+    if (!scene) return nullptr;
+    const auto& kids = scene->children();
+    return kids.empty() ? static_cast<eng::Node*>(scene) : kids.front();
+}
+
+HelloWorld* runningLevel() { return dynamic_cast<HelloWorld*>(runningLayer()); }
+
+bool boardIsIdle() {
+    const eng::Stage& stage = eng::Stage::shared();
+    if (stage.isInTransition()) return false;
+    HelloWorld* hw = runningLevel();
+    if (!hw) return true;
+    if (!hw->matchedBubbles_Queue.empty() || !hw->rowEliminator_Queue.empty() || !hw->shootingBubbles.empty() ||
+        !hw->removeBubbles_Queue.empty() || !hw->bonusBubbles.empty() || !hw->fallingPieces.empty())
+        return false;
+    eng::Node* grid = hw->gameScene->bubbleLayer;
+    if (grid->isRunningActionWithTag(1) || grid->isRunningActionWithTag(2) || grid->childByName("popScore"))
+        return false;
+    for (const char* effect : {"leveltargetsprite", "finalspark", "bonusbubbles", "pikaachoo", "simplebubble", "bf"})
+        if (hw->childByName(effect)) return false;
+    // A popped bubble still bursting in the grid.
+    for (eng::Node* n : grid->children())
+        if (n->name() == "simplebubble") return false;
+    if (hw->bubbleCannon->isCannonBusy) return false;
+    for (eng::Node* n : hw->children())
+        if (n->name() == "fallingbubble" && n->position().y >= 0) return false;
+    return true;
+}

@@ -1,0 +1,112 @@
+// The gameplay frame on the largest scrolling grid: per-frame update,
+// timers, actions and physics with 100 falling bubbles and a group popping;
+// and one update of the aim line.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/level_probe.h"
+#include "engine/backend/headless_runner.h"
+#include "engine/base/random.h"
+#include "engine/media/shared_files.h"
+#include "engine/store/shared_settings.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/CannonFeed.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/Loading.h"
+#include "game/screens/QuillmereApp.h"
+
+namespace {
+
+// A level of 11 columns and `rows` rows of colours 1 to 6 in short runs,
+// with a bunny cage in the top corner that keeps the level going.
+std::string bigLevel(int rows) {
+    std::string a = "30";
+    for (int i = 1; i < rows * 11; ++i) a += "," + std::to_string(1 + (i / 2 + i / 11) % 6);
+    return "{\"leveltype\":2,\"target\":0,\"move\":99,\"a\":[" + a + "]}";
+}
+
+struct RunningLevel {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("quillmere-bench-" + std::to_string(::getpid()));
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    QuillmereApp app;
+
+    RunningLevel() {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "big.json") << bigLevel(40);
+        eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
+        eng::openSharedSettings((dir / "data").string());
+        eng::seedSharedRandom(1);
+        CannonFeed::set({1, 2, 3});
+        Loading::startLevelAfterLoading(1, (dir / "big.json").string());
+        runner = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
+        runner->launch(app);
+        for (int i = 0; i < 600 && (!runningLevel() || !boardIsIdle()); ++i) runner->stepFrames(1);
+    }
+    ~RunningLevel() {
+        runner.reset();
+        CannonFeed::set({});
+        Loading::startLevelAfterLoading(0, {});
+        std::filesystem::remove_all(dir);
+    }
+
+    // Cuts bubbles from the bottom rows loose until 100 are falling, and
+    // queues a group of ten to pop.
+    void stir() {
+        HelloWorld* hw = runningLevel();
+        auto& matrix = hw->gameScene->level->bubbleMatrix;
+        std::vector<Bubble*> loose;
+        for (int r = int(matrix.size()) - 1; r >= 0 && loose.size() < 100; --r)
+            for (Bubble*& b : matrix[size_t(r)])
+                if (b && b->category == 0 && loose.size() < 100) {
+                    loose.push_back(b);
+                    b = nullptr;
+                }
+        for (Bubble* b : loose) {
+            const eng::Vec2 at = hw->toNodeSpace(b->parent()->toWorldSpace(b->position()));
+            eng::Ref<Bubble> keep(b);
+            b->removeFromParent(false);
+            hw->addChild(b);
+            b->setPosition(at);
+        }
+        hw->gameScene->convert_ToPhysicsBubbles(loose);
+        for (auto& row : matrix)
+            for (Bubble* b : row)
+                if (b && b->category == 0 && !b->isPopped && hw->matchedBubbles_Queue.size() < 10) {
+                    b->isPopped = true;
+                    hw->matchedBubbles_Queue.push_back(b);
+                }
+    }
+};
+
+}  // namespace
+
+static void BM_GameplayFrameWithFallingBubbles(benchmark::State& state) {
+    RunningLevel level;
+    level.stir();
+    int frames = 0;
+    for (auto _ : state) {
+        level.runner->stepFrames(1);
+        if (++frames % 40 == 0) {
+            state.PauseTiming();
+            level.stir();
+            state.ResumeTiming();
+        }
+    }
+}
+// 440 bubbles last four rounds of 100 falling: measure those frames.
+BENCHMARK(BM_GameplayFrameWithFallingBubbles)->Unit(benchmark::kMicrosecond)->Iterations(150);
+
+static void BM_AimLineUpdate(benchmark::State& state) {
+    RunningLevel level;
+    HelloWorld* hw = runningLevel();
+    float angle = 30;
+    for (auto _ : state) {
+        hw->myRay.update(hw, angle);
+        angle = angle >= 150 ? 30 : angle + 1;
+    }
+}
+BENCHMARK(BM_AimLineUpdate)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,45 @@
+#pragma once
+// The cannon: a stand, a barrel that turns toward the finger and a glass ring
+// holding the loaded bubble, and the magazine (loaded bubble at the front,
+// the next one waiting beside the cannon at the back).
+
+#include <deque>
+#include <string>
+
+#include "engine/base/ref_counted.h"
+#include "engine/input/input_events.h"
+#include "engine/scene/sprite.h"
+
+class Bubble;
+class HelloWorld;
+
+class BubbleCannon : public eng::RefCounted {
+public:
+    // Keeps a reference of its own: the gameplay layer holds it for the scene's life.
+    static BubbleCannon* create(const std::string& barrelFrame, const std::string& standFrame);
+    ~BubbleCannon() override;
+
+    bool assembleCannon(const std::string& barrelFrame, const std::string& standFrame);
+    void spawnCannon(eng::Vec2 position, HelloWorld* layer);
+    eng::Vec2 getCannonPosition() const;
+    // Clockwise degrees; 0 points straight up.
+    void setCannonRotation(float degrees);
+    void fillCannon_Mag(HelloWorld* layer);
+    void reload_CannonMagBubbles(HelloWorld* layer);
+    bool swap_CannonBubbles(HelloWorld* layer, const eng::Touch& touch);
+
+    bool isCannonBusy = false;
+    eng::Sprite* cannonSprite = nullptr;
+    eng::Sprite* cannonLeg = nullptr;
+    eng::Sprite* bubbleGlass = nullptr;
+    std::deque<Bubble*> cannonMag;
+    int nextBubble_PosX = 200;
+    int nextBubble_PosY = 250;
+
+private:
+    BubbleCannon() = default;
+    eng::Vec2 nextBubbleSpot() const;
+    // A new magazine bubble: from the command line's feed, else drawn from the colours.
+    Bubble* newMagazineBubble(HelloWorld* layer, const std::vector<int>& colours);
+    void moveIntoGlass(Bubble* b);
+};

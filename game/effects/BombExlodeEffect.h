@@ -1,0 +1,16 @@
+#pragma once
+// A bomb bursts: everything in the six cells around it pops, breaks or
+// chains, the bubbles further out are pushed away and back, and the bomb
+// leaves its cell once its animations have played.
+
+class Bubble;
+namespace eng {
+class Node;
+}
+
+class BombExlodeEffect {
+public:
+    static void createExplosion(Bubble* bomb);
+    // The ring around the bomb; the explosion sprite is the bomb's child.
+    static void onEffectEnd(eng::Node* explosion);
+};

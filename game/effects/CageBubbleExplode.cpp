@@ -1,0 +1,49 @@
+#include "game/effects/CageBubbleExplode.h"
+
+#include "engine/action/actions.h"
+#include "engine/media/animation.h"
+#include "engine/scene/skeleton_node.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/effects/EffectSupport.h"
+#include "game/effects/LevelTargetCountEffect.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/MainPage.h"
+
+namespace act = eng::actions;
+
+void CageBubbleExplode::createExplosion(Bubble* cage) {
+    eng::Node* layer = cage->parent();
+    HelloWorld* hw = effects::gameplayOf(cage);
+    if (!layer || !hw) return;
+    eng::Sprite* blast = eng::Sprite::createWithFrameName("blastcircular0.png");
+    blast->setPosition(cage->position());
+    layer->addChild(blast);
+    blast->runAction(act::sequence({act::playFrames(eng::AnimationCache::shared().animation("blastcircular")),
+                                    act::removeSelf()}));
+    // Big cages (31) and bases (33) hold no bunny but count toward the
+    // target like one; a reaper (32) counts through its own effect.
+    const bool counts = cage->image_Id == 30 || cage->image_Id == 31 || cage->image_Id == 33;
+    if (cage->image_Id == 30) {
+        cage->removeChildByName("pikaachoo");
+        eng::SkeletonNode* bunny =
+            eng::SkeletonNode::create("bunnyfree/chi-bunny-parts.json", "bunnyfree/chi-bunny-parts.atlas", 1);
+        bunny->setAnimation(0, "free", true);
+        bunny->setPosition(cage->position());
+        layer->addChild(bunny);
+        cage->removeAllChildren();
+        bunny->runAction(act::sequence({act::wait(0.2f), act::scaleBy(0.4f, 0.8f), act::fadeOut(0.5f),
+                                        act::callWithNode([](eng::Node* n) { onEffectEnd(n); }), act::removeSelf()}));
+        MainPage::soundManager.PlaySound(6);
+        MainPage::soundManager.PlaySound(10);
+    }
+    if (!counts) return;
+    if (cage->image_Id != 30) MainPage::soundManager.PlaySound(10);
+    hw->targetCount += 1;
+    LevelTargetCountEffect::createEffect(hw);
+    effects::stopTouchesAtTarget(hw);
+}
+
+void CageBubbleExplode::onEffectEnd(eng::Node* bunny) {
+    if (HelloWorld* hw = effects::gameplayOf(bunny)) effects::processFloating(hw);
+}

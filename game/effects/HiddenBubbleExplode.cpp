@@ -1,0 +1,20 @@
+#include "game/effects/HiddenBubbleExplode.h"
+
+#include "engine/action/actions.h"
+#include "engine/media/animation.h"
+#include "game/board/Bubble.h"
+
+namespace act = eng::actions;
+
+void HiddenBubbleExplode::createExplosion(Bubble* hidden) {
+    eng::Sprite* glare = eng::Sprite::createWithFrameName("glare0.png");
+    glare->setPosition(28, 28);
+    hidden->removeAllChildren();
+    hidden->setScale(1.3f);
+    hidden->addChild(glare);
+    glare->runAction(act::sequence({act::playFrames(eng::AnimationCache::shared().animation("hiddenExplode")),
+                                    act::call([hidden] { hidden->setScale(1.0f); }),
+                                    act::callWithNode([](eng::Node* n) { onEffectEnd(n); })}));
+}
+
+void HiddenBubbleExplode::onEffectEnd(eng::Node* glare) { glare->removeFromParent(true); }

@@ -1,0 +1,21 @@
+#include "game/effects/LazyBubbleEffect.h"
+
+#include "engine/action/actions.h"
+#include "game/board/Bubble.h"
+#include "game/effects/EffectSupport.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/MainPage.h"
+
+namespace act = eng::actions;
+
+void LazyBubbleEffect::createEffect(Bubble* lazy) {
+    lazy->setSpriteFrame("zombie2.png");
+    if (HelloWorld* hw = effects::gameplayOf(lazy)) effects::clearCell(hw, lazy);
+    lazy->runAction(act::sequence(
+        {act::scaleBy(0.2f, 1.5f), act::callWithNode([](eng::Node* n) { onEffectEnd(n); }), act::removeSelf()}));
+    MainPage::soundManager.PlaySound(13);
+}
+
+void LazyBubbleEffect::onEffectEnd(eng::Node* lazy) {
+    if (HelloWorld* hw = effects::gameplayOf(lazy)) effects::processFloating(hw);
+}

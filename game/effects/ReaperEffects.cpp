@@ -1,0 +1,102 @@
+// The reaper: turning its outer ring, and breaking its cage.
+
+#include <algorithm>
+
+#include "engine/action/actions.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/effects/EffectSupport.h"
+#include "game/effects/GearEffect.h"
+#include "game/effects/LevelTargetCountEffect.h"
+#include "game/effects/ReaperCageExplode.h"
+#include "game/effects/ReaperRotateEffect.h"
+#include "game/gameplay/HelloWorld.h"
+
+namespace act = eng::actions;
+
+namespace {
+
+Bubble* bubbleAt(HelloWorld* hw, eng::Vec2 c) {
+    if (c.x < 0) return nullptr;
+    auto& m = hw->gameScene->level->bubbleMatrix;
+    if (c.y >= float(m.size()) || c.x >= float(m[size_t(c.y)].size())) return nullptr;
+    return m[size_t(c.y)][size_t(c.x)];
+}
+
+}  // namespace
+
+void ReaperRotateEffect::createEffect(Bubble* r) {
+    HelloWorld* hw = effects::gameplayOf(r);
+    if (!hw) return;
+    std::vector<eng::Vec2> inner, outer;
+    r->isRotationVisited = true;
+    const std::vector<eng::Vec2> around = hw->neighbour_BubblesPositionList(r->row, r->column);
+    for (eng::Vec2 c : around) {
+        inner.push_back(c);
+        if (Bubble* b = bubbleAt(hw, c)) b->isReaperRing = true;
+    }
+    for (size_t k = 0; k < around.size(); ++k) {
+        const eng::Vec2 c = around[k];
+        Bubble* b = bubbleAt(hw, c);
+        if (!b) continue;  // at the grid's edge the cover cell may be outside
+        b->isRotationVisited = true;
+        const std::vector<eng::Vec2> m = hw->neighbour_BubblesPositionList(b->row, b->column);
+        if (k == 5) {
+            for (eng::Vec2 q : {m[5], m[0]}) {
+                outer.push_back(q);
+                if (Bubble* qb = bubbleAt(hw, q)) qb->isRotationVisited = true;
+            }
+            break;
+        }
+        for (eng::Vec2 q : m) {
+            if (q.x < 0) continue;
+            Bubble* qb = bubbleAt(hw, q);
+            if (!qb) {
+                if (std::find(around.begin(), around.end(), q) == around.end()) outer.push_back(q);
+                continue;
+            }
+            if (qb->isRotationVisited) continue;
+            if (qb->isReaperRing) {
+                if (qb->row == b->row && qb->column > b->column) continue;
+                break;
+            }
+            qb->isRotationVisited = true;
+            outer.push_back(q);
+        }
+    }
+    // Cells outside the grid take no part in the turn.
+    outer.erase(std::remove_if(outer.begin(), outer.end(), [](eng::Vec2 q) { return q.x < 0; }), outer.end());
+    ring::rotate(hw, outer);
+    for (eng::Vec2 q : outer)
+        if (Bubble* b = bubbleAt(hw, q)) b->isRotationVisited = false;
+    for (eng::Vec2 q : inner)
+        if (Bubble* b = bubbleAt(hw, q)) {
+            b->isReaperRing = false;
+            b->isRotationVisited = false;
+        }
+    r->isRotationVisited = false;
+}
+
+void ReaperCageExplode::createExplosion(Bubble* r) {
+    HelloWorld* hw = effects::gameplayOf(r);
+    if (!hw) return;
+    Level& level = *hw->gameScene->level;
+    for (Bubble* m : hw->findLinked_Bubble(r, false, false)) {
+        if (!m || m == r) continue;
+        const eng::Vec2 d = (r->position() - m->position()).normalized();
+        eng::Action* out = act::ease(act::moveBy(0.2f, d * -40), eng::Easing::BackInOut);
+        m->runAction(act::sequence({out, out->reversed()}));
+    }
+    effects::clearCell(hw, r);
+    for (Bubble* cover : hw->neighbour_BubblesList(r->row, r->column)) {
+        if (!cover) continue;
+        effects::clearCell(hw, cover);
+        cover->removeFromParent(true);
+    }
+    r->removeFromParent(true);
+    if (!level.reaperCellPositions.empty()) level.reaperCellPositions.pop_back();
+    hw->targetCount += 1;
+    effects::stopTouchesAtTarget(hw);
+    LevelTargetCountEffect::createEffect(hw);
+    effects::processFloating(hw);
+}

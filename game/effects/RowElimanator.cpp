@@ -1,0 +1,110 @@
+#include "game/effects/RowElimanator.h"
+
+#include <algorithm>
+
+#include "engine/action/actions.h"
+#include "engine/media/animation.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/effects/Backdrop.h"
+#include "game/effects/BombExlodeEffect.h"
+#include "game/effects/BubbleExplode.h"
+#include "game/effects/CageBubbleExplode.h"
+#include "game/effects/EffectSupport.h"
+#include "game/effects/LazyBubbleEffect.h"
+#include "game/effects/WoodBubbleEffect.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/MainPage.h"
+#include "game/variants/ScrollLevel.h"
+
+namespace act = eng::actions;
+
+namespace {
+
+// Acts on one entry of the eliminated row; true when the entry is handed on
+// to the pop queue instead.
+bool handOn(HelloWorld* hw, Bubble* b) {
+    if (!b) return false;
+    const int k = b->image_Id;
+    if (b->category == 2) {
+        if (!b->isTriggered) {
+            effects::clearCell(hw, b);
+            b->removeFromParent(true);
+        }
+        return false;
+    }
+    if (b->category == 0 && b->isPopped) return false;
+    if (k == 16) {
+        BubbleExplode::createExplosion(b);
+    } else if (k == 11) {
+        effects::clearCell(hw, b);
+        b->removeFromParent(true);
+    } else if (k == 14) {
+        LazyBubbleEffect::createEffect(b);
+    } else if (k == 10 || k == 17 || k == 18) {
+        WoodBubbleEffect::createEffect(b, true);
+    } else if (k == 30) {
+        b->setSpriteFrame("blur.png");
+        b->setAnchor({0.5f, 0.5f});
+        CageBubbleExplode::createExplosion(b);
+        b->isPopped = true;
+        effects::clearCell(hw, b);
+        hw->gameScene->convert_ToPhysicsBubbles(b);
+    } else if (b->category == 5) {
+        WoodBubbleEffect::createEffect(b, true);
+    } else if (b->category == 4) {
+        effects::clearCell(hw, b);
+        b->removeFromParent(true);
+    } else if (k == 15) {
+        auto& gears = hw->gameScene->level->gearPositions;
+        const eng::Vec2 cell{float(b->column), float(b->row)};
+        gears.erase(std::remove(gears.begin(), gears.end(), cell), gears.end());
+        effects::clearCell(hw, b);
+        b->removeFromParent(true);
+    } else if (k == 13) {
+        BombExlodeEffect::createExplosion(b);
+    } else if (b->category == 6) {
+        // A cell covered by a big bubble: the big bubble itself decides, so
+        // the cover stays.
+        return false;
+    } else {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void RowElimanator::createExplosion(Bubble* e) {
+    eng::Action* lightning = act::playFrames(eng::AnimationCache::shared().animation("newLightining"));
+    e->setBlendMode(eng::BlendMode::Additive);
+    eng::Node* grid = e->parent();
+    HelloWorld* hw = effects::gameplayOf(e);
+    if (!grid || !hw) return;
+    if (grid->isRunningActionWithTag(2)) grid->pauseActions();
+    e->setLocalZOrder(200);
+    e->setPosition(g_visibleframeRect.center.x, e->position().y);
+    e->runAction(act::sequence({act::callWithNode([](eng::Node* n) { onEffectEnd(static_cast<Bubble*>(n)); }),
+                                act::call([hw] { backdrop::add(hw); }), lightning,
+                                act::call([hw] { backdrop::remove(hw); }), act::removeSelf()}));
+    MainPage::soundManager.PlaySound(7);
+}
+
+void RowElimanator::onEffectEnd(Bubble* e) {
+    HelloWorld* hw = effects::gameplayOf(e);
+    if (!hw) return;
+    eng::Node* grid = hw->gameScene->bubbleLayer;
+    if (grid->isRunningActionWithTag(2)) grid->resumeActions();
+    Level& level = *hw->gameScene->level;
+    if (hw->check_IsvalidPosition({float(e->column), float(e->row)})) {
+        effects::clearCell(hw, e);
+        const std::vector<Bubble*> row = level.bubbleMatrix[size_t(e->row)];
+        std::vector<Bubble*> handedOn;
+        for (Bubble* b : row)
+            if (handOn(hw, b)) handedOn.push_back(b);
+        if (level.gameType == Level::CLEAR_TOP || level.gameType == Level::FREE_BUNNY)
+            if (auto* scroll = dynamic_cast<ScrollLevel*>(hw)) scroll->eliminate_Row(handedOn);
+    }
+    effects::processFloating(hw);
+}

@@ -1,0 +1,309 @@
+#include "game/gameplay/HelloWorld.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/action/actions.h"
+#include "engine/base/random.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/skeleton_node.h"
+#include "engine/stage/stage.h"
+#include "engine/ui/progress_bar.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/effects/BubbleExplode.h"
+#include "game/effects/FallingEffect.h"
+#include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/LevelPage.h"
+#include "game/screens/MainPage.h"
+#include "game/screens/MyBodyParser.h"
+
+namespace act = eng::actions;
+
+namespace {
+
+std::string formatInt(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%i", value);
+    return text;
+}
+
+// A static edge on an empty node of the layer, for the shot to bounce off.
+void addWall(eng::Layer* layer, eng::Vec2 a, eng::Vec2 b, uint32_t testMask) {
+    eng::Node* holder = eng::Node::create();
+    eng::PhysicsBody* body = eng::PhysicsBody::createStatic();
+    body->addEdge(a, b, 6);
+    body->setContactTestMask(testMask);
+    holder->setPhysicsBody(body);
+    layer->addChild(holder);
+}
+
+float coverScale(const eng::Sprite* s) {
+    const eng::Size image = s->contentSize();
+    if (image.width <= 0 || image.height <= 0) return 1;
+    return std::max(g_visibleframeRect.visibleSize.width / image.width,
+                    g_visibleframeRect.visibleSize.height / image.height);
+}
+
+}  // namespace
+
+HelloWorld::HelloWorld(int number) : levelNumber(number) {}
+
+HelloWorld::~HelloWorld() {
+    delete gameScene;
+    if (bubbleCannon) bubbleCannon->release();
+}
+
+bool HelloWorld::init() {
+    schedule([this](float dt) { checkForWinLoose(dt); }, 1.5f, eng::kRepeatForever, 0, "checkForWinLoose");
+    shootDirection = {0, 0};
+
+    buildWalls();
+
+    eng::SkeletonNode* bunny = eng::SkeletonNode::create("bunnyCannon/bunny-parts.json", "bunnyCannon/bunny-parts.atlas", 1);
+    bunny->setName("bunnymother");
+    bunny->setPosition(g_visibleframeRect.designRect->origin.x + 100, 150);
+    bunny->setScale(0.3f);
+    bunny->setAnimation(0, "idle-1", true);
+    addChild(bunny);
+
+    touchListener = eng::TouchListener::create();
+    touchListener->swallowsTouches = true;
+    touchListener->onBegan = [this](const eng::Touch& t, eng::InputEvent& e) { return onTouchBegan(t, e); };
+    touchListener->onMoved = [this](const eng::Touch& t, eng::InputEvent& e) { onTouchMoved(t, e); };
+    touchListener->onEnded = [this](const eng::Touch& t, eng::InputEvent& e) { onTouchEnded(t, e); };
+    eng::EventDispatcher::shared().addTouchListener(touchListener, this);
+
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyReleased(k, e); };
+    eng::EventDispatcher::shared().addKeyListener(keys, this);
+
+    eng::Sprite* background = eng::Sprite::createWithFile("bg" + std::to_string(eng::randomInt(1, 2)) + ".jpg");
+    background->setScale(coverScale(background));
+    addChild(background, -98);
+    background->setNormalizedPosition({0.5f, 0.5f});
+
+    bubbleCannon = BubbleCannon::create("cannon-new.png", "leg-new.png");
+    const float cannonY = g_visibleframeRect.topMid.y - float(Bubble::usable_ScreenRows + 4) * 50;
+    bubbleCannon->spawnCannon({g_visibleframeRect.designRect->midX(), cannonY}, this);
+    bubbleCannon->fillCannon_Mag(this);
+    myRay.add_AimHelper(this);
+    myRay.hideRay();
+
+    scheduleUpdate();
+    buildPortals();
+    scheduleEvery([this](float) { popNextMatchedBubble(); }, 0.03f, "chech_matchingBubbles");
+    scheduleEvery([this](float) { moveFallingPieces(); }, 0.01f, "stonefall");
+    buildHud();
+    return true;
+}
+
+void HelloWorld::onEnter() {
+    eng::Layer::onEnter();
+    if (contactListenerAdded_) return;
+    for (eng::Node* n = parent(); n; n = n->parent())
+        if (auto* scene = dynamic_cast<eng::Scene*>(n); scene && scene->physicsWorld()) {
+            eng::ContactCallbacks callbacks;
+            callbacks.onBegin = [this](const eng::BodyContact& c) { return onContactBegin(c); };
+            // The solver never pushes bodies apart: every body acts as a sensor.
+            callbacks.onPreSolve = [](const eng::BodyContact&) { return false; };
+            scene->physicsWorld()->addContactListener(this, callbacks);
+            contactListenerAdded_ = true;
+            break;
+        }
+}
+
+void HelloWorld::buildWalls() {
+    const eng::Rect& d = *g_visibleframeRect.designRect;
+    addWall(this, {d.minX() - 6, d.minY()}, {d.minX() - 6, d.maxY()}, 1);
+    eng::Sprite* leftSide = eng::Sprite::createWithFile("rect.png");
+    leftSide->setPosition(d.minX() - leftSide->contentSize().width, d.midY());
+    leftSide->setScale(2);
+    leftSide->setFlippedX(true);
+    leftSide->setOpacity(80);
+    addChild(leftSide);
+    if (gameScene->level->gameType == Level::ROTATING)
+        addWall(this, {d.minX() + 6, d.maxY() - 100}, {d.maxX() + 6, d.maxY() - 100}, 2);
+    addWall(this, {d.maxX() + 6, d.minY()}, {d.maxX() + 6, d.maxY()}, 1);
+    eng::Sprite* rightSide = eng::Sprite::createWithFile("rect.png");
+    rightSide->setPosition(d.maxX() + rightSide->contentSize().width, d.midY());
+    rightSide->setScale(2);
+    rightSide->setOpacity(80);
+    addChild(rightSide);
+}
+
+void HelloWorld::buildPortals() {
+    const AppVisibleGameFrame& f = g_visibleframeRect;
+    eng::Sprite* top = eng::Sprite::createWithFrameName("baseportaltop.png");
+    top->setPosition(f.center.x, f.bottomLeft.y + top->contentSize().height * 0.5f + 50);
+    addChild(top, -1);
+
+    eng::Sprite* base = eng::Sprite::createWithFrameName("baseportal.png");
+    base->setPosition(f.center.x, f.bottomLeft.y + base->contentSize().height * 0.5f + 50);
+    addChild(base, 40, "baseportal");
+    MyBodyParser::getInstance()->parseJsonFile("portal.json");
+    if (eng::PhysicsBody* outline = MyBodyParser::getInstance()->bodyFormJson(base, "portalbody", {0.6f, 0.8f, 5.0f})) {
+        outline->setDynamic(false);
+        outline->setContactTestMask(0);
+        base->setPhysicsBody(outline);
+    }
+
+    const struct {
+        float dx;
+        uint32_t mask;
+    } portals[] = {{-260, 80}, {-130, 32}, {0, 48}, {130, 64}, {260, 96}};
+    for (const auto& portal : portals) {
+        const eng::Vec2 at{f.center.x + portal.dx, f.bottomLeft.y + 120};
+        eng::Sprite* light = eng::Sprite::createWithFile("light.png");
+        light->setPosition(at);
+        addChild(light, 20);
+        light->runAction(act::forever(act::sequence({act::fadeIn(1), act::fadeOut(1)})));
+        eng::ParticleSystem* sparkle = eng::ParticleSystem::create("animations/portalparticle.plist");
+        sparkle->setPosition(at);
+        addChild(sparkle, 0);
+        eng::Node* sensor = eng::Node::create();
+        sensor->setPosition(at.x, at.y - 60);
+        eng::PhysicsBody* body = eng::PhysicsBody::createStatic();
+        body->addCircle(40, {}, {1.0f, 0.0f, 0.5f});
+        body->setContactTestMask(portal.mask);
+        sensor->setPhysicsBody(body);
+        addChild(sensor, 0);
+    }
+    eng::Sprite* cover = eng::Sprite::createWithFile("portalcover.png");
+    cover->setPosition(f.center.x, f.bottomLeft.y + top->contentSize().height * 0.6f);
+    addChild(cover, 42);
+}
+
+void HelloWorld::buildHud() {
+    const AppVisibleGameFrame& f = g_visibleframeRect;
+    const Level& level = *gameScene->level;
+    topPanel = eng::Sprite::createWithFile("newPanels/top_panel.png");
+    topPanel->setPosition(f.topMid.x, f.topMid.y - 28);
+    addChild(topPanel, 5, "toppanel");
+
+    progressBarBase = eng::Sprite::createWithFile("newPanels/bar_base.png");
+    progressBarBase->setPosition(topPanel->position().x, topPanel->position().y - topPanel->contentSize().height / 3);
+    addChild(progressBarBase, 5);
+    const float baseWidth = progressBarBase->contentSize().width;
+    for (int i = 1; i <= 3; ++i) {
+        eng::Sprite* mark = eng::Sprite::createWithFrameName("star1.png");
+        mark->setPosition(baseWidth * 0.3f * float(i), 0);
+        mark->setGlobalZOrder(6);
+        progressBarBase->addChild(mark, 0, "star" + std::to_string(i));
+    }
+    progressBar = eng::ProgressBar::create("newPanels/bar_top.png");
+    progressBar->setPosition(progressBarBase->position().x + 2, progressBarBase->position().y);
+    progressBar->setPercent(0);
+    addChild(progressBar, 5, "progressbar");
+
+    targetPanel = eng::Sprite::createWithFile("newPanels/scorepanel.png");
+    targetPanel->setPosition(topPanel->position().x + 250, topPanel->position().y);
+    addChild(targetPanel, 5, "targetPanel");
+    const eng::Size tp = targetPanel->contentSize();
+    char target[32];
+    std::snprintf(target, sizeof target, " %i/%i", targetCount, level.levelTarget);
+    eng::Label* targetLabel = eng::Label::create(target, "Panel/newFont/panelscore.fnt", eng::TextAlign::Left);
+    targetLabel->setPosition(tp.width * 0.5f + 15, tp.height * 0.5f + 5);
+    targetPanel->addChild(targetLabel, 5, "targetLable");
+    if (level.gameType == Level::CLEAR_TOP) {
+        eng::Sprite* icon = eng::Sprite::createWithFrameName("symbol.png");
+        icon->setPosition(50, tp.height * 0.5f);
+        targetPanel->addChild(icon, 5, "targeticon");
+    } else if (level.gameType == Level::FREE_BUNNY || level.gameType == Level::ROTATING) {
+        eng::SkeletonNode* icon =
+            eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1);
+        icon->setPosition(50, tp.height * 0.5f - 10);
+        targetPanel->addChild(icon, 5, "targeticon");
+    }
+
+    scorePanel = eng::Sprite::createWithFile("newPanels/scorepanel.png");
+    scorePanel->setPosition(topPanel->position().x - 250, topPanel->position().y);
+    addChild(scorePanel, 5, "scorePanel");
+    const eng::Size sp = scorePanel->contentSize();
+    eng::Label* scoreLabel = eng::Label::create(formatInt(score), "Panel/newFont/panelscore.fnt", eng::TextAlign::Left);
+    scoreLabel->setPosition(sp.width * 0.5f, sp.height * 0.5f + 5);
+    scorePanel->addChild(scoreLabel, 5, "scoreLable");
+
+    movesLabel = eng::Label::create(formatInt(level.movesLeft), "Panel/newFont/score.fnt", eng::TextAlign::Center);
+    const eng::Vec2 cannon = bubbleCannon->getCannonPosition();
+    movesLabel->setPosition(cannon.x, cannon.y - bubbleCannon->cannonLeg->contentSize().height / 3);
+    addChild(movesLabel, 4, "movesLable");
+}
+
+void HelloWorld::update(float) {
+    for (size_t i = 0; i < bonusBubbles.size();) {
+        FallingEffect* bonus = bonusBubbles[i];
+        bonus->fallingMotion();
+        if (bonus->motionCount > 100) {
+            BubbleExplode::createBubbleExplosion(bonus);
+            bonus->removeFromParent();
+            bonusBubbles.erase(bonusBubbles.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
+    if (!removeBubbles_Queue.empty()) {
+        removeBubbles_Queue.front()->removeFromParent();
+        removeBubbles_Queue.pop_front();
+    }
+    if (!shootingBubbles.empty()) {
+        Bubble* s = shootingBubbles.front();
+        if (s->position().y < 0) {
+            s->removeFromParent(true);
+            shootingBubbles.clear();
+        } else {
+            s->setPosition(s->position() + shootDirection * (float(s->speed) * 0.014f));
+        }
+    }
+}
+
+void HelloWorld::moveFallingPieces() {
+    for (size_t i = 0; i < fallingPieces.size();) {
+        FallingEffect* piece = fallingPieces[i];
+        piece->fallingMotion();
+        piece->setRotation(piece->fallAngle);
+        if (piece->position().y < 0) {
+            piece->removeFromParent();
+            fallingPieces.erase(fallingPieces.begin() + long(i));
+        } else {
+            ++i;
+        }
+    }
+    if (!removeBubbles_Queue.empty()) {
+        removeBubbles_Queue.front()->removeFromParent();
+        removeBubbles_Queue.pop_front();
+    }
+}
+
+void HelloWorld::updateProgressBar(float) {
+    const int maxScore = gameScene->level->maxScore;
+    const float percent = maxScore > 0 ? float(score) / float(maxScore) * 100 : 0;
+    progressBar->setPercent(percent);
+    int star = 0;
+    if (percent > 30 && starCount == 0)
+        star = 1;
+    else if (percent > 60 && starCount == 1)
+        star = 2;
+    else if (percent > 90 && starCount == 2)
+        star = 3;
+    if (star == 0) return;
+    starCount = star;
+    const std::string name = "star" + std::to_string(star);
+    eng::Node* mark = progressBarBase->childByName(name);
+    const eng::Vec2 at = mark ? mark->position() : eng::Vec2{};
+    if (mark) mark->removeFromParent();
+    eng::Sprite* full = eng::Sprite::createWithFrameName("star.png");
+    full->setPosition(at);
+    full->setGlobalZOrder(6);
+    progressBarBase->addChild(full, 0, name + "full");
+    MainPage::soundManager.PlaySound(2);
+}
+
+void HelloWorld::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {
+    if (key != eng::KeyCode::Back) return;
+    eng::Stage::shared().replaceScene(LevelPage::createScene());
+    event.stopPropagation();
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The gameplay layer: the screen a level is played on, and the shared state
+// of the level that the variants, the cannon and the effects read and write.
+// Never used on its own: ScrollLevel and RotateLevel derive from it.
+//
+// Sections of HelloWorld.cpp and its companions:
+//   HelloWorld.cpp            creation (walls, portals, cannon, HUD), frame update, stars
+//   HelloWorldGrid.cpp        neighbours, slot choice, snapping a shot into the grid
+//   HelloWorldShot.cpp        touches, aiming, grid contact, physics contacts
+//   HelloWorldMatching.cpp    groups, the pop timer, floating bubbles, bottom rows
+//   HelloWorldTurnEnd.cpp     the end check, bonus throws, recolouring the cannon
+
+#include <deque>
+#include <vector>
+
+#include "engine/input/input_events.h"
+#include "engine/physics/contact.h"
+#include "engine/scene/label.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
+#include "game/cannon/MyRay.h"
+
+class Bubble;
+class BubbleCannon;
+class FallingEffect;
+class MyGameScene;
+namespace eng {
+class ProgressBar;
+}
+
+class HelloWorld : public eng::Layer {
+public:
+    enum SCROLL { UP = 1, DOWN = -1, NONE = 0 };
+
+    explicit HelloWorld(int levelNumber);
+    ~HelloWorld() override;
+
+    // The creation routine: false only when the layer itself cannot be made.
+    virtual bool init();
+    void onEnter() override;
+    void update(float seconds) override;
+    virtual bool onTouchBegan(const eng::Touch& touch, eng::InputEvent& event);
+    virtual void onTouchMoved(const eng::Touch& touch, eng::InputEvent& event);
+    virtual void onTouchEnded(const eng::Touch& touch, eng::InputEvent& event);
+    virtual void onKeyReleased(eng::KeyCode key, eng::InputEvent& event);
+
+    void updateProgressBar(float);
+
+    // --- Grid (HelloWorldGrid.cpp) ------------------------------------------------
+    std::vector<Bubble*> neighbour_BubblesList(int row, int column);
+    std::vector<eng::Vec2> neighbour_BubblesPositionList(int row, int column);
+    bool check_IsvalidPosition(eng::Vec2 cell);
+    eng::Vec2 correct_If_Invalid_Position(eng::Vec2 cell);
+    eng::Vec2 find_NearestSlot(int row, int column, bool isLeft, bool isAbove);
+    // Places the shot; false when no free cell could take it and it was let fall.
+    bool setPosition_InGrid(eng::Vec2* hitCell, Bubble* shot);
+    void reset_Bubbles();
+    int getShift_rowOffset(int emptyRows);
+
+    // --- Shot (HelloWorldShot.cpp) --------------------------------------------------
+    float getAngleOfTwoVectors(eng::Vec2 from, eng::Vec2 to);
+    // The cell (column, row) of the grid bubble the shot touches, or (-1, -1).
+    eng::Vec2 chk_Bubblescollision(Bubble* shot, eng::Vec2 cell);
+    bool onContactBegin(const eng::BodyContact& contact);
+
+    // --- Matching (HelloWorldMatching.cpp) ----------------------------------------------
+    std::vector<Bubble*> findLinked_Bubble(Bubble* start, bool resetFirst, bool sameKindOnly);
+    void addEffect_NeighbourBubbles(Bubble* placed);
+    std::vector<Bubble*> find_floatingBubbles(std::vector<eng::Vec2> anchors);
+    void findAndProcessFloatingBubbles(float);
+    bool islast_RowEmpty();
+    int remove_EmptyRows();
+    void shift_Rows(int rows, SCROLL direction, float secondsPerRow);
+
+    // --- Turn end (HelloWorldTurnEnd.cpp) -------------------------------------------------
+    void checkForWinLoose(float);
+    void checkBubbleCannonMag();
+
+    int levelNumber = 0;
+    int targetCount = 0;
+    int score = 0;
+    int starCount = 0;
+    bool isLevelOver = false;
+    MyRay myRay;
+    eng::TouchListener* touchListener = nullptr;
+    std::vector<Bubble*> shootingBubbles;
+    float cannonAngle = 90;
+    MyGameScene* gameScene = nullptr;
+    eng::Vec2 shootDirection;
+    std::deque<eng::Node*> removeBubbles_Queue;
+    std::deque<Bubble*> matchedBubbles_Queue;
+    std::deque<Bubble*> rowEliminator_Queue;
+    BubbleCannon* bubbleCannon = nullptr;
+    eng::Sprite* topPanel = nullptr;
+    eng::Sprite* progressBarBase = nullptr;
+    eng::Sprite* scorePanel = nullptr;
+    eng::Sprite* targetPanel = nullptr;
+    eng::Label* movesLabel = nullptr;
+    eng::ProgressBar* progressBar = nullptr;
+    std::vector<FallingEffect*> fallingPieces;
+    std::vector<FallingEffect*> bonusBubbles;
+
+protected:
+    // Pops one queued bubble; the pop timer runs it every 0.03 s.
+    void popNextMatchedBubble();
+    // Moves the wood pieces; the piece timer runs it every 0.01 s.
+    void moveFallingPieces();
+    // Hands the level to the result page.
+    void showResult(bool won);
+    void showOutOfMoves();
+    void throwBonusBubble();
+    // Lets a shot that found no free cell fall out of play.
+    void dropShot(Bubble* shot);
+
+private:
+    bool contactListenerAdded_ = false;
+
+    void buildWalls();
+    void buildPortals();
+    void buildHud();
+};

@@ -1,0 +1,126 @@
+// Aiming by touch, firing, the grid contact test and the physics contacts
+// (wall bounces, portals).
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/physics_body.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/effects/BubbleExplode.h"
+#include "game/effects/ScoreEffect.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/MainPage.h"
+
+namespace {
+
+constexpr uint32_t kFallingMask = 256;
+constexpr uint32_t kShotMask = 272;
+constexpr uint32_t kSideWallMask = 1;
+constexpr uint32_t kTopWallMask = 2;
+
+float touchLine() { return float(Bubble::ROW_GAP - 1) * 50; }
+
+uint32_t maskOf(const eng::PhysicsBody* body) { return body ? body->contactTestMask() : 0; }
+
+}  // namespace
+
+float HelloWorld::getAngleOfTwoVectors(eng::Vec2 from, eng::Vec2 to) {
+    return std::atan2(to.y - from.y, to.x - from.x) * 57.29578f;
+}
+
+bool HelloWorld::onTouchBegan(const eng::Touch& touch, eng::InputEvent&) {
+    // The out-of-moves panel is up: the level is over, nothing more to aim.
+    if (childByName("layerColor")) return false;
+    const eng::Vec2 at = toNodeSpace(touch.location);
+    if (at.y < touchLine()) {
+        bubbleCannon->setCannonRotation(0);
+        myRay.update(this, 90);
+        myRay.hideRay();
+    } else {
+        cannonAngle = getAngleOfTwoVectors(bubbleCannon->getCannonPosition(), at);
+        bubbleCannon->setCannonRotation(90 - cannonAngle);
+        myRay.unhideRay();
+        myRay.update(this, cannonAngle);
+    }
+    return true;
+}
+
+void HelloWorld::onTouchMoved(const eng::Touch& touch, eng::InputEvent&) {
+    const eng::Vec2 at = toNodeSpace(touch.location);
+    if (at.y < touchLine()) {
+        bubbleCannon->setCannonRotation(0);
+        myRay.update(this, 90);
+        myRay.hideRay();
+        return;
+    }
+    cannonAngle = getAngleOfTwoVectors(bubbleCannon->getCannonPosition(), at);
+    bubbleCannon->setCannonRotation(90 - cannonAngle);
+    myRay.update(this, cannonAngle);
+}
+
+void HelloWorld::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
+    myRay.hideRay();
+    const eng::Vec2 at = toNodeSpace(touch.location);
+    const eng::Vec2 cannon = bubbleCannon->getCannonPosition();
+    const bool allowed = shootingBubbles.empty() && !bubbleCannon->isCannonBusy && matchedBubbles_Queue.empty() &&
+                         targetCount < gameScene->level->levelTarget;
+    if (allowed) {
+        shootDirection = (at - cannon).normalized();
+        const bool swapped = bubbleCannon->swap_CannonBubbles(this, touch);
+        if (at.y < touchLine() || swapped) {
+            bubbleCannon->setCannonRotation(0);
+            myRay.update(this, 90);
+            return;
+        }
+        bubbleCannon->reload_CannonMagBubbles(this);
+    }
+    cannonAngle = getAngleOfTwoVectors(cannon, at);
+    bubbleCannon->setCannonRotation(90 - cannonAngle);
+}
+
+eng::Vec2 HelloWorld::chk_Bubblescollision(Bubble* shot, eng::Vec2) {
+    auto& matrix = gameScene->level->bubbleMatrix;
+    eng::Node* layer = gameScene->bubbleLayer;
+    const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));
+    for (int r = int(matrix.size()) - 1; r >= 0; --r) {
+        for (size_t c = 0; c < matrix[size_t(r)].size(); ++c) {
+            Bubble* b = matrix[size_t(r)][c];
+            if (!b || b->position().distance(local) > 50) continue;
+            if (b->image_Id == 16) {
+                // Glass bursts and lets the shot fly on.
+                if (!b->isPopped) {
+                    b->isPopped = true;
+                    BubbleExplode::createExplosion(b);
+                }
+                continue;
+            }
+            return {float(c), float(r)};
+        }
+    }
+    return {-1, -1};
+}
+
+bool HelloWorld::onContactBegin(const eng::BodyContact& contact) {
+    const uint32_t a = maskOf(contact.bodyA), b = maskOf(contact.bodyB);
+    auto pair = [a, b](uint32_t x, uint32_t y) { return (a == x && b == y) || (a == y && b == x); };
+    if (pair(kFallingMask, kShotMask)) return false;
+    const struct {
+        uint32_t mask;
+        int points;
+    } portals[] = {{80, 100}, {96, 100}, {32, 300}, {64, 300}, {48, 500}};
+    for (const auto& portal : portals) {
+        if (!pair(portal.mask, kFallingMask)) continue;
+        eng::Node* falling = a == kFallingMask ? contact.nodeA : contact.nodeB;
+        // A body can touch a sensor again before the queue removes it; score it once.
+        if (!falling || std::find(removeBubbles_Queue.begin(), removeBubbles_Queue.end(), falling) != removeBubbles_Queue.end())
+            continue;
+        ScoreEffect::createEffect(this, falling->position(), portal.points, this);
+        MainPage::soundManager.PlaySound(14);
+        removeBubbles_Queue.push_back(falling);
+    }
+    if (pair(kShotMask, kSideWallMask)) shootDirection.x = -shootDirection.x;
+    if (pair(kShotMask, kTopWallMask)) shootDirection.y = -shootDirection.y;
+    return true;
+}

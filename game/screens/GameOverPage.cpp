@@ -1,0 +1,106 @@
+#include "game/screens/GameOverPage.h"
+
+#include "engine/action/actions.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/media/animation.h"
+#include "engine/scene/label.h"
+#include "engine/scene/skeleton_node.h"
+#include "engine/stage/stage.h"
+#include "engine/ui/tap_menu.h"
+#include "game/board/Bubble.h"
+#include "game/board/LevelReadFromJson.h"
+#include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/LevelPage.h"
+#include "game/screens/MainPage.h"
+#include "game/screens/ScreenLayout.h"
+#include "game/variants/RotateLevel.h"
+#include "game/variants/ScrollLevel.h"
+
+int GameOverPage::levelNumber = 0;
+
+eng::Scene* GameOverPage::createScene(int level, int) {
+    levelNumber = level;
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = new GameOverPage();
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+}
+
+bool GameOverPage::init() {
+    LevelReadFromJson::read_Json("levelData/levelData" + std::to_string(levelNumber) + ".json");
+    MainPage::soundManager.playBgmusic(false);
+    addBackground(this, "bg1.jpg", -98);
+
+    eng::Sprite* panel = eng::Sprite::createWithFile("Panel/readybase.png");
+    panel->setPosition(g_visibleframeRect.center);
+    addChild(panel, 0);
+    const float W = panel->contentSize().width, H = panel->contentSize().height;
+
+    eng::TapItem* play = eng::TapItem::create("Panel/button/play.png", "Panel/button/play.png",
+                                              [this](eng::TapItem* sender) { restartGame(sender); });
+    play->setPosition(W / 2, play->contentSize().height / 2);
+    eng::TapMenu* menu = eng::TapMenu::create({play});
+    menu->setPosition(0, 0);
+    panel->addChild(menu, 11);
+
+    eng::Label* number = eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
+    number->setPosition(W / 2 + 70, H - 50);
+    panel->addChild(number, 4);
+
+    eng::Sprite* plate = eng::Sprite::createWithFile("Panel/target.png");
+    plate->setPosition(W / 2, H / 2 - plate->contentSize().height / 2);
+    panel->addChild(plate);
+
+    const int type = LevelReadFromJson::levelType;
+    const char* goal = type == 1 ? "Clear The Top" : type == 2 ? "free the bunny" : " ";
+    eng::Label* text = eng::Label::create(goal, "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
+    text->setScale(1.5f);
+    text->setPosition(plate->position().x, plate->position().y - plate->contentSize().height);
+    panel->addChild(text, 4);
+
+    if (type == 1) {
+        eng::Sprite* atom = eng::Sprite::createWithFrameName("atomic0.png");
+        atom->setScale(2.0f);
+        // Panel coordinates, but the atom goes on the layer itself.
+        atom->setPosition(plate->position().x, plate->position().y - (atom->contentSize().height + 30));
+        addChild(atom);
+        atom->runAction(eng::actions::forever(
+            eng::actions::playFrames(eng::AnimationCache::shared().animation("atomic"))));
+    } else {
+        eng::SkeletonNode* bunny =
+            eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);
+        bunny->setPosition(W / 2, H / 2 + 50);
+        bunny->setName("targeticon");
+        bunny->setAnimation(0, "trapped", true);
+        bunny->setScale(1.2f);
+        panel->addChild(bunny, 5);
+    }
+
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
+        if (MainPage::soundManager.isBgMusicPlaying()) MainPage::soundManager.playBgmusic(true);
+        if (key != eng::KeyCode::Back) return;
+        event.stopPropagation();
+        eng::Stage::shared().replaceScene(LevelPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+    };
+    eng::EventDispatcher::shared().addKeyListener(keys, this);
+    return true;
+}
+
+bool GameOverPage::launchLevel() {
+    Bubble::resetStaticElements();
+    const int type = LevelReadFromJson::levelType;
+    eng::Scene* level = nullptr;
+    if (type == 1 || type == 2)
+        level = ScrollLevel::createScene(Level::GAMETYPE(type), levelNumber);
+    else if (type == 3)
+        level = RotateLevel::createScene(Level::GAMETYPE(type), levelNumber);
+    if (!level) return false;
+    eng::Stage::shared().replaceScene(level, {eng::TransitionKind::Fade, 0.5f});
+    return true;
+}
+
+void GameOverPage::restartGame(eng::Node*) {
+    if (!launchLevel()) return;
+    if (MainPage::soundManager.isBgMusicPlaying()) MainPage::soundManager.playBgmusic(true);
+}

@@ -1,0 +1,83 @@
+#include "game/screens/LevelPage.h"
+
+#include <algorithm>
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/label.h"
+#include "engine/stage/stage.h"
+#include "engine/ui/paged_pane.h"
+#include "engine/ui/push_button.h"
+#include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/GameOverPage.h"
+#include "game/screens/PlanetPage.h"
+#include "game/screens/PlayerProgress.h"
+#include "game/screens/ScreenLayout.h"
+
+eng::Scene* LevelPage::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = new LevelPage();
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+}
+
+bool LevelPage::init() {
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
+        if (key != eng::KeyCode::Back) return;
+        event.stopPropagation();
+        eng::Stage::shared().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+    };
+    eng::EventDispatcher::shared().addKeyListener(keys, this);
+    addBackground(this, "Locked/LevelPage.jpg", -97);
+
+    const AppVisibleGameFrame& f = g_visibleframeRect;
+    pages_ = eng::PagedPane::create(f.visibleSize);
+    pages_->setPosition(f.visibleOrigin);
+    addChild(pages_);
+
+    const int planet = std::max(1, PlanetPage::currentPlanetNumber);
+    const int first = PlayerProgress::kLevelsPerPlanet * (planet - 1) + 1;
+    const float scale = f.visibleSize.height / f.visibleSize.width > 1.5f ? 1.0f : 0.75f;
+    int n = first;
+    for (int p = 0; p < 3; ++p) {
+        eng::Node* page = pages_->addPage();
+        const float W = page->contentSize().width, H = page->contentSize().height;
+        for (int r = 1; r <= 5; ++r) {
+            for (int c = 0; c < 4; ++c, ++n) {
+                const int level = n;
+                const bool open = level <= PlanetPage::unlockedLevelNo;
+                eng::PushButton* button = eng::PushButton::create(open ? "unlocked.png" : "locked.png");
+                button->setName("button " + std::to_string(c));
+                button->setScale(scale);
+                const float bw = button->contentSize().width, bh = button->contentSize().height;
+                const float x = W / 2 - (4 * bw + 60) / 2 + float(c) * (bw + 20) + bw / 2;
+                const float y = scale == 1.0f ? H - (float(r) * bh + bh / 2 + 30 * float(r) - 20)
+                                              : H + 50 - (float(r) * bh + bh / 2 + float(r) - 20);
+                button->setPosition(x, y);
+                button->setOnClick([this, level](eng::PushButton*) { levelPressed(level); });
+                if (open) {
+                    eng::Label* number = eng::Label::create(numberText(level), "lfont.fnt", eng::TextAlign::Center);
+                    number->setPosition(bw / 2, bh / 2 + 30);
+                    button->addChild(number, 0, "movesLable");
+                    const int stars = std::clamp(PlanetPage::levelStars[size_t(level - 1)], 0, 3);
+                    if (stars > 0) {
+                        eng::Sprite* star = eng::Sprite::createWithFile("star" + std::to_string(stars) + ".png");
+                        star->setPosition(bw / 2, bh / 2);
+                        button->addChild(star, 7);
+                    }
+                }
+                page->addChild(button);
+            }
+        }
+    }
+    const int open = std::clamp(PlanetPage::unlockedLevelNo - (first - 1), 0, PlayerProgress::kLevelsPerPlanet);
+    const int shown = open / 20 - (open % 20 == 0 ? 1 : 0);
+    pages_->setCurrentPage(size_t(std::clamp(shown, 0, 2)));
+    return true;
+}
+
+void LevelPage::levelPressed(int level) {
+    if (level > PlanetPage::unlockedLevelNo) return;
+    eng::Stage::shared().replaceScene(GameOverPage::createScene(level, 0),
+                                      {eng::TransitionKind::MoveInFromLeft, 0.2f});
+}

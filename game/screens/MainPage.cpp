@@ -1,0 +1,91 @@
+#include "game/screens/MainPage.h"
+
+#include "engine/audio/shared_audio.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/stage/stage.h"
+#include "engine/ui/push_button.h"
+#include "engine/ui/tap_menu.h"
+#include "game/platform/HostBridge.h"
+#include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/PlanetPage.h"
+#include "game/screens/ScreenLayout.h"
+
+SoundManager MainPage::soundManager;
+
+eng::Scene* MainPage::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = new MainPage();
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+}
+
+bool MainPage::init() {
+    const AppVisibleGameFrame& f = g_visibleframeRect;
+    addBackground(this, "mainpage.jpg", -97);
+    eng::Sprite* black = eng::Sprite::createWithFile("black.png");
+    black->setScale(coverScale(black));
+    addChild(black, -99);
+    black->setNormalizedPosition({0.5f, 0.5f});
+
+    eng::Sprite* title = eng::Sprite::createWithFile("title.png");
+    title->setPosition(f.center.x, f.topLeft.y - title->contentSize().height / 2 - 20);
+    addChild(title, -95);
+
+    eng::TapItem* play =
+        eng::TapItem::create("mainplay.png", "mainplay.png", [this](eng::TapItem* s) { goToPlanetPage(s); });
+    play->setAnchor({0.5f, 0.5f});
+    play->setPosition(f.center.x, f.center.y - 80);
+    eng::TapItem* rate = eng::TapItem::create("like.png", "like.png", [this](eng::TapItem* s) { like(s); });
+    rate->setAnchor({0.5f, 0.5f});
+    rate->setPosition(f.center.x - 200, f.center.y - 300);
+
+    eng::PushButton* privacy = eng::PushButton::create("privacy.png");
+    privacy->setSwallowsTouches(true);
+    privacy->setPosition(f.center.x + 200, f.center.y - 300);
+    privacy->setOnClick([this](eng::PushButton* s) { policy(s); });
+    addChild(privacy, 0);
+
+    eng::PushButton* music = eng::PushButton::create(soundManager.isMusicOn ? "musicon.png" : "musicoff.png");
+    music->setSwallowsTouches(true);
+    music->setPosition(f.center.x, f.center.y - 300);
+    music->setName("musicSwitch");
+    music->setOnClick([this](eng::PushButton* b) { toggleMusic(b); });
+    addChild(music, 0);
+
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
+        if (key != eng::KeyCode::Back) return;
+        event.stopPropagation();
+        hostBridge().closeApp();
+    };
+    eng::EventDispatcher::shared().addKeyListener(keys, this);
+
+    eng::TapMenu* menu = eng::TapMenu::create({play, rate});
+    menu->setPosition(0, 0);
+    addChild(menu, 0);
+    return true;
+}
+
+void MainPage::toggleMusic(eng::PushButton* button) {
+    if (soundManager.isMusicOn) {
+        soundManager.playBgmusic(false);
+        soundManager.isMusicOn = false;
+        soundManager.isSoundOn = false;
+        // One switch silences everything, effects already sounding included.
+        eng::sharedAudio().stopAllEffects();
+        button->loadNormalImage("musicoff.png");
+    } else {
+        soundManager.playBgmusic(true);
+        soundManager.isMusicOn = true;
+        soundManager.isSoundOn = true;
+        button->loadNormalImage("musicon.png");
+    }
+}
+
+void MainPage::goToPlanetPage(eng::Node*) {
+    eng::Stage::shared().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::PageTurn, 1.0f});
+}
+
+void MainPage::like(eng::Node*) { hostBridge().rateMe(); }
+
+void MainPage::policy(eng::Node*) { hostBridge().privacyPolicy(); }

@@ -1,0 +1,27 @@
+#pragma once
+// The title screen: play, rating, privacy and the music switch; the back key
+// closes the game. It owns the game's one sound player.
+
+#include "engine/scene/layer.h"
+#include "game/screens/SoundManager.h"
+
+namespace eng {
+class PushButton;
+}
+
+class MainPage : public eng::Layer {
+public:
+    static eng::Scene* createScene();
+    void goToPlanetPage(eng::Node* sender);
+    void like(eng::Node* sender);
+    void policy(eng::Node* sender);
+
+    static SoundManager soundManager;
+
+protected:
+    MainPage() = default;
+    bool init();
+
+private:
+    void toggleMusic(eng::PushButton* button);
+};

@@ -1,0 +1,85 @@
+#include "game/screens/PlanetPage.h"
+
+#include <algorithm>
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/stage/stage.h"
+#include "engine/store/shared_settings.h"
+#include "engine/ui/push_button.h"
+#include "engine/ui/scroll_pane.h"
+#include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/LevelPage.h"
+#include "game/screens/MainPage.h"
+#include "game/screens/PlayerProgress.h"
+#include "game/screens/ScreenLayout.h"
+
+int PlanetPage::unlockedLevelNo = 0;
+std::vector<int> PlanetPage::levelStars(PlayerProgress::kLevelCount, 0);
+std::vector<int> PlanetPage::levelBestScores(PlayerProgress::kLevelCount, 0);
+int PlanetPage::totalunlockedPlanets = 1;
+int PlanetPage::currentPlanetNumber = 0;
+
+namespace {
+const eng::Vec2 kPlanetPositions[6] = {{484, 301}, {284, 753}, {484, 1256}, {284, 1758}, {484, 2258}, {284, 2758}};
+}
+
+void PlanetPage::stringtoarrayforstars(const std::string& text) { PlayerProgress::decodeInto(text, levelStars); }
+
+void PlanetPage::stringtoarrayforscores(const std::string& text) { PlayerProgress::decodeInto(text, levelBestScores); }
+
+void PlanetPage::loadProgress() {
+    eng::SettingsStore& settings = eng::sharedSettings();
+    // A damaged value can neither lock level 1 nor open levels that do not exist.
+    unlockedLevelNo = std::clamp(settings.getInt("unlockedLevels", 1), 1, PlayerProgress::kLevelCount);
+    stringtoarrayforstars(settings.getString("StarValues", ""));
+    stringtoarrayforscores(settings.getString("BestScores", ""));
+}
+
+eng::Scene* PlanetPage::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = new PlanetPage();
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+}
+
+PlanetPage::PlanetPage() { loadProgress(); }
+
+bool PlanetPage::init() {
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
+        if (key != eng::KeyCode::Back) return;
+        event.stopPropagation();
+        eng::Stage::shared().replaceScene(MainPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+    };
+    eng::EventDispatcher::shared().addKeyListener(keys, this);
+
+    totalunlockedPlanets = unlockedLevelNo / PlayerProgress::kLevelsPerPlanet +
+                           (unlockedLevelNo % PlayerProgress::kLevelsPerPlanet != 0 ? 1 : 0);
+
+    const AppVisibleGameFrame& f = g_visibleframeRect;
+    eng::ScrollPane* map = eng::ScrollPane::create({768, 1136}, {768, 3200});
+    map->setAnchor({0.5f, 0.5f});
+    map->setPosition(f.visibleOrigin + eng::Vec2{f.visibleSize.width / 2, f.visibleSize.height / 2});
+    addBackground(this, "res/planetpagebg.jpg", -97);
+    for (int i = 0; i < 6; ++i) {
+        eng::PushButton* planet = eng::PushButton::create("res/planet_" + std::to_string(i) + ".png");
+        planet->setSwallowsTouches(true);
+        planet->setPosition(kPlanetPositions[i]);
+        planet->setOnClick([this, i](eng::PushButton*) { planetPressed(i); });
+        map->inner()->addChild(planet, 1);
+        if (i >= totalunlockedPlanets) {
+            eng::Sprite* lock = eng::Sprite::createWithFile("res/lockedPlanet.png");
+            lock->setPosition(200, 200);
+            planet->addChild(lock);
+        }
+    }
+    addChild(map);
+    map->scrollToBottom(0.5f, true);
+    return true;
+}
+
+void PlanetPage::planetPressed(int index) {
+    currentPlanetNumber = index + 1;
+    if (index + 1 <= totalunlockedPlanets)
+        eng::Stage::shared().replaceScene(LevelPage::createScene(), {eng::TransitionKind::Fade, 0.2f});
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The world map: six planets on a tall scrolling map, locked ones showing a
+// lock. Building it loads the player's progress from the stored settings.
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/layer.h"
+
+class PlanetPage : public eng::Layer {
+public:
+    static eng::Scene* createScene();
+
+    static void stringtoarrayforstars(const std::string& text);
+    static void stringtoarrayforscores(const std::string& text);
+    // Loads the three stored keys into the statics below.
+    static void loadProgress();
+
+    static int unlockedLevelNo;
+    static std::vector<int> levelStars;
+    static std::vector<int> levelBestScores;
+    static int totalunlockedPlanets;
+    static int currentPlanetNumber;
+
+protected:
+    PlanetPage();
+    bool init();
+
+private:
+    void planetPressed(int index);
+};

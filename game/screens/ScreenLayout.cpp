@@ -1,0 +1,22 @@
+#include "game/screens/ScreenLayout.h"
+
+#include <algorithm>
+
+#include "game/screens/AppVisibleGameFrame.h"
+
+float coverScale(const eng::Sprite* sprite) {
+    const eng::Size image = sprite->contentSize();
+    if (image.width <= 0 || image.height <= 0) return 1;
+    return std::max(g_visibleframeRect.visibleSize.width / image.width,
+                    g_visibleframeRect.visibleSize.height / image.height);
+}
+
+eng::Sprite* addBackground(eng::Node* layer, const std::string& file, int z) {
+    eng::Sprite* background = eng::Sprite::createWithFile(file);
+    background->setScale(coverScale(background));
+    layer->addChild(background, z);
+    background->setNormalizedPosition({0.5f, 0.5f});
+    return background;
+}
+
+std::string numberText(int value) { return std::to_string(value); }

@@ -1,0 +1,13 @@
+#pragma once
+// Placement helpers the screens share.
+
+#include <string>
+
+#include "engine/scene/sprite.h"
+
+// The uniform scale at which the sprite covers the visible screen.
+float coverScale(const eng::Sprite* sprite);
+// A background image covering the screen, centred on the layer.
+eng::Sprite* addBackground(eng::Node* layer, const std::string& file, int z);
+// "%i" of a number.
+std::string numberText(int value);

@@ -1,0 +1,50 @@
+#include "game/screens/SoundManager.h"
+
+#include <array>
+
+#include "engine/audio/shared_audio.h"
+#include "engine/base/log.h"
+
+namespace {
+
+const char* const kMusic = "GameSounds/bgmusic.ogg";
+const std::array<const char*, 16> kEffects = {
+    "GameSounds/hitsimplebubble.ogg", "GameSounds/starup.wav",         "GameSounds/hitsstonebubble.ogg",
+    "GameSounds/levelcleared.ogg",    "GameSounds/levelfailed.ogg",    "GameSounds/rescuealiensound.wav",
+    "GameSounds/roweliminator.ogg",   "GameSounds/bomb.ogg",           "GameSounds/bubblepop2.ogg",
+    "GameSounds/cageblast.wav",       "GameSounds/exchange.ogg",       "GameSounds/hiddenbubble.ogg",
+    "GameSounds/LazyBubbleHit.ogg",   "GameSounds/portalsound.ogg",    "GameSounds/shoot2.ogg",
+    "GameSounds/specialobject.ogg",
+};
+
+}  // namespace
+
+SoundManager::SoundManager() = default;
+
+void SoundManager::PreloadAllSoundEffets() {
+    eng::AudioPlayer& audio = eng::sharedAudio();
+    audio.preloadEffect(kMusic);
+    audio.preloadMusic(kMusic);
+    for (const char* effect : kEffects) audio.preloadEffect(effect);
+}
+
+void SoundManager::PlaySound(int id) {
+    if (!isSoundOn) return;
+    eng::logDebug("PLaying Sound....");
+    if (id < 1 || id > int(kEffects.size())) return;
+    eng::sharedAudio().playEffect(kEffects[size_t(id - 1)], false, 1.0f, 0.0f, 1.0f);
+    played_.push_back(id);
+}
+
+void SoundManager::playBgmusic(bool on) {
+    if (on)
+        eng::sharedAudio().playMusic(kMusic, true);
+    else
+        eng::sharedAudio().stopMusic();
+}
+
+std::vector<int> SoundManager::takePlayedIds() {
+    std::vector<int> ids;
+    ids.swap(played_);
+    return ids;
+}

@@ -1,0 +1,140 @@
+#include "game/screens/WinLoose.h"
+
+#include <algorithm>
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/label.h"
+#include "engine/stage/stage.h"
+#include "engine/store/shared_settings.h"
+#include "engine/ui/tap_menu.h"
+#include "game/platform/HostBridge.h"
+#include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/LevelPage.h"
+#include "game/screens/MainPage.h"
+#include "game/screens/PlanetPage.h"
+#include "game/screens/PlayerProgress.h"
+#include "game/screens/ScreenLayout.h"
+
+int WinLoose::levelNumber = 0;
+int WinLoose::currentScore = 0;
+int WinLoose::gameState = 0;
+int WinLoose::currentlevelStar = 0;
+
+eng::Scene* WinLoose::createScene(int level, int score, int state, int stars) {
+    currentScore = score;
+    gameState = state;
+    currentlevelStar = stars;
+    levelNumber = level;
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = new WinLoose();
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+}
+
+std::string WinLoose::starValueToString(const std::vector<int>& values, int count) {
+    return PlayerProgress::encode(values, count);
+}
+
+void WinLoose::recordWin(int n, int s, int t) {
+    if (n < 1 || n > PlayerProgress::kLevelCount) return;
+    if (n <= PlayerProgress::kLevelCount - 1 && n >= PlanetPage::unlockedLevelNo) PlanetPage::unlockedLevelNo = n + 1;
+    if (PlanetPage::levelBestScores[size_t(n - 1)] < s) PlanetPage::levelBestScores[size_t(n - 1)] = s;
+    if (PlanetPage::levelStars[size_t(n - 1)] < t) PlanetPage::levelStars[size_t(n - 1)] = t;
+    eng::SettingsStore& settings = eng::sharedSettings();
+    settings.setString("StarValues", starValueToString(PlanetPage::levelStars, PlayerProgress::kLevelCount));
+    settings.setString("BestScores", starValueToString(PlanetPage::levelBestScores, PlayerProgress::kLevelCount));
+    settings.setInt("unlockedLevels", PlanetPage::unlockedLevelNo);
+}
+
+bool WinLoose::init() {
+    MainPage::soundManager.playBgmusic(false);
+    addBackground(this, "bg1.jpg", -98);
+    eng::Sprite* panel = eng::Sprite::createWithFile("Panel/readybase.png");
+    panel->setPosition(g_visibleframeRect.center);
+    addChild(panel, 0);
+    const float W = panel->contentSize().width, H = panel->contentSize().height;
+    const bool won = gameState != 0;
+
+    if (won) {
+        eng::TapItem* next = eng::TapItem::create("Panel/button/next.png", "Panel/button/next.png",
+                                                  [this](eng::TapItem* sender) { restartGame(sender); });
+        next->setPosition(W / 2, next->contentSize().height / 2);
+        eng::TapMenu* menu = eng::TapMenu::create({next});
+        menu->setPosition(0, 0);
+        panel->addChild(menu, 11);
+        recordWin(levelNumber, currentScore, currentlevelStar);
+        MainPage::soundManager.PlaySound(4);
+    } else {
+        eng::TapItem* home = eng::TapItem::create("Panel/button/home.png", "Panel/button/home.png",
+                                                  [this](eng::TapItem* sender) { goHome(sender); });
+        home->setPosition(W / 2 - home->contentSize().width / 2, home->contentSize().height / 2);
+        eng::TapItem* reload = eng::TapItem::create("Panel/button/reload.png", "Panel/button/reload.png",
+                                                    [this](eng::TapItem* sender) { restartGame(sender); });
+        reload->setPosition(W / 2 + reload->contentSize().width / 2, reload->contentSize().height / 2);
+        eng::TapMenu* menu = eng::TapMenu::create({home, reload});
+        menu->setPosition(0, 0);
+        panel->addChild(menu, 11);
+        MainPage::soundManager.PlaySound(5);
+    }
+
+    eng::Label* number = eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
+    number->setPosition(W / 2 + 65, H - 50);
+    panel->addChild(number, 4);
+
+    eng::Sprite* title = eng::Sprite::createWithFile(won ? "Panel/completed.png" : "Panel/failed.png");
+    title->setPosition(W / 2, H / 2 - title->contentSize().height / 2);
+    panel->addChild(title);
+    eng::Label* caption = eng::Label::create("score", "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
+    caption->setPosition(title->position().x, title->position().y - title->contentSize().height / 2);
+    panel->addChild(caption, 4);
+    eng::Sprite* box = eng::Sprite::createWithFile("Panel/score_rect.png");
+    box->setPosition(caption->position().x, caption->position().y - box->contentSize().height);
+    panel->addChild(box);
+    eng::Label* score = eng::Label::create(numberText(currentScore), "Panel/newFont/score.fnt", eng::TextAlign::Center);
+    score->setPosition(box->contentSize().width / 2,
+                       box->contentSize().height / 2 + score->contentSize().height / 2 - 25);
+    box->addChild(score, 4);
+
+    const int best = levelNumber >= 1 && levelNumber <= PlayerProgress::kLevelCount
+                         ? std::clamp(PlanetPage::levelStars[size_t(levelNumber - 1)], 0, 3)
+                         : 0;
+    for (int k = 0; k < 3; ++k) {
+        const std::string blankName = "Panel/starblank" + std::to_string(k) + ".png";
+        eng::Sprite* blank = eng::Sprite::createWithFile(blankName);
+        const eng::Size star = blank->contentSize();
+        const eng::Vec2 at{float(k + 1) * star.width, H - star.height - 10};
+        blank->setPosition(at);
+        panel->addChild(blank, 0, blankName);
+        if (k < best) {
+            const std::string fullName = "Panel/star" + std::to_string(k) + ".png";
+            eng::Sprite* full = eng::Sprite::createWithFile(fullName);
+            full->setPosition(at);
+            panel->addChild(full, 0, fullName);
+        }
+    }
+
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
+        if (key == eng::KeyCode::Back) event.stopPropagation();
+    };
+    eng::EventDispatcher::shared().addKeyListener(keys, this);
+    loadInterstitialAdd();
+    return true;
+}
+
+void WinLoose::restartGame(eng::Node*) {
+    if (MainPage::soundManager.isBgMusicPlaying()) MainPage::soundManager.playBgmusic(true);
+    if (levelNumber % 2 == 0) callInterstitialAdd();
+    const bool toPlanets = gameState != 0 && PlanetPage::unlockedLevelNo % PlayerProgress::kLevelsPerPlanet == 1;
+    eng::Scene* next = toPlanets ? PlanetPage::createScene() : LevelPage::createScene();
+    eng::Stage::shared().replaceScene(next, {eng::TransitionKind::MoveInFromRight, 0.2f});
+}
+
+void WinLoose::goHome(eng::Node*) {
+    eng::Stage::shared().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::MoveInFromRight, 0.2f});
+    if (MainPage::soundManager.isBgMusicPlaying()) MainPage::soundManager.playBgmusic(true);
+}
+
+void WinLoose::loadInterstitialAdd() { hostBridge().loadIntestial(); }
+
+void WinLoose::callInterstitialAdd() { hostBridge().showIntestial(); }

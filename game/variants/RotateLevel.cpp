@@ -1,0 +1,206 @@
+#include "game/variants/RotateLevel.h"
+
+#include <cmath>
+
+#include "engine/action/actions.h"
+#include "engine/base/log.h"
+#include "engine/scene/particle_system.h"
+#include "game/board/Bubble.h"
+#include "game/board/GridNeighbours.h"
+#include "game/board/LevelReadFromJson.h"
+#include "game/board/MyGameScene.h"
+#include "game/effects/BombExlodeEffect.h"
+#include "game/effects/GearTurns.h"
+#include "game/effects/HiddenBubbleExplode.h"
+#include "game/effects/LazyBubbleEffect.h"
+#include "game/effects/WoodBubbleEffect.h"
+#include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/MainPage.h"
+
+namespace act = eng::actions;
+
+eng::Scene* RotateLevel::createScene(Level::GAMETYPE type, int levelNumber) {
+    eng::Scene* scene = eng::Scene::createWithPhysics({0, -700});
+    if (RotateLevel* layer = create(levelNumber, type)) scene->addChild(layer);
+    return scene;
+}
+
+RotateLevel* RotateLevel::create(int levelNumber, Level::GAMETYPE type) {
+    auto* layer = new RotateLevel(levelNumber, type);
+    if (layer->init()) return layer;
+    delete layer;
+    return nullptr;
+}
+
+RotateLevel::RotateLevel(int number, Level::GAMETYPE type) : HelloWorld(number) {
+    Bubble::rotateRowoffset = 3;
+    Bubble::column_offset = 3;
+    Bubble::column_rightoffset = 1;
+    gameScene = new MyGameScene(this, number, type);
+    MyGameScene::set_Rowoffset();
+    gameScene->add_Images_For_Bubbles();
+    const eng::Vec2 pivot = pivotCell();
+    if (pivot.x >= 0) gameScene->setLayer_AnchorPoint(pivot);
+}
+
+RotateLevel::~RotateLevel() = default;
+
+eng::Vec2 RotateLevel::pivotCell() const {
+    const Level& level = *gameScene->level;
+    if (level.anchorPositions.empty()) return {-1, -1};
+    return level.anchorPositions.front();
+}
+
+bool RotateLevel::init() {
+    if (!HelloWorld::init()) return false;
+    scheduleEvery([this](float dt) { chkWallCollision(dt); }, 0.2f, "chkWallCollision");
+    return true;
+}
+
+void RotateLevel::update(float seconds) {
+    for (size_t i = 0; i < shootingBubbles.size(); ++i) {
+        Bubble* s = shootingBubbles[i];
+        const eng::Vec2 p = gameScene->bubbleLayer->toNodeSpace(s->parent()->toWorldSpace(s->position()));
+        eng::Vec2 hit = chk_Bubblescollision(s, Bubble::getPosition_InGrid(p, gameScene->bubbleLayer));
+        if (hit.x < 0) continue;
+        land(s, hit);
+        break;
+    }
+    HelloWorld::update(seconds);
+}
+
+void RotateLevel::land(Bubble* s, eng::Vec2 hit) {
+    Level& level = *gameScene->level;
+    if (!islast_RowEmpty()) {
+        Bubble::ROW_GAP -= 1;
+        gameScene->setGrid_Dimensions();
+        level.addRow(1);
+    }
+    rotate_Layer(&hit, s);
+    if (!setPosition_InGrid(&hit, s)) return;
+    std::vector<Bubble*> group = findLinked_Bubble(s, true, true);
+    std::vector<Bubble*> popping;
+    for (Bubble* b : group) {
+        if (b->category == 5) {
+            WoodBubbleEffect::createEffect(b, false);
+            b->freezedtoSimple();
+        } else {
+            popping.push_back(b);
+        }
+    }
+    matchedBubbles_Queue.insert(matchedBubbles_Queue.begin(), popping.begin(), popping.end());
+    addEffect_NeighbourBubbles(s);
+    for (Bubble* b : matchedBubbles_Queue) b->isPopped = true;
+    gameScene->spelled();
+    checkBubbleCannonMag();
+    if (!s->isPopped) actOnNeighbours(s);
+    turnGears(level);
+}
+
+void RotateLevel::actOnNeighbours(Bubble* s) {
+    auto& matrix = gameScene->level->bubbleMatrix;
+    for (Bubble* n : neighbour_BubblesList(s->row, s->column)) {
+        if (!n) continue;
+        if (n->category == 2 && n->image_Id == 20) {
+            matchedBubbles_Queue.push_back(n);
+            n->isTriggered = true;
+        } else if (n->category == 2 && n->image_Id == 22) {
+            eng::logDebug("spawning new bubbles in the matrix");
+            for (eng::Vec2 q : neighbour_BubblesPositionList(n->row, n->column)) {
+                if (q.x < 0 || matrix[size_t(q.y)][size_t(q.x)]) continue;
+                eng::logDebug("Filled the empty positions..........row..%f..col..%f.", double(q.y), double(q.x));
+                Bubble* fill = gameScene->createSimpleBubble({s->image_Id});
+                fill->row = int(q.y);
+                fill->column = int(q.x);
+                fill->set_BubblePosition();
+                gameScene->bubbleLayer->addChild(fill);
+                matrix[size_t(q.y)][size_t(q.x)] = fill;
+                eng::logDebug("Filled the empty positions....done...........");
+            }
+            n->image_Id = s->image_Id;
+            n->category = s->category;
+            if (std::string image = Bubble::get_Bubble_ImageName(s->image_Id, s->category); !image.empty())
+                n->setSpriteFrame(image);
+        } else if (n->category == 1) {
+            switch (n->image_Id) {
+                case 11:
+                    HiddenBubbleExplode::createExplosion(n);
+                    gameScene->hiddenBubbleToSimpleBubble(n);
+                    break;
+                case 13:
+                    BombExlodeEffect::createExplosion(n);
+                    break;
+                case 14: {
+                    s->category = 1;
+                    s->image_Id = 14;
+                    s->simpleToZombiebubble();
+                    MainPage::soundManager.PlaySound(13);
+                    std::vector<Bubble*> lazy = findLinked_Bubble(s, true, true);
+                    if (lazy.size() >= 5)
+                        for (Bubble* z : lazy) LazyBubbleEffect::createEffect(z);
+                    break;
+                }
+                case 17:
+                    WoodBubbleEffect::createEffect(n, false);
+                    n->image_Id = 18;
+                    n->breakwoodBubble();
+                    break;
+                case 18:
+                    eng::logDebug("Cracked wooden bubble hit....");
+                    WoodBubbleEffect::createEffect(n, true);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+void RotateLevel::rotate_Layer(eng::Vec2* hit, Bubble* s) {
+    const auto& matrix = gameScene->level->bubbleMatrix;
+    const eng::Vec2 pivot = pivotCell();
+    if (pivot.x < 0 || !grid::isInside(int(hit->y), int(hit->x))) return;
+    const Bubble* centre = matrix[size_t(pivot.y)][size_t(pivot.x)];
+    const Bubble* struck = matrix[size_t(hit->y)][size_t(hit->x)];
+    if (!centre || !struck) return;
+    const eng::Vec2 S = s->parent()->toWorldSpace(s->position());
+    const eng::Vec2 P = struck->parent()->toWorldSpace(struck->position());
+    const eng::Vec2 A = centre->parent()->toWorldSpace(centre->position());
+    shootDirection = shootDirection.normalized();
+    const float c = std::cos(std::atan2(shootDirection.y, shootDirection.x));
+    const float w = c * A.distance(S);
+    float angle;
+    if (S.x <= P.x && c > 0 && S.y >= A.y)
+        angle = -w;
+    else if (S.x < P.x)
+        angle = w;
+    else if (S.y < A.y)
+        angle = w;
+    else
+        angle = c < 0 ? -w : w;
+    gameScene->bubbleLayer->runAction(act::ease(act::rotateBy(2, -0.5f * angle), eng::Easing::QuadOut));
+}
+
+void RotateLevel::chkWallCollision(float) {
+    const AppVisibleGameFrame& f = g_visibleframeRect;
+    const float ox = f.visibleOrigin.x, oy = f.visibleOrigin.y, H = f.visibleSize.height;
+    const float X = f.designRect->origin.x + f.designRect->size.width;
+    auto& matrix = gameScene->level->bubbleMatrix;
+    for (int r = int(matrix.size()) - 1; r >= 0; --r) {
+        for (size_t c = 0; c < matrix[size_t(r)].size(); ++c) {
+            Bubble*& b = matrix[size_t(r)][c];
+            if (!b || b->isPopped) continue;
+            const eng::Vec2 w = b->parent()->toWorldSpace(b->position());
+            const bool touches = std::fabs(w.x - ox) <= 30 || std::fabs(w.x - (ox + X)) <= 30 ||
+                                 std::fabs(w.y - (oy + H - 100)) <= 30 ||
+                                 std::fabs(w.y - (oy + 50 * float(Bubble::ROW_GAP))) <= 40;
+            if (!touches) continue;
+            eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
+            burst->setPosition(b->position());
+            gameScene->bubbleLayer->addChild(burst);
+            b->removeFromParent();
+            b = nullptr;
+        }
+    }
+    findAndProcessFloatingBubbles(0);
+}

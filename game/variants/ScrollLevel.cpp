@@ -1,0 +1,246 @@
+#include "game/variants/ScrollLevel.h"
+
+#include <cstdio>
+
+#include "engine/action/actions.h"
+#include "engine/base/log.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/skeleton_node.h"
+#include "game/board/Bubble.h"
+#include "game/board/GridNeighbours.h"
+#include "game/board/LevelReadFromJson.h"
+#include "game/board/MyGameScene.h"
+#include "game/effects/BombExlodeEffect.h"
+#include "game/effects/EffectSupport.h"
+#include "game/effects/GearTurns.h"
+#include "game/effects/ReaperCageExplode.h"
+#include "game/effects/ReaperRotateEffect.h"
+#include "game/effects/RowElimanator.h"
+#include "game/effects/HiddenBubbleExplode.h"
+#include "game/effects/LazyBubbleEffect.h"
+#include "game/effects/LevelTargetCountEffect.h"
+#include "game/effects/WoodBubbleEffect.h"
+#include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/MainPage.h"
+
+eng::Scene* ScrollLevel::createScene(Level::GAMETYPE type, int levelNumber) {
+    eng::Scene* scene = eng::Scene::createWithPhysics({0, -700});
+    if (ScrollLevel* layer = create(levelNumber, type)) {
+        layer->setName("scrollLayer");
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+ScrollLevel* ScrollLevel::create(int levelNumber, Level::GAMETYPE type) {
+    auto* layer = new ScrollLevel(levelNumber, type);
+    if (layer->init()) return layer;
+    delete layer;
+    return nullptr;
+}
+
+ScrollLevel::ScrollLevel(int number, Level::GAMETYPE type) : HelloWorld(number) {
+    Bubble::column_offset = 0;
+    gameScene = new MyGameScene(this, number, type);
+    gameScene->add_Images_For_Bubbles();
+    MyGameScene::set_Rowoffset();
+}
+
+ScrollLevel::~ScrollLevel() = default;
+
+bool ScrollLevel::init() {
+    if (!HelloWorld::init()) return false;
+    eng::Sprite* vine = eng::Sprite::createWithFile("vine.png");
+    vine->setPosition(g_visibleframeRect.center.x,
+                      float(Bubble::Total_ScreenRows) * 48 - vine->contentSize().height / 2);
+    addChild(vine);
+    scheduleEvery(
+        [this](float) {
+            if (rowEliminator_Queue.empty()) return;
+            Bubble* e = rowEliminator_Queue.front();
+            rowEliminator_Queue.pop_front();
+            RowElimanator::createExplosion(e);
+        },
+        0.09f, "special_floatingBubbles");
+    shift_Rows(Bubble::rowOffset, UP, 0.1f);
+    return true;
+}
+
+void ScrollLevel::eliminate_Row(std::vector<Bubble*> bubbles) {
+    for (Bubble* b : bubbles) {
+        if (!b || b->isPopped) continue;
+        b->isPopped = true;
+        matchedBubbles_Queue.push_back(b);
+    }
+}
+
+void ScrollLevel::update(float seconds) {
+    for (size_t i = 0; i < shootingBubbles.size(); ++i) {
+        Bubble* s = shootingBubbles[i];
+        eng::logDebug("--shot bubble position..%f..%f", double(s->position().x), double(s->position().y));
+        const eng::Vec2 p = gameScene->bubbleLayer->toNodeSpace(s->parent()->toWorldSpace(s->position()));
+        eng::Vec2 c = Bubble::getPosition_InGrid(p, gameScene->bubbleLayer);
+        eng::Vec2 hit;
+        if (c.y <= 0) {
+            if (!check_IsvalidPosition(c)) c = correct_If_Invalid_Position(c);
+            hit = c;
+        } else {
+            if (!check_IsvalidPosition(c)) continue;
+            hit = chk_Bubblescollision(s, c);
+            if (hit.x < 0) continue;
+        }
+        land(s, hit);
+        break;  // the list was emptied by the landing
+    }
+    HelloWorld::update(seconds);
+}
+
+void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
+    if (!setPosition_InGrid(&hit, s)) return;
+    Level& level = *gameScene->level;
+    std::vector<Bubble*> group = findLinked_Bubble(s, true, true);
+
+    if (auto* bunny = dynamic_cast<eng::SkeletonNode*>(childByName("bunnymother"))) {
+        if (group.size() > 6) {
+            bunny->addAnimation(0, "hit", true, 3);
+            bunny->addAnimation(0, "idle", true, 1);
+        } else if (group.size() >= 5) {
+            bunny->addAnimation(0, "idle-2", true, 3);
+            bunny->addAnimation(0, "idle-1", true, 1);
+        }
+    }
+    std::vector<Bubble*> popping;
+    for (Bubble* b : group) {
+        if (b->category == 5) {
+            WoodBubbleEffect::createEffect(b, false);
+            b->freezedtoSimple();
+        } else {
+            popping.push_back(b);
+        }
+    }
+    matchedBubbles_Queue.insert(matchedBubbles_Queue.begin(), popping.begin(), popping.end());
+    addEffect_NeighbourBubbles(s);
+    gameScene->spelled();
+    for (Bubble* b : matchedBubbles_Queue) b->isPopped = true;
+    checkBubbleCannonMag();
+    if (!s->isPopped) actOnNeighbours(s);
+
+    // A top cell marked clear is filled again. The shot's own cell is the one
+    // filled; the cell it touched may be another.
+    if (level.gameType == Level::CLEAR_TOP && s->row == 0 && level.bubbleMatrix[0][size_t(s->column)] == s) {
+        const int column = s->column;
+        if (column >= 0 && column < int(level.atomSprites.size()) && level.atomSprites[size_t(column)]) {
+            level.atomSprites[size_t(column)]->removeFromParent();
+            level.atomSprites[size_t(column)] = nullptr;
+            if (targetCount > 0) {
+                targetCount -= 1;
+                LevelTargetCountEffect::createEffect(this);
+            }
+        }
+    }
+    if (!level.reaperCellPositions.empty()) {
+        const eng::Vec2 r = level.reaperCellPositions.back();
+        if (Bubble* reaper = level.bubbleMatrix[size_t(r.y)][size_t(r.x)]) ReaperRotateEffect::createEffect(reaper);
+    }
+    turnGears(level);
+    if (!islast_RowEmpty()) {
+        if (int(level.bubbleMatrix.size()) >= Bubble::usable_ScreenRows) {
+            Bubble::rowOffset += 1;
+            shift_Rows(1, UP, 0.1f);
+        }
+        level.addRow(1);
+    }
+}
+
+void ScrollLevel::actOnNeighbours(Bubble* s) {
+    auto& matrix = gameScene->level->bubbleMatrix;
+    for (Bubble* n : neighbour_BubblesList(s->row, s->column)) {
+        if (!n) continue;
+        if (n->category == 2) {
+            switch (n->image_Id) {
+                case 20:
+                    matchedBubbles_Queue.push_back(n);
+                    n->isTriggered = true;
+                    break;
+                case 22:
+                    for (eng::Vec2 q : neighbour_BubblesPositionList(n->row, n->column)) {
+                        if (q.x < 0 || matrix[size_t(q.y)][size_t(q.x)]) continue;
+                        Bubble* fill = gameScene->createSimpleBubble({s->image_Id});
+                        fill->row = int(q.y);
+                        fill->column = int(q.x);
+                        fill->set_BubblePosition();
+                        gameScene->bubbleLayer->addChild(fill);
+                        matrix[size_t(q.y)][size_t(q.x)] = fill;
+                    }
+                    n->image_Id = s->image_Id;
+                    n->category = s->category;
+                    if (std::string image = Bubble::get_Bubble_ImageName(s->image_Id, s->category); !image.empty())
+                        n->setSpriteFrame(image);
+                    break;
+                case 24: {
+                    eng::Node* stage = n->childByTag(24);
+                    const std::string& name = stage ? stage->name() : std::string();
+                    const int k = name.size() > 11 && name[11] >= '0' && name[11] <= '9' ? name[11] - '0' : 1;
+                    effects::clearCell(this, s);
+                    s->removeFromParent(true);
+                    shootingBubbles.clear();
+                    if (k > 2) {
+                        eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
+                        burst->setPosition(n->position());
+                        gameScene->bubbleLayer->addChild(burst);
+                        effects::clearCell(this, n);
+                        n->removeFromParent();
+                        findAndProcessFloatingBubbles(0);
+                        remove_EmptyRows();
+                    } else if (auto* sprite = dynamic_cast<eng::Sprite*>(stage)) {
+                        char next[32];
+                        std::snprintf(next, sizeof next, "gabrizchild%d.png", k + 1);
+                        sprite->setSpriteFrame(next);
+                        sprite->setName(next);
+                    }
+                    break;
+                }
+                default:
+                    break;
+            }
+        } else if (n->category == 1) {
+            switch (n->image_Id) {
+                case 11:
+                    HiddenBubbleExplode::createExplosion(n);
+                    gameScene->hiddenBubbleToSimpleBubble(n);
+                    break;
+                case 14: {
+                    s->category = 1;
+                    s->image_Id = 14;
+                    s->simpleToZombiebubble();
+                    MainPage::soundManager.PlaySound(13);
+                    std::vector<Bubble*> lazy = findLinked_Bubble(s, true, true);
+                    if (lazy.size() >= 5)
+                        for (Bubble* z : lazy) LazyBubbleEffect::createEffect(z);
+                    break;
+                }
+                case 13:
+                    BombExlodeEffect::createExplosion(n);
+                    break;
+                case 17:
+                    WoodBubbleEffect::createEffect(n, false);
+                    n->image_Id = 18;
+                    n->breakwoodBubble();
+                    break;
+                case 18:
+                    WoodBubbleEffect::createEffect(n, true);
+                    break;
+                default:
+                    break;
+            }
+        } else if (n->category == 6) {
+            // A cover of a reaper: a shot of the cover's colour breaks the cage.
+            if (s->image_Id != n->image_Id - 10 * n->category) continue;
+            for (Bubble* r : neighbour_BubblesList(n->row, n->column))
+                if (r && r->image_Id == 32) {
+                    ReaperCageExplode::createExplosion(r);
+                    return;
+                }
+        }
+    }
+}
