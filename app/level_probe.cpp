@@ -1,5 +1,11 @@
 #include "app/level_probe.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
 #include "engine/stage/stage.h"
 #include "game/board/MyGameScene.h"
 #include "game/cannon/BubbleCannon.h"
@@ -10,6 +16,15 @@ eng::Node* runningLayer() {
     if (!scene) return nullptr;
     const auto& kids = scene->children();
     return kids.empty() ? static_cast<eng::Node*>(scene) : kids.front();
+}
+
+std::string runningScreenName() {
+    const eng::Node* layer = runningLayer();
+    if (!layer) return {};
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? name.get() : typeid(*layer).name();
 }
 
 HelloWorld* runningLevel() { return dynamic_cast<HelloWorld*>(runningLayer()); }

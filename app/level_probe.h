@@ -7,8 +7,12 @@ namespace eng {
 class Node;
 }
 
+#include <string>
+
 // The running screen's layer (the running scene's first child), or null.
 eng::Node* runningLayer();
+// The class name of the running screen's layer, e.g. "MainPage".
+std::string runningScreenName();
 // The running level's gameplay layer, or null on other screens.
 HelloWorld* runningLevel();
 // Nothing queued, flying, popping, scrolling or falling on screen, no effect

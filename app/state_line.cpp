@@ -1,11 +1,5 @@
 #include "app/state_line.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "app/level_probe.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/paged_pane.h"
@@ -23,13 +17,6 @@
 #include "game/screens/WinLoose.h"
 
 namespace {
-
-std::string className(const eng::Node& node) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? name.get() : typeid(node).name();
-}
 
 std::string quoted(const std::string& s) {
     std::string out = "\"";
@@ -89,7 +76,7 @@ std::string screenFields(eng::Node* layer) {
 std::string currentStateLine() {
     std::string line = "{\"frame\":" + std::to_string(eng::Stage::shared().frameCount());
     eng::Node* layer = runningLayer();
-    line += ",\"scene\":" + quoted(layer ? className(*layer) : std::string());
+    line += ",\"scene\":" + quoted(runningScreenName());
     if (layer) line += screenFields(layer);
     line += ",\"sounds\":" + list(MainPage::soundManager.takePlayedIds(), [](int id) { return std::to_string(id); });
     std::vector<std::string> calls;

@@ -280,14 +280,15 @@ void HelloWorld::moveFallingPieces() {
 
 void HelloWorld::updateProgressBar(float) {
     const int maxScore = gameScene->level->maxScore;
-    const float percent = maxScore > 0 ? float(score) / float(maxScore) * 100 : 0;
-    progressBar->setPercent(percent);
+    progressBar->setPercent(maxScore > 0 ? float(double(score) / double(maxScore) * 100) : 0);
+    // Thresholds in whole numbers, so that a score of exactly 30 % is not above 30 %.
+    auto above = [&](int percent) { return maxScore > 0 && int64_t(score) * 100 > int64_t(maxScore) * percent; };
     int star = 0;
-    if (percent > 30 && starCount == 0)
+    if (above(30) && starCount == 0)
         star = 1;
-    else if (percent > 60 && starCount == 1)
+    else if (above(60) && starCount == 1)
         star = 2;
-    else if (percent > 90 && starCount == 2)
+    else if (above(90) && starCount == 2)
         star = 3;
     if (star == 0) return;
     starCount = star;

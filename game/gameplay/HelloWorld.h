@@ -8,6 +8,7 @@
 //   HelloWorldGrid.cpp        neighbours, slot choice, snapping a shot into the grid
 //   HelloWorldShot.cpp        touches, aiming, grid contact, physics contacts
 //   HelloWorldMatching.cpp    groups, the pop timer, floating bubbles, bottom rows
+//   HelloWorldLanding.cpp     a landed shot's group and its special neighbours
 //   HelloWorldTurnEnd.cpp     the end check, bonus throws, recolouring the cannon
 
 #include <deque>
@@ -101,6 +102,15 @@ public:
     std::vector<FallingEffect*> bonusBubbles;
 
 protected:
+    // --- Landing (HelloWorldLanding.cpp) --------------------------------------------
+    // Queues the shot's group at the front of the pop queue, thawing frozen
+    // members instead; returns the whole group.
+    std::vector<Bubble*> queueMatchingGroup(Bubble* shot);
+    void fillAroundRainbow(Bubble* rainbow, Bubble* shot);
+    // The shot's touch on a special neighbour both variants handle alike
+    // (eliminator, rainbow, hidden, bomb, lazy, wood); false for other kinds.
+    bool touchSpecialNeighbour(Bubble* neighbour, Bubble* shot);
+
     // Pops one queued bubble; the pop timer runs it every 0.03 s.
     void popNextMatchedBubble();
     // Moves the wood pieces; the piece timer runs it every 0.01 s.

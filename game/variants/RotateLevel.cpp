@@ -78,17 +78,7 @@ void RotateLevel::land(Bubble* s, eng::Vec2 hit) {
     }
     rotate_Layer(&hit, s);
     if (!setPosition_InGrid(&hit, s)) return;
-    std::vector<Bubble*> group = findLinked_Bubble(s, true, true);
-    std::vector<Bubble*> popping;
-    for (Bubble* b : group) {
-        if (b->category == 5) {
-            WoodBubbleEffect::createEffect(b, false);
-            b->freezedtoSimple();
-        } else {
-            popping.push_back(b);
-        }
-    }
-    matchedBubbles_Queue.insert(matchedBubbles_Queue.begin(), popping.begin(), popping.end());
+    queueMatchingGroup(s);
     addEffect_NeighbourBubbles(s);
     for (Bubble* b : matchedBubbles_Queue) b->isPopped = true;
     gameScene->spelled();
@@ -97,63 +87,10 @@ void RotateLevel::land(Bubble* s, eng::Vec2 hit) {
     turnGears(level);
 }
 
+// Absorbers and covered cells do nothing in this variant.
 void RotateLevel::actOnNeighbours(Bubble* s) {
-    auto& matrix = gameScene->level->bubbleMatrix;
-    for (Bubble* n : neighbour_BubblesList(s->row, s->column)) {
-        if (!n) continue;
-        if (n->category == 2 && n->image_Id == 20) {
-            matchedBubbles_Queue.push_back(n);
-            n->isTriggered = true;
-        } else if (n->category == 2 && n->image_Id == 22) {
-            eng::logDebug("spawning new bubbles in the matrix");
-            for (eng::Vec2 q : neighbour_BubblesPositionList(n->row, n->column)) {
-                if (q.x < 0 || matrix[size_t(q.y)][size_t(q.x)]) continue;
-                eng::logDebug("Filled the empty positions..........row..%f..col..%f.", double(q.y), double(q.x));
-                Bubble* fill = gameScene->createSimpleBubble({s->image_Id});
-                fill->row = int(q.y);
-                fill->column = int(q.x);
-                fill->set_BubblePosition();
-                gameScene->bubbleLayer->addChild(fill);
-                matrix[size_t(q.y)][size_t(q.x)] = fill;
-                eng::logDebug("Filled the empty positions....done...........");
-            }
-            n->image_Id = s->image_Id;
-            n->category = s->category;
-            if (std::string image = Bubble::get_Bubble_ImageName(s->image_Id, s->category); !image.empty())
-                n->setSpriteFrame(image);
-        } else if (n->category == 1) {
-            switch (n->image_Id) {
-                case 11:
-                    HiddenBubbleExplode::createExplosion(n);
-                    gameScene->hiddenBubbleToSimpleBubble(n);
-                    break;
-                case 13:
-                    BombExlodeEffect::createExplosion(n);
-                    break;
-                case 14: {
-                    s->category = 1;
-                    s->image_Id = 14;
-                    s->simpleToZombiebubble();
-                    MainPage::soundManager.PlaySound(13);
-                    std::vector<Bubble*> lazy = findLinked_Bubble(s, true, true);
-                    if (lazy.size() >= 5)
-                        for (Bubble* z : lazy) LazyBubbleEffect::createEffect(z);
-                    break;
-                }
-                case 17:
-                    WoodBubbleEffect::createEffect(n, false);
-                    n->image_Id = 18;
-                    n->breakwoodBubble();
-                    break;
-                case 18:
-                    eng::logDebug("Cracked wooden bubble hit....");
-                    WoodBubbleEffect::createEffect(n, true);
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
+    for (Bubble* n : neighbour_BubblesList(s->row, s->column))
+        if (n) touchSpecialNeighbour(n, s);
 }
 
 void RotateLevel::rotate_Layer(eng::Vec2* hit, Bubble* s) {

@@ -98,8 +98,7 @@ void ScrollLevel::update(float seconds) {
 void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
     if (!setPosition_InGrid(&hit, s)) return;
     Level& level = *gameScene->level;
-    std::vector<Bubble*> group = findLinked_Bubble(s, true, true);
-
+    const std::vector<Bubble*> group = queueMatchingGroup(s);
     if (auto* bunny = dynamic_cast<eng::SkeletonNode*>(childByName("bunnymother"))) {
         if (group.size() > 6) {
             bunny->addAnimation(0, "hit", true, 3);
@@ -109,16 +108,6 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
             bunny->addAnimation(0, "idle-1", true, 1);
         }
     }
-    std::vector<Bubble*> popping;
-    for (Bubble* b : group) {
-        if (b->category == 5) {
-            WoodBubbleEffect::createEffect(b, false);
-            b->freezedtoSimple();
-        } else {
-            popping.push_back(b);
-        }
-    }
-    matchedBubbles_Queue.insert(matchedBubbles_Queue.begin(), popping.begin(), popping.end());
     addEffect_NeighbourBubbles(s);
     gameScene->spelled();
     for (Bubble* b : matchedBubbles_Queue) b->isPopped = true;
@@ -153,86 +142,10 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
 }
 
 void ScrollLevel::actOnNeighbours(Bubble* s) {
-    auto& matrix = gameScene->level->bubbleMatrix;
     for (Bubble* n : neighbour_BubblesList(s->row, s->column)) {
-        if (!n) continue;
-        if (n->category == 2) {
-            switch (n->image_Id) {
-                case 20:
-                    matchedBubbles_Queue.push_back(n);
-                    n->isTriggered = true;
-                    break;
-                case 22:
-                    for (eng::Vec2 q : neighbour_BubblesPositionList(n->row, n->column)) {
-                        if (q.x < 0 || matrix[size_t(q.y)][size_t(q.x)]) continue;
-                        Bubble* fill = gameScene->createSimpleBubble({s->image_Id});
-                        fill->row = int(q.y);
-                        fill->column = int(q.x);
-                        fill->set_BubblePosition();
-                        gameScene->bubbleLayer->addChild(fill);
-                        matrix[size_t(q.y)][size_t(q.x)] = fill;
-                    }
-                    n->image_Id = s->image_Id;
-                    n->category = s->category;
-                    if (std::string image = Bubble::get_Bubble_ImageName(s->image_Id, s->category); !image.empty())
-                        n->setSpriteFrame(image);
-                    break;
-                case 24: {
-                    eng::Node* stage = n->childByTag(24);
-                    const std::string& name = stage ? stage->name() : std::string();
-                    const int k = name.size() > 11 && name[11] >= '0' && name[11] <= '9' ? name[11] - '0' : 1;
-                    effects::clearCell(this, s);
-                    s->removeFromParent(true);
-                    shootingBubbles.clear();
-                    if (k > 2) {
-                        eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
-                        burst->setPosition(n->position());
-                        gameScene->bubbleLayer->addChild(burst);
-                        effects::clearCell(this, n);
-                        n->removeFromParent();
-                        findAndProcessFloatingBubbles(0);
-                        remove_EmptyRows();
-                    } else if (auto* sprite = dynamic_cast<eng::Sprite*>(stage)) {
-                        char next[32];
-                        std::snprintf(next, sizeof next, "gabrizchild%d.png", k + 1);
-                        sprite->setSpriteFrame(next);
-                        sprite->setName(next);
-                    }
-                    break;
-                }
-                default:
-                    break;
-            }
-        } else if (n->category == 1) {
-            switch (n->image_Id) {
-                case 11:
-                    HiddenBubbleExplode::createExplosion(n);
-                    gameScene->hiddenBubbleToSimpleBubble(n);
-                    break;
-                case 14: {
-                    s->category = 1;
-                    s->image_Id = 14;
-                    s->simpleToZombiebubble();
-                    MainPage::soundManager.PlaySound(13);
-                    std::vector<Bubble*> lazy = findLinked_Bubble(s, true, true);
-                    if (lazy.size() >= 5)
-                        for (Bubble* z : lazy) LazyBubbleEffect::createEffect(z);
-                    break;
-                }
-                case 13:
-                    BombExlodeEffect::createExplosion(n);
-                    break;
-                case 17:
-                    WoodBubbleEffect::createEffect(n, false);
-                    n->image_Id = 18;
-                    n->breakwoodBubble();
-                    break;
-                case 18:
-                    WoodBubbleEffect::createEffect(n, true);
-                    break;
-                default:
-                    break;
-            }
+        if (!n || touchSpecialNeighbour(n, s)) continue;
+        if (n->category == 2 && n->image_Id == 24) {
+            swallowInto(n, s);
         } else if (n->category == 6) {
             // A cover of a reaper: a shot of the cover's colour breaks the cage.
             if (s->image_Id != n->image_Id - 10 * n->category) continue;
@@ -242,5 +155,29 @@ void ScrollLevel::actOnNeighbours(Bubble* s) {
                     return;
                 }
         }
+    }
+}
+
+// The absorber swallows the shot; its third swallow bursts it.
+void ScrollLevel::swallowInto(Bubble* absorber, Bubble* s) {
+    eng::Node* stage = absorber->childByTag(24);
+    const std::string name = stage ? stage->name() : std::string();
+    const int k = name.size() > 11 && name[11] >= '0' && name[11] <= '9' ? name[11] - '0' : 1;
+    effects::clearCell(this, s);
+    s->removeFromParent(true);
+    shootingBubbles.clear();
+    if (k > 2) {
+        eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
+        burst->setPosition(absorber->position());
+        gameScene->bubbleLayer->addChild(burst);
+        effects::clearCell(this, absorber);
+        absorber->removeFromParent();
+        findAndProcessFloatingBubbles(0);
+        remove_EmptyRows();
+    } else if (auto* sprite = dynamic_cast<eng::Sprite*>(stage)) {
+        char next[32];
+        std::snprintf(next, sizeof next, "gabrizchild%d.png", k + 1);
+        sprite->setSpriteFrame(next);
+        sprite->setName(next);
     }
 }

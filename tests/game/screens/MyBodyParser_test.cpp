@@ -1,0 +1,35 @@
+#include "game/screens/MyBodyParser.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "tests/game/game_fixture.h"
+
+using BodyParserTest = GameTest;
+
+namespace {
+const char* kOutline = R"({"rigidBodies":[
+  {"name":"portalbody","origin":{"x":0,"y":0},"polygons":[[{"x":0,"y":0},{"x":1,"y":0},{"x":0.5,"y":0.5}]]},
+  {"name":"portalbody","polygons":[[{"x":0,"y":0},{"x":0.1,"y":0},{"x":0,"y":0.1}],[{"x":0,"y":0},{"x":0.1,"y":0},{"x":0,"y":0.1}]]},
+  {"name":"empty"}
+]})";
+}
+
+TEST_F(BodyParserTest, BuildsBodiesScaledByTheNodesWidthAboutItsAnchor) {
+    MyBodyParser* parser = MyBodyParser::getInstance();
+    ASSERT_TRUE(parser->parse(kOutline, strlen(kOutline)));
+    eng::Node* node = eng::Node::create();
+    node->setContentSize({200, 100});
+    node->setAnchor({0.5f, 0.5f});
+    eng::PhysicsBody* body = parser->bodyFormJson(node, "portalbody", {0.6f, 0.8f, 5.0f});
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->shapeCount(), 1u) << "the first body of that name";
+    // A triangle of base 200 (width) and height 100 (0.5 of the width): area 10000.
+    EXPECT_NEAR(body->mass(), 0.6f * 10000, 1);
+    EXPECT_NEAR(body->centreOfGravity().x, 0, 1e-3);
+    EXPECT_NEAR(body->centreOfGravity().y, -50 + 100.0f / 3, 1e-2);
+    EXPECT_EQ(parser->bodyFormJson(node, "empty", {})->shapeCount(), 0u);
+    EXPECT_EQ(parser->bodyFormJson(node, "missing", {}), nullptr);
+    EXPECT_FALSE(parser->parse("{not json", 9));
+    EXPECT_NE(parser->bodyFormJson(node, "portalbody", {}), nullptr) << "a failed parse keeps the document";
+}
