@@ -9,12 +9,19 @@
 namespace {
 
 constexpr long kSettleFrames = 20 * 60;
-
-void settle(eng::HeadlessRunner& runner) {
-    for (long i = 0; i < kSettleFrames && !boardIsIdle() && !eng::quitRequested(); ++i) runner.stepFrames(1);
-}
+// An effect starts a frame after whatever set it off: the board must stay
+// idle this many frames in a row to count as settled.
+constexpr int kQuietFrames = 6;
 
 }  // namespace
+
+void settle(eng::HeadlessRunner& runner) {
+    int quiet = 0;
+    for (long i = 0; i < kSettleFrames && quiet < kQuietFrames && !eng::quitRequested(); ++i) {
+        quiet = boardIsIdle() ? quiet + 1 : 0;
+        if (quiet < kQuietFrames) runner.stepFrames(1);
+    }
+}
 
 int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& commands, std::ostream& out) {
     using Kind = ScriptCommand::Kind;

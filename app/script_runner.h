@@ -7,5 +7,7 @@
 #include "app/script.h"
 #include "engine/backend/headless_runner.h"
 
+// Runs frames until the board has been idle for a moment (at most 20 s).
+void settle(eng::HeadlessRunner& runner);
 // Runs every command in order; state lines go to `out`. Returns the exit status.
 int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& commands, std::ostream& out);

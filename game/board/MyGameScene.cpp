@@ -101,6 +101,11 @@ void MyGameScene::decorate(Bubble* b) {
             b->addChild(swirl, b->localZOrder() - 1);
             break;
         }
+        case 33:
+            // The picture covers the cells to its right, as in an odd row;
+            // in an even row they lie to its left.
+            if ((b->row & 1) == 0) b->setFlippedX(true);
+            break;
         case 30: {
             eng::SkeletonNode* bunny =
                 eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1);

@@ -1,0 +1,75 @@
+// The bomb, the row eliminator, gears, reapers and the rotating level, as
+// shots set them off.
+
+#include <gtest/gtest.h>
+
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/gameplay/HelloWorld.h"
+#include "tests/game/gameplay/level_scenario.h"
+
+namespace {
+const std::vector<int> kTopRow(11, 3);
+}
+
+using Effects = LevelScenario;
+
+TEST_F(Effects, ABombClearsTheSixCellsAroundIt) {
+    // Row 1 (odd) holds a bomb at column 5 ringed by colours 1 and 2.
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 1, 13, 2}, {}}, {5, 5});
+    shootAt(5, 2);  // lands below the bomb
+    EXPECT_EQ(at(5, 1), -1) << "the bomb is gone";
+    EXPECT_EQ(at(4, 1), -1);
+    EXPECT_EQ(at(6, 1), -1);
+    EXPECT_EQ(at(5, 0), -1) << "the top row cell above it too";
+    EXPECT_EQ(at(6, 0), -1);
+    EXPECT_GT(level()->score, 0);
+}
+
+TEST_F(Effects, BombsSetEachOtherOff) {
+    play(1, 10, {kTopRow, {0, 0, 0, 13, 13}, {}}, {5, 5});
+    shootAt(5, 1);  // beside the second bomb
+    EXPECT_EQ(at(3, 1), -1);
+    EXPECT_EQ(at(4, 1), -1);
+    EXPECT_EQ(at(2, 1), -1) << "the second bomb's ring";
+}
+
+TEST_F(Effects, ARowEliminatorClearsItsRow) {
+    play(2, 10, {kTopRow, {1, 2, 1, 2, 20, 1, 2, 1, 2, 1, 2}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}, {}}, {4, 4});
+    shootAt(5, 2);
+    for (int c = 0; c < 11; ++c) EXPECT_EQ(at(c, 1), -1) << "column " << c;
+    EXPECT_EQ(level()->targetCount, 1) << "the cage hanging below fell with its row";
+}
+
+TEST_F(Effects, AGearTurnsItsRingAfterEveryShot) {
+    play(1, 10, {kTopRow, {0, 0, 0, 1, 15, 2}, {}}, {6, 6});
+    const std::vector<std::vector<int>> before = grid();
+    shootAt(1, 1);
+    // The gear's ring moved one cell on: colour 2 (right of the gear) is no longer there.
+    EXPECT_EQ(at(4, 1), 15) << "the gear stays";
+    EXPECT_NE(grid(), before);
+    EXPECT_NE(at(5, 1), 2);
+}
+
+TEST_F(Effects, BreakingAReapersCageCountsTowardTheTarget) {
+    // A reaper in an odd row with its six covers; a shot of colour 0 (the covers' colour) at a cover.
+    play(1, 10, {kTopRow, {}, {}, {0, 0, 0, 0, 32}, {}, {}}, {0, 0});
+    ASSERT_EQ(level()->gameScene->level->levelTarget, 1);
+    shootAt(4, 5);
+    EXPECT_EQ(level()->targetCount, 1);
+    EXPECT_EQ(at(4, 3), -1) << "the reaper is gone";
+    EXPECT_TRUE(level()->gameScene->level->reaperCellPositions.empty());
+}
+
+TEST_F(Effects, TheRotatingLevelTurnsAndIsWonWhenThePivotIsFree) {
+    // The pivot (odd row 11) holds two colour-1 bubbles beside and below it.
+    std::vector<std::vector<int>> rows(16);
+    rows[11] = {0, 0, 0, 0, 0, 0, 0, 0, 12, 1};
+    rows[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    play(3, 10, rows, {1, 1, 2});
+    HelloWorld* hw = level();
+    ASSERT_EQ(hw->gameScene->level->levelTarget, 1);
+    shootAt(10, 12);
+    EXPECT_EQ(hw->targetCount, 1) << "the burst left the pivot without neighbours";
+    EXPECT_NE(hw->gameScene->bubbleLayer->rotation(), 0) << "the hit turned the grid";
+}

@@ -1,0 +1,140 @@
+// Levels played shot by shot: what the board, the score, the target and the
+// sounds show afterwards.
+
+#include <gtest/gtest.h>
+
+#include "engine/store/shared_settings.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/PlanetPage.h"
+#include "tests/game/gameplay/level_scenario.h"
+
+namespace {
+
+const std::vector<int> kTopRow(11, 3);  // a full row of colour 3 holds the grid up
+
+bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+using Gameplay = LevelScenario;
+
+TEST_F(Gameplay, ThreeOfAColourPopTwoDoNot) {
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 1, 1}}, {1, 2, 2});
+    shootAt(6, 1);
+    EXPECT_EQ(at(4, 1), -1);
+    EXPECT_EQ(at(5, 1), -1);
+    EXPECT_EQ(at(6, 1), -1);
+    EXPECT_EQ(level()->score, 60) << "20 a bubble";
+    EXPECT_EQ(level()->gameScene->level->movesLeft, 9);
+    const std::vector<int> heard = sounds();
+    EXPECT_TRUE(contains(heard, 15)) << "the shot";
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), 9), 3) << "three pops";
+}
+
+TEST_F(Gameplay, TwoOfAColourStay) {
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 0, 1}}, {1, 2, 2});
+    shootAt(6, 1);
+    EXPECT_EQ(at(5, 1), 1);
+    EXPECT_EQ(at(6, 1), 1) << "the shot sits where it landed";
+    EXPECT_EQ(level()->score, 0);
+}
+
+TEST_F(Gameplay, WhatHungOnlyFromThePoppedGroupFallsAndScoresInAPortal) {
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 4}}, {1, 2, 2});
+    shootAt(7, 1);
+    EXPECT_EQ(at(6, 2), -1) << "the colour-4 bubble lost its hold";
+    EXPECT_GE(level()->score, 60 + 100) << "three pops, and a portal worth at least 100";
+    EXPECT_TRUE(contains(sounds(), 14)) << "the portal";
+}
+
+TEST_F(Gameplay, FrozenMembersOfAGroupThawInsteadOfPopping) {
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 51, 1}}, {1, 2, 2});
+    shootAt(6, 1);
+    EXPECT_EQ(at(4, 1), 1) << "thawed to its colour";
+    EXPECT_EQ(at(5, 1), -1);
+    EXPECT_EQ(at(6, 1), -1);
+    EXPECT_EQ(level()->score, 40);
+}
+
+TEST_F(Gameplay, WoodCracksOnTheFirstTouchAndBreaksOnTheSecond) {
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 0, 17}}, {2, 4, 6});
+    shootAt(6, 1);
+    EXPECT_EQ(at(5, 1), 18);
+    shootAt(4, 1);
+    EXPECT_EQ(at(5, 1), -1);
+}
+
+TEST_F(Gameplay, TopRowEmptyCellsAreAtomsAndFillingOneTakesItBack) {
+    std::vector<int> top(11, 3);
+    top[9] = top[10] = 0;
+    play(1, 10, {top}, {5, 5, 5});
+    EXPECT_EQ(level()->targetCount, 2) << "two clear top cells";
+    EXPECT_EQ(level()->gameScene->level->atomSprites.size(), 11u);
+    shootAt(10, 0);
+    EXPECT_EQ(at(10, 0), 5);
+    EXPECT_EQ(level()->targetCount, 1) << "a filled top cell no longer counts as clear";
+}
+
+TEST_F(Gameplay, FreeingTheLastBunnyWinsAfterBonusThrowsAndOpensTheNextLevel) {
+    play(2, 6, {kTopRow, {0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 30}}, {1, 2, 2}, 3);
+    ASSERT_EQ(level()->gameScene->level->levelTarget, 1);
+    shootAt(7, 1);
+    EXPECT_EQ(level()->targetCount, 1);
+    EXPECT_TRUE(contains(sounds(), 6)) << "the bunny is rescued";
+    for (int i = 0; i < 40 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "WinLoose");
+    EXPECT_EQ(PlanetPage::unlockedLevelNo, 4);
+    EXPECT_EQ(eng::sharedSettings().getInt("unlockedLevels", 0), 4);
+    EXPECT_NE(eng::sharedSettings().getString("BestScores", "").find("0,0,"), std::string::npos);
+    const std::string scores = eng::sharedSettings().getString("BestScores", "");
+    EXPECT_GT(std::stoi(scores.substr(scores.find(',', scores.find(',') + 1) + 1)), 0) << "level 3's best score";
+}
+
+TEST_F(Gameplay, RunningOutOfMovesLosesAndWritesNothing) {
+    play(2, 1, {kTopRow, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}}, {1, 2, 2}, 5);
+    shootAt(2, 1);
+    EXPECT_EQ(level()->gameScene->level->movesLeft, 0);
+    for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "WinLoose");
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "settings.json")) << "a loss writes nothing";
+}
+
+TEST_F(Gameplay, TappingTheWaitingBubbleSwapsWithoutAMove) {
+    play(1, 10, {kTopRow}, {1, 2, 4});
+    HelloWorld* hw = level();
+    const BubbleCannon& cannon = *hw->bubbleCannon;
+    ASSERT_EQ(cannon.cannonMag.size(), 2u);
+    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 1);
+    shootToward(cannon.cannonMag.back()->position());
+    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 2);
+    EXPECT_EQ(cannon.cannonMag.back()->image_Id, 1);
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 10);
+    EXPECT_TRUE(contains(sounds(), 11));
+}
+
+TEST_F(Gameplay, StarsComeOneAtATimeAboveEachThreshold) {
+    play(1, 10, {kTopRow}, {1, 2});
+    HelloWorld* hw = level();
+    const int max = hw->gameScene->level->maxScore;
+    hw->score = max * 30 / 100;
+    hw->updateProgressBar(0);
+    EXPECT_EQ(hw->starCount, 0) << "exactly 30 % is not above it";
+    hw->score = max * 95 / 100;
+    hw->updateProgressBar(0);
+    EXPECT_EQ(hw->starCount, 1);
+    hw->updateProgressBar(0);
+    hw->updateProgressBar(0);
+    EXPECT_EQ(hw->starCount, 3);
+    const std::vector<int> heard = sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), 2), 3) << "a chime for each star";
+}
+
+TEST_F(Gameplay, TheBackKeyLeavesForTheLevelPage) {
+    play(1, 10, {kTopRow}, {1, 2});
+    runner().keyBack();
+    runner().stepFrames(2);
+    EXPECT_EQ(sceneName(), "LevelPage");
+}

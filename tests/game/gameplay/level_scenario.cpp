@@ -1,0 +1,106 @@
+#include "tests/game/gameplay/level_scenario.h"
+
+#include <fstream>
+
+#include "app/level_probe.h"
+#include "app/script_runner.h"
+#include "engine/base/random.h"
+#include "engine/media/shared_files.h"
+#include "engine/store/shared_settings.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/cannon/CannonFeed.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/Loading.h"
+#include "game/screens/MainPage.h"
+
+void LevelScenario::SetUp() {
+    work_ = std::filesystem::temp_directory_path() /
+            ("quillmere-scenario-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(work_);
+    std::filesystem::create_directories(work_);
+    dataDir = work_ / "data";
+    eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
+    eng::openSharedSettings(dataDir.string());
+    eng::seedSharedRandom(7);
+    MainPage::soundManager.isSoundOn = MainPage::soundManager.isMusicOn = true;
+    runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
+}
+
+void LevelScenario::TearDown() {
+    runner_.reset();
+    CannonFeed::set({});
+    Loading::startLevelAfterLoading(0, {});
+    eng::openSharedSettings((work_ / "unused").string());
+    std::filesystem::remove_all(work_);
+}
+
+void LevelScenario::play(int type, int moves, const std::vector<std::vector<int>>& rows, const std::vector<int>& cannon,
+                         int levelNumber) {
+    const int columns = type == 3 ? 15 : 11;
+    std::string cells;
+    for (const auto& row : rows)
+        for (int c = 0; c < columns; ++c)
+            cells += (cells.empty() ? "" : ",") + std::to_string(c < int(row.size()) ? row[size_t(c)] : 0);
+    const std::filesystem::path file = work_ / "level.json";
+    std::ofstream(file) << "{\"leveltype\":" << type << ",\"target\":0,\"move\":" << moves << ",\"a\":[" << cells
+                        << "]}";
+    CannonFeed::set(cannon);
+    Loading::startLevelAfterLoading(levelNumber, file.string());
+    runner_->launch(app_);
+    for (int i = 0; i < 600 && (!level() || eng::Stage::shared().isInTransition()); ++i) runner_->stepFrames(1);
+    ASSERT_NE(level(), nullptr) << "the level did not start";
+    settle();
+    sounds();
+}
+
+HelloWorld* LevelScenario::level() const { return runningLevel(); }
+
+void LevelScenario::settle() { ::settle(*runner_); }
+
+void LevelScenario::seconds(double s) { runner_->stepSeconds(s); }
+
+void LevelScenario::shootToward(eng::Vec2 point) {
+    HelloWorld* hw = level();
+    ASSERT_NE(hw, nullptr);
+    const eng::Vec2 world = hw->toWorldSpace(point);
+    runner_->touchDown(world);
+    runner_->touchUp(world);
+    runner_->stepFrames(1);
+    settle();
+}
+
+void LevelScenario::shootAt(int column, int row) {
+    HelloWorld* hw = level();
+    ASSERT_NE(hw, nullptr);
+    eng::Node* grid = hw->gameScene->bubbleLayer;
+    const eng::Vec2 centre = hw->toNodeSpace(grid->toWorldSpace(Bubble::calculate_Spritepos({float(column), float(row)})));
+    shootToward(centre);
+}
+
+std::vector<std::vector<int>> LevelScenario::grid() const {
+    std::vector<std::vector<int>> out;
+    if (!level()) return out;
+    for (const auto& row : level()->gameScene->level->bubbleMatrix) {
+        out.emplace_back();
+        for (const Bubble* b : row) out.back().push_back(b ? b->image_Id : -1);
+    }
+    return out;
+}
+
+int LevelScenario::at(int column, int row) const {
+    if (!level()) {
+        ADD_FAILURE() << "no level is running; the screen is " << sceneName();
+        return -2;
+    }
+    const auto& m = level()->gameScene->level->bubbleMatrix;
+    if (row < 0 || row >= int(m.size())) return -1;
+    const Bubble* b = m[size_t(row)][size_t(column)];
+    return b ? b->image_Id : -1;
+}
+
+std::string LevelScenario::sceneName() const { return runningScreenName(); }
+
+std::vector<int> LevelScenario::sounds() { return MainPage::soundManager.takePlayedIds(); }

@@ -1,0 +1,67 @@
+#pragma once
+// The groups of art the generator draws, each into the shared output, and
+// the looks they share (glossy balls, panels, buttons).
+
+#include "tools/assetgen/output.h"
+#include "tools/assetgen/raster.h"
+#include "tools/assetgen/text.h"
+
+namespace ag {
+
+struct Fonts {
+    const FontFace& bold;
+    const FontFace& medium;
+    const FontFace& regular;
+};
+
+struct ArtContext {
+    Output& out;
+    Fonts fonts;
+};
+
+// Grid metrics the art is sized for.
+inline constexpr int kBubbleSize = 56;       // frame size of a bubble
+inline constexpr float kBubbleRadius = 26.5f;  // drawn radius inside it
+inline constexpr Vec kBubbleCentre{28, 28};
+
+void drawColourBubbles(ArtContext& ctx);
+void drawSpecialBubbles(ArtContext& ctx);
+void drawBigBubbles(ArtContext& ctx);
+void drawBubbleAnimations(ArtContext& ctx);
+void drawEffects(ArtContext& ctx);
+void drawPieces(ArtContext& ctx);
+void drawHud(ArtContext& ctx);
+void drawPanels(ArtContext& ctx);
+void drawScreens(ArtContext& ctx);
+void drawBackgrounds(ArtContext& ctx);
+void drawCannon(ArtContext& ctx);
+void drawPortals(ArtContext& ctx);
+void drawPlanets(ArtContext& ctx);
+void drawCharacters(ArtContext& ctx);
+void drawFonts(ArtContext& ctx);
+void drawParticles(ArtContext& ctx);
+
+// --- shared looks -----------------------------------------------------
+
+// The nine bubble colours, by colour image index.
+Rgba bubbleColour(int index);
+// A glossy ball: shaded body, darker rim, bounce light; gloss comes separately.
+void ballBody(Image& img, Vec c, float r, Rgba base);
+// Body plus highlight.
+void glossyBall(Image& img, Vec c, float r, Rgba base, float gloss = 1.0f);
+// A rounded panel with a border, an inner bevel and a soft drop shadow.
+struct PanelLook {
+    Rgba top, bottom;     // body gradient
+    Rgba border;          // outer border colour
+    float borderWidth = 6;
+    float radius = 24;
+    Rgba rim = withAlpha(kWhite, 0.35f);  // thin light line inside the border
+    bool dropShadow = true;
+};
+void panel(Image& img, float x, float y, float w, float h, const PanelLook& look);
+// A glossy pill or rounded button face.
+void buttonFace(Image& img, float x, float y, float w, float h, float radius, Rgba base);
+// A five-point star with gold shading (filled) or a dim slot (empty).
+void goldStar(Image& img, Vec c, float r, bool filled);
+
+}  // namespace ag

@@ -1,0 +1,129 @@
+// The level intro and result panels, their buttons, plates, titles and the
+// three big stars.
+
+#include <string>
+
+#include "tools/assetgen/art.h"
+
+namespace ag {
+namespace {
+
+const PanelLook kBoard{hex(0x4b2f9a), hex(0x2a1a66), hex(0xffcf5a), 8, 40};
+
+TextStyle titleStyle(int size) {
+    return {.size = size, .top = hex(0xfff8d8), .bottom = hex(0xffbf3a), .outline = float(size) / 12,
+            .outlineColour = hex(0x4a1a05), .shadowOffset = {0, float(size) / 14}, .shadowColour = withAlpha(kBlack, 0.5f)};
+}
+
+// W = 600, H = 700. The level number is drawn by the game at (W/2 + 70, H - 50);
+// the caption "LEVEL" sits left of it on a ribbon.
+Image readyBase(const Fonts& f) {
+    Image img(600, 700);
+    panel(img, 10, 40, 580, 620, kBoard);
+    // Ribbon across the top.
+    const Shape ribbon = roundRect(110, 16, 380, 72, 22);
+    shadow(img, ribbon, {0, 4}, 5, withAlpha(kBlack, 0.5f));
+    fill(img, ribbon, linear({0, 16}, {0, 88}, {{0, hex(0xff7aa8)}, {1, hex(0xc8336e)}}));
+    stroke(img, ribbon, 3, hex(0xffe0ec));
+    drawText(img, f.bold, "LEVEL", {258, 50}, titleStyle(40));
+    // A soft window in the middle where the target and its icon show.
+    const Shape window = roundRect(70, 130, 460, 390, 30);
+    fill(img, window, withAlpha(hex(0x140c3a), 0.55f));
+    innerShade(img, window, 8, withAlpha(kBlack, 0.5f), {0, 4});
+    stroke(img, window, 2, withAlpha(hex(0xb59cff), 0.6f));
+    for (int i = 0; i < 14; ++i) {
+        const Vec p{float(90 + (i * 97) % 420), float(150 + (i * 61) % 350)};
+        fill(img, star(p, 4, 1.5f, 4), withAlpha(kWhite, 0.35f));
+    }
+    return img;
+}
+
+Image button(int w, int h, Rgba base, const std::string& kind) {
+    Image img(w, h);
+    buttonFace(img, 8, 6, float(w - 16), float(h - 12), float(h - 12) / 2, base);
+    const Vec c{float(w) / 2, float(h) / 2 - 2};
+    const Rgba ink = kWhite, edge = shade(base, -0.6f);
+    auto icon = [&](const Shape& s) {
+        fill(img, grown(s, 2.5f), edge);
+        fill(img, s, ink);
+    };
+    if (kind == "play") {
+        icon(grown(polygon({{c.x - 12, c.y - 18}, {c.x + 18, c.y}, {c.x - 12, c.y + 18}}), 2));
+    } else if (kind == "next") {
+        icon(grown(polygon({{c.x - 22, c.y - 16}, {c.x + 2, c.y}, {c.x - 22, c.y + 16}}), 2));
+        icon(grown(polygon({{c.x, c.y - 16}, {c.x + 24, c.y}, {c.x, c.y + 16}}), 2));
+    } else if (kind == "home") {
+        icon(unite(polygon({{c.x - 24, c.y - 2}, {c.x, c.y - 24}, {c.x + 24, c.y - 2}}),
+                   subtract(rect(c.x - 16, c.y - 4, 32, 24), rect(c.x - 5, c.y + 6, 10, 14))));
+    } else {  // reload
+        const Shape arc = subtract(outline(circle(c, 16), 7), polygon({{c.x, c.y}, {c.x + 30, c.y - 30}, {c.x + 30, c.y}}));
+        icon(unite(arc, polygon({{c.x + 8, c.y - 26}, {c.x + 26, c.y - 16}, {c.x + 8, c.y - 4}})));
+    }
+    return img;
+}
+
+Image targetPlate(const Fonts& f) {
+    Image img(300, 70);
+    const Shape s = roundRect(6, 6, 288, 56, 28);
+    shadow(img, s, {0, 3}, 4, withAlpha(kBlack, 0.5f));
+    fill(img, s, linear({0, 6}, {0, 62}, {{0, hex(0x5ee0ff)}, {1, hex(0x1f7fd8)}}));
+    stroke(img, s, 3, hex(0xe8fbff));
+    drawText(img, f.bold, "TARGET", {150, 34}, titleStyle(32));
+    return img;
+}
+
+// The title's own lettering fills the upper part; the game puts the caption
+// "score" on its lower edge.
+Image resultTitle(const Fonts& f, const std::string& text, Rgba ribbonTop, Rgba ribbonBottom) {
+    Image img(460, 130);
+    const Shape ribbon = unite(roundRect(30, 14, 400, 80, 24),
+                               unite(polygon({{30, 30}, {0, 40}, {14, 62}, {0, 86}, {40, 80}}),
+                                     polygon({{430, 30}, {460, 40}, {446, 62}, {460, 86}, {420, 80}})));
+    shadow(img, ribbon, {0, 4}, 5, withAlpha(kBlack, 0.5f));
+    fill(img, ribbon, linear({0, 14}, {0, 94}, {{0, ribbonTop}, {1, ribbonBottom}}));
+    stroke(img, ribbon, 3, withAlpha(kWhite, 0.8f));
+    drawText(img, f.bold, text, {230, 54}, titleStyle(46));
+    return img;
+}
+
+Image scoreRect() {
+    Image img(280, 70);
+    const Shape s = roundRect(4, 4, 272, 62, 20);
+    fill(img, s, withAlpha(hex(0x120a30), 0.85f));
+    innerShade(img, s, 6, withAlpha(kBlack, 0.6f), {0, 3});
+    stroke(img, s, 2.5f, hex(0xffcf5a));
+    return img;
+}
+
+// Big result stars; the middle one is larger and sits higher.
+Image bigStar(int k, bool filled) {
+    Image img(150, 150);
+    const float r = k == 1 ? 66 : 54;
+    const Vec c{75, k == 1 ? 72.0f : 84.0f};
+    goldStar(img, c, r, filled);
+    if (filled)
+        for (int i = 0; i < 4; ++i) fill(img, star(polar(c, r + 6, float(i) * 90 - 45), 7, 2, 4), withAlpha(kWhite, 0.9f));
+    return img;
+}
+
+}  // namespace
+
+void drawPanels(ArtContext& ctx) {
+    Output& o = ctx.out;
+    const Fonts& f = ctx.fonts;
+    o.addFileAndFrame(sheets::kPanels, "Panel/readybase.png", readyBase(f));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/play.png", button(240, 100, hex(0x35c84a), "play"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/next.png", button(240, 100, hex(0x35c84a), "next"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/home.png", button(200, 100, hex(0x2f8cff), "home"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/reload.png", button(200, 100, hex(0xff9a1f), "reload"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/target.png", targetPlate(f));
+    o.addFileAndFrame(sheets::kPanels, "Panel/completed.png", resultTitle(f, "Level Complete!", hex(0x4fe07a), hex(0x169a3f)));
+    o.addFileAndFrame(sheets::kPanels, "Panel/failed.png", resultTitle(f, "Level Failed", hex(0xff6a6a), hex(0xb8202a)));
+    o.addFileAndFrame(sheets::kPanels, "Panel/score_rect.png", scoreRect());
+    for (int k = 0; k < 3; ++k) {
+        o.addFileAndFrame(sheets::kPanels, "Panel/starblank" + std::to_string(k) + ".png", bigStar(k, false));
+        o.addFileAndFrame(sheets::kPanels, "Panel/star" + std::to_string(k) + ".png", bigStar(k, true));
+    }
+}
+
+}  // namespace ag

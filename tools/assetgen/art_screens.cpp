@@ -1,0 +1,159 @@
+// Menu art: the icon, the title, the main page buttons, the level buttons
+// and their star rows.
+
+#include <string>
+
+#include "tools/assetgen/art.h"
+
+namespace ag {
+namespace {
+
+Image icon() {
+    Image img(200, 200);
+    const Vec c{100, 112};
+    // Bunny ears behind the bubble.
+    for (float s : {-1.0f, 1.0f}) {
+        const Vec base{c.x + s * 30, c.y - 58};
+        const Shape ear = rotated(ellipse({base.x, base.y - 26}, 16, 40), base, s * 14);
+        fill(img, ear, hex(0xffffff));
+        stroke(img, ear, 2, hex(0x8a6ab8));
+        fill(img, rotated(ellipse({base.x, base.y - 24}, 8, 30), base, s * 14), hex(0xffb0d0));
+    }
+    glow(img, circle(c, 80), withAlpha(hex(0x7fe0ff), 0.6f), 10);
+    glossyBall(img, c, 80, hex(0x3a8cff));
+    // A face: it is a bunny in a bubble.
+    for (float s : {-1.0f, 1.0f}) {
+        fill(img, ellipse({c.x + s * 26, c.y + 4}, 9, 12), hex(0x1a1440));
+        fill(img, circle({c.x + s * 26 - 3, c.y}, 3.5f), kWhite);
+        fill(img, ellipse({c.x + s * 44, c.y + 24}, 10, 6), withAlpha(hex(0xff8ac0), 0.7f));
+    }
+    fill(img, polygon({{c.x - 7, c.y + 22}, {c.x + 7, c.y + 22}, {c.x, c.y + 29}}), hex(0xff6aa0));
+    stroke(img, strokePath({{c.x - 12, c.y + 36}, {c.x, c.y + 42}, {c.x + 12, c.y + 36}}, 0.1f), 3, hex(0x1a1440));
+    glossHighlight(img, c, 80, 0.8f);
+    return img;
+}
+
+Image title(const Fonts& f) {
+    Image img(700, 240);
+    const TextStyle big{.size = 128, .top = hex(0xfff8d0), .bottom = hex(0xffa62a), .outline = 10,
+                        .outlineColour = hex(0x3a1470), .shadowOffset = {0, 10}, .shadowColour = withAlpha(kBlack, 0.45f),
+                        .shadowBlur = 4};
+    // A soft halo behind the word.
+    glow(img, roundRect(60, 70, 580, 110, 55), withAlpha(hex(0xb48aff), 0.55f), 24);
+    drawText(img, f.bold, "Quillmere", {350, 118}, big);
+    // Bubbles playing around the letters.
+    const Vec spots[] = {{52, 60}, {660, 70}, {620, 200}, {90, 196}, {350, 216}};
+    const int colours[] = {0, 5, 3, 7, 2};
+    for (int i = 0; i < 5; ++i) glossyBall(img, spots[i], i == 4 ? 14 : 20, bubbleColour(colours[i]));
+    return img;
+}
+
+enum class Glyph { Play, Heart, Shield, Note, NoteOff };
+
+Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
+    Image img(size, size);
+    const Vec c{float(size) / 2, float(size) / 2 - 2};
+    const float r = float(size) / 2 - 8;
+    shadow(img, circle(c, r), {0, 5}, 6, withAlpha(kBlack, 0.5f));
+    fill(img, circle(c, r + 3), shade(base, -0.55f));
+    glossyBall(img, c, r, base, 0.0f);
+    const Rgba ink = kWhite, edge = shade(base, -0.6f);
+    auto icon = [&](const Shape& s) {
+        shadow(img, s, {0, 3}, 2, withAlpha(edge, 0.6f));
+        fill(img, grown(s, 3), edge);
+        fill(img, s, ink);
+    };
+    const float u = r / 50;  // icon unit
+    switch (g) {
+        case Glyph::Play: {
+            icon(grown(polygon({{c.x - 14 * u, c.y - 24 * u}, {c.x + 24 * u, c.y - 2 * u}, {c.x - 14 * u, c.y + 20 * u}}), 4 * u));
+            drawText(img, f.bold, "PLAY", {c.x, c.y + r * 0.62f},
+                     {.size = int(r * 0.3f), .top = kWhite, .bottom = hex(0xe8ffe0), .outline = 3, .outlineColour = edge});
+            break;
+        }
+        case Glyph::Heart: icon(heart({c.x, c.y + 2 * u}, 56 * u)); break;
+        case Glyph::Shield: {
+            const Shape shield = polygon({{c.x - 22 * u, c.y - 22 * u}, {c.x, c.y - 30 * u}, {c.x + 22 * u, c.y - 22 * u},
+                                          {c.x + 20 * u, c.y + 6 * u}, {c.x, c.y + 28 * u}, {c.x - 20 * u, c.y + 6 * u}});
+            icon(shield);
+            fill(img, roundRect(c.x - 9 * u, c.y - 4 * u, 18 * u, 15 * u, 3 * u), edge);
+            stroke(img, intersect(circle({c.x, c.y - 5 * u}, 7 * u), rect(0, 0, 999, c.y - 4 * u)), 3.5f * u, edge);
+            break;
+        }
+        case Glyph::Note:
+        case Glyph::NoteOff: {
+            const Shape note = unite(unite(ellipse({c.x - 12 * u, c.y + 16 * u}, 10 * u, 8 * u), ellipse({c.x + 16 * u, c.y + 10 * u}, 10 * u, 8 * u)),
+                                     unite(rect(c.x - 4 * u, c.y - 24 * u, 5 * u, 40 * u), unite(rect(c.x + 24 * u, c.y - 30 * u, 5 * u, 40 * u),
+                                                                                     polygon({{c.x - 4 * u, c.y - 24 * u}, {c.x + 29 * u, c.y - 32 * u}, {c.x + 29 * u, c.y - 22 * u}, {c.x - 4 * u, c.y - 14 * u}}))));
+            icon(note);
+            if (g == Glyph::NoteOff) {
+                const Shape slash = capsule({c.x - 30 * u, c.y - 30 * u}, {c.x + 30 * u, c.y + 30 * u}, 9 * u);
+                fill(img, grown(slash, 3), kWhite);
+                fill(img, slash, hex(0xe8333c));
+            }
+            break;
+        }
+    }
+    glossHighlight(img, c, r, 0.7f);
+    return img;
+}
+
+// A level button; the game writes the number at (75, 105) (y up) and the
+// star row at its centre.
+Image levelTile(bool open) {
+    Image img(150, 150);
+    const Shape outer = roundRect(8, 8, 134, 134, 34);
+    shadow(img, outer, {0, 5}, 6, withAlpha(kBlack, 0.5f));
+    if (open) {
+        fill(img, outer, linear({0, 8}, {0, 142}, {{0, hex(0xc8b0ff)}, {1, hex(0x5a2ab8)}}));
+        const Shape face = roundRect(15, 14, 120, 118, 28);
+        fill(img, face, linear({0, 14}, {0, 132}, {{0, hex(0x6f8cff)}, {0.5f, hex(0x4a50d8)}, {1, hex(0x2e2a9a)}}));
+        fill(img, roundRect(26, 20, 98, 36, 18), withAlpha(kWhite, 0.3f));
+        fill(img, roundRect(24, 88, 102, 36, 14), withAlpha(hex(0x140c3a), 0.45f));  // star tray
+    } else {
+        fill(img, outer, linear({0, 8}, {0, 142}, {{0, hex(0x9a9aae)}, {1, hex(0x4a4a5e)}}));
+        const Shape face = roundRect(15, 14, 120, 118, 28);
+        fill(img, face, linear({0, 14}, {0, 132}, {{0, hex(0x7a7a90)}, {1, hex(0x3e3e52)}}));
+        fill(img, roundRect(26, 20, 98, 36, 18), withAlpha(kWhite, 0.15f));
+        // Padlock.
+        const Vec c{75, 78};
+        stroke(img, intersect(circle({c.x, c.y - 12}, 15), rect(0, 0, 150, c.y - 8)), 7, hex(0xd8dde6));
+        fill(img, rect(c.x - 18.5f, c.y - 13, 7, 8), hex(0xd8dde6));
+        fill(img, rect(c.x + 11.5f, c.y - 13, 7, 8), hex(0xd8dde6));
+        const Shape body = roundRect(c.x - 24, c.y - 6, 48, 40, 9);
+        fill(img, body, linear({0, c.y - 6}, {0, c.y + 34}, {{0, hex(0xffe08a)}, {1, hex(0xc07a10)}}));
+        stroke(img, body, 2, hex(0x5a3505));
+        fill(img, unite(circle({c.x, c.y + 8}, 5), rect(c.x - 2, c.y + 8, 4, 12)), hex(0x3a1f03));
+    }
+    return img;
+}
+
+// The best stars of a level, drawn in the lower part of the picture so they
+// sit under the number when the picture is centred on the button.
+Image starRow(int filled) {
+    Image img(130, 120);
+    for (int k = 0; k < 3; ++k) {
+        const Vec c{25 + float(k) * 40, k == 1 ? 96.0f : 100.0f};
+        goldStar(img, c, k == 1 ? 19 : 16, k < filled);
+    }
+    return img;
+}
+
+}  // namespace
+
+void drawScreens(ArtContext& ctx) {
+    Output& o = ctx.out;
+    const Fonts& f = ctx.fonts;
+    o.addFileAndFrame(sheets::kPanels, "res/icon.png", icon());
+    o.addFileAndFrame(sheets::kPanels, "title.png", title(f));
+    o.addFileAndFrame(sheets::kPanels, "mainplay.png", roundButton(250, hex(0x35c84a), Glyph::Play, f));
+    o.addFileAndFrame(sheets::kPanels, "like.png", roundButton(130, hex(0xff5d9a), Glyph::Heart, f));
+    o.addFileAndFrame(sheets::kPanels, "privacy.png", roundButton(130, hex(0x2f8cff), Glyph::Shield, f));
+    o.addFileAndFrame(sheets::kPanels, "musicon.png", roundButton(130, hex(0xff9a1f), Glyph::Note, f));
+    o.addFileAndFrame(sheets::kPanels, "musicoff.png", roundButton(130, hex(0x8a8aa0), Glyph::NoteOff, f));
+    o.addFileAndFrame(sheets::kPanels, "unlocked.png", levelTile(true));
+    o.addFileAndFrame(sheets::kPanels, "locked.png", levelTile(false));
+    for (int k = 1; k <= 3; ++k) o.writePng("star" + std::to_string(k) + ".png", starRow(k));
+}
+
+}  // namespace ag
