@@ -6,6 +6,7 @@
 #include "engine/action/action_runner.h"
 #include "engine/base/clock.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/media/media_caches.h"
 #include "engine/timer/scheduler.h"
 
 namespace eng {
@@ -158,6 +159,7 @@ void Stage::shutdown() {
     }
     EventDispatcher::shared().setRoot(nullptr);
     ActionRunner::shared().clear();
+    clearMediaCaches();
     ReleaseQueue::drain();
     input_.clear();
     touches_.clear();

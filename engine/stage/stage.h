@@ -94,8 +94,8 @@ public:
     void queueTouch(TouchPhase phase, Vec2 worldPoint, int id = 0);
     void queueKey(KeyCode key, bool pressed);
 
-    // Ends the scenes and every action, timer and listener, frees what is
-    // left and closes the view: the stage is as new.
+    // Ends the scenes and every action, timer and listener, empties the media
+    // caches, frees what is left and closes the view: the stage is as new.
     void shutdown();
 
     // Runs in step 4 of every frame with the frame time; the physics module
