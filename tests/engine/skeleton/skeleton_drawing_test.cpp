@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/scene/canvas.h"
@@ -175,8 +176,8 @@ TEST_F(SkeletonDrawingTest, PixelsShowTheRegionsWhereThePoseSays) {
     EXPECT_NEAR(upper.y, 684, 1e-3);
     EXPECT_EQ(runner().lastDrawCalls(), 2) << "the backdrop and both skeletons, batched by the canvas";
 
-    // Kept for people to look at when the shots folder is there.
-    const std::filesystem::path shots = "/tmp/shots/skeleton";
-    if (std::filesystem::is_directory(shots))
-        std::filesystem::copy_file(shot, shots / "skeleton.png", std::filesystem::copy_options::overwrite_existing);
+    // With QUILLMERE_SHOTS_DIR set the picture is kept there as skeleton.png.
+    if (const char* dir = std::getenv("QUILLMERE_SHOTS_DIR"))
+        std::filesystem::copy_file(shot, std::filesystem::path(dir) / "skeleton.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
