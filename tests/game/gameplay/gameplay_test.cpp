@@ -138,3 +138,34 @@ TEST_F(Gameplay, TheBackKeyLeavesForTheLevelPage) {
     runner().stepFrames(2);
     EXPECT_EQ(sceneName(), "LevelPage");
 }
+
+TEST_F(Gameplay, ATallLevelScrollsUpToShowItsBottomRows) {
+    // 20 rows on a screen of 17 usable rows: three rows hide above the top.
+    std::vector<std::vector<int>> rows(20, std::vector<int>(11, 2));
+    rows.push_back({});
+    play(1, 10, rows, {1, 4});
+    EXPECT_EQ(Bubble::rowOffset, 21 - 17);
+    EXPECT_FLOAT_EQ(level()->gameScene->bubbleLayer->position().y, 4 * 50.0f) << "scrolled up four rows";
+}
+
+TEST_F(Gameplay, FillingTheLastRowAddsAnEmptyOneAndScrollsAFullGrid) {
+    std::vector<std::vector<int>> rows(16, std::vector<int>(11, 2));
+    rows.push_back({});  // 17 rows: the grid fills the usable rows
+    play(1, 10, rows, {5, 5});
+    ASSERT_EQ(Bubble::rowOffset, 0);
+    shootAt(5, 16);
+    EXPECT_EQ(level()->gameScene->level->bubbleMatrix.size(), 18u) << "a new empty row below";
+    EXPECT_EQ(Bubble::rowOffset, 1);
+    EXPECT_FLOAT_EQ(level()->gameScene->bubbleLayer->position().y, 50.0f);
+}
+
+TEST_F(Gameplay, MovesLeftAtAWinAreThrownAsBonusBubbles) {
+    play(2, 6, {kTopRow, {0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 30}, {}}, {1, 2, 2});
+    shootAt(7, 1);
+    for (int i = 0; i < 20 * 60 && level() && level()->gameScene->level->movesLeft > 0; ++i) runner().stepFrames(1);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(level()->gameScene->level->movesLeft, 0) << "every move left over was thrown";
+    EXPECT_EQ(level()->movesLabel->string(), "0");
+    const std::vector<int> heard = sounds();
+    EXPECT_GE(std::count(heard.begin(), heard.end(), 15), 5) << "a shot sound for each throw";
+}
