@@ -3,19 +3,12 @@
 #include <cmath>
 
 #include "engine/action/actions.h"
-#include "engine/base/log.h"
 #include "engine/scene/particle_system.h"
 #include "game/board/Bubble.h"
 #include "game/board/GridNeighbours.h"
-#include "game/board/LevelReadFromJson.h"
 #include "game/board/MyGameScene.h"
-#include "game/effects/BombExlodeEffect.h"
 #include "game/effects/GearTurns.h"
-#include "game/effects/HiddenBubbleExplode.h"
-#include "game/effects/LazyBubbleEffect.h"
-#include "game/effects/WoodBubbleEffect.h"
 #include "game/screens/AppVisibleGameFrame.h"
-#include "game/screens/MainPage.h"
 
 namespace act = eng::actions;
 

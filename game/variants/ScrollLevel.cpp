@@ -2,26 +2,18 @@
 
 #include <cstdio>
 
-#include "engine/action/actions.h"
 #include "engine/base/log.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/skeleton_node.h"
 #include "game/board/Bubble.h"
-#include "game/board/GridNeighbours.h"
-#include "game/board/LevelReadFromJson.h"
 #include "game/board/MyGameScene.h"
-#include "game/effects/BombExlodeEffect.h"
 #include "game/effects/EffectSupport.h"
 #include "game/effects/GearTurns.h"
 #include "game/effects/ReaperCageExplode.h"
 #include "game/effects/ReaperRotateEffect.h"
 #include "game/effects/RowElimanator.h"
-#include "game/effects/HiddenBubbleExplode.h"
-#include "game/effects/LazyBubbleEffect.h"
 #include "game/effects/LevelTargetCountEffect.h"
-#include "game/effects/WoodBubbleEffect.h"
 #include "game/screens/AppVisibleGameFrame.h"
-#include "game/screens/MainPage.h"
 
 eng::Scene* ScrollLevel::createScene(Level::GAMETYPE type, int levelNumber) {
     eng::Scene* scene = eng::Scene::createWithPhysics({0, -700});
