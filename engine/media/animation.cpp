@@ -1,5 +1,7 @@
 #include "engine/media/animation.h"
 
+#include <limits>
+
 #include "engine/base/log.h"
 #include "engine/media/property_list.h"
 #include "engine/media/shared_files.h"
@@ -35,9 +37,11 @@ size_t AnimationCache::addFile(const std::string& plistName) {
         const PlistValue* names = def.find("frames");
         const double delay = def.numberOr("delay", -1);
         const double loops = def.numberOr("loops", 1);
-        if (!names || names->type != PlistValue::Type::Array || delay <= 0 || loops < 1) {
-            logWarning("animation file '%s': animation '%s' needs frames, a delay above 0 and loops of 1 or more",
-                       plistName.c_str(), name.c_str());
+        // Written to fail on NaN too: every count kept must convert to unsigned.
+        if (!names || names->type != PlistValue::Type::Array || delay <= 0 ||
+            !(loops >= 1 && loops <= double(std::numeric_limits<unsigned>::max()))) {
+            logWarning("animation file '%s': animation '%s' needs frames, a delay above 0 and loops from 1 to %u",
+                       plistName.c_str(), name.c_str(), std::numeric_limits<unsigned>::max());
             return 0;
         }
         std::vector<Ref<SpriteFrame>> frames;

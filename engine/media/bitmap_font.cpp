@@ -47,6 +47,16 @@ bool number(const std::unordered_map<std::string, std::string>& f, const char* k
     return true;
 }
 
+// A character code: a whole number that fits 32 bits, read without the
+// float step that would round large codes or leave negative ones unconvertible.
+bool code(const std::unordered_map<std::string, std::string>& f, const char* key, uint32_t& out) {
+    auto it = f.find(key);
+    if (it == f.end()) return false;
+    const std::string& s = it->second;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size();
+}
+
 }  // namespace
 
 BitmapFont* BitmapFont::load(const std::string& fntName) {
@@ -91,21 +101,22 @@ BitmapFont* BitmapFont::parse(const std::string& text, const std::string& textur
             auto it = f.find("file");
             if (it != f.end()) pageFile = it->second;
         } else if (tag == "char") {
-            float id = 0;
+            uint32_t id = 0;
             Glyph g;
-            if (!number(f, "id", id) || !number(f, "x", g.rect.origin.x) || !number(f, "y", g.rect.origin.y) ||
+            if (!code(f, "id", id) || !number(f, "x", g.rect.origin.x) || !number(f, "y", g.rect.origin.y) ||
                 !number(f, "width", g.rect.size.width) || !number(f, "height", g.rect.size.height) ||
                 !number(f, "xoffset", g.xOffset) || !number(f, "yoffset", g.yOffset) ||
-                !number(f, "xadvance", g.xAdvance) || id < 0) {
+                !number(f, "xadvance", g.xAdvance)) {
                 error = "line " + std::to_string(lineNo) + ": a 'char' line needs id, x, y, width, height, xoffset, "
                         "yoffset and xadvance";
                 return nullptr;
             }
-            font->glyphs_[uint32_t(id)] = g;
+            font->glyphs_[id] = g;
         } else if (tag == "kerning") {
-            float first = 0, second = 0, amount = 0;
-            if (number(f, "first", first) && number(f, "second", second) && number(f, "amount", amount))
-                font->kerning_[(uint64_t(uint32_t(first)) << 32) | uint32_t(second)] = amount;
+            uint32_t first = 0, second = 0;
+            float amount = 0;
+            if (code(f, "first", first) && code(f, "second", second) && number(f, "amount", amount))
+                font->kerning_[(uint64_t(first) << 32) | second] = amount;
         }
     }
     if (!haveCommon || pageFile.empty()) {

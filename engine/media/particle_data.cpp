@@ -90,9 +90,11 @@ std::optional<ParticleData> parseParticleData(const PlistValue& root, std::strin
 
     ParticleData d;
     const float maxParticles = f.number("maxParticles", 0);
+    // Converted only when in range: a float beyond int has no int value.
     if (maxParticles < 0 || maxParticles > kMostParticles)
         f.fail("'maxParticles' must lie in 0.." + std::to_string(kMostParticles));
-    d.maxParticles = static_cast<int>(maxParticles);
+    else
+        d.maxParticles = static_cast<int>(maxParticles);
     d.lifespan = f.varied("particleLifespan", "particleLifespanVariance", 0);
     if (d.lifespan.value < 0) f.fail("'particleLifespan' is negative");
     d.duration = f.number("duration", ParticleData::kEndless);

@@ -82,6 +82,8 @@ std::optional<std::pair<double, double>> pair(std::string_view s) {
 
 }  // namespace
 
+PlistValue::PlistValue() = default;
+
 const PlistValue* PlistValue::find(std::string_view key) const {
     for (const auto& [k, v] : dict)
         if (k == key) return &v;

@@ -16,6 +16,10 @@ namespace eng {
 struct PlistValue {
     enum class Type { Dict, Array, String, Real, Integer, Bool };
 
+    // Defined out of line: clang cannot settle an implicit constructor while
+    // the dictionary's pairs still name this incomplete type.
+    PlistValue();
+
     Type type = Type::String;
     std::vector<std::pair<std::string, PlistValue>> dict;  // in file order
     std::vector<PlistValue> array;

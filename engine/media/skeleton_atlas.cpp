@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -190,8 +191,11 @@ bool checkPages(const TextureAtlas& atlas, std::string& error) {
     for (const AtlasPage& page : atlas.pages) {
         const Size real = page.texture->size();
         if (page.declaredSize != Size{} && page.declaredSize != real) {
+            // Printed as floats: a declared size may be far beyond any int.
             const auto dimensions = [](Size s) {
-                return std::to_string(int(s.width)) + "x" + std::to_string(int(s.height));
+                char text[64];
+                std::snprintf(text, sizeof text, "%gx%g", double(s.width), double(s.height));
+                return std::string(text);
             };
             error = "page " + inQuotes(page.file) + " is " + dimensions(real) + " but the atlas says " +
                     dimensions(page.declaredSize);

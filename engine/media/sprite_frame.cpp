@@ -62,8 +62,9 @@ size_t SpriteFrameCache::addSheet(const std::string& plistName, const std::strin
             return 0;
         }
         Size stored = rotated ? Size{rect->size.height, rect->size.width} : rect->size;
-        if (rect->minX() < 0 || rect->minY() < 0 || rect->minX() + stored.width > texture->size().width ||
-            rect->minY() + stored.height > texture->size().height) {
+        // Asks for inside rather than outside, so that a NaN place fails too.
+        if (!(rect->minX() >= 0 && rect->minY() >= 0 && rect->minX() + stored.width <= texture->size().width &&
+              rect->minY() + stored.height <= texture->size().height)) {
             logWarning("sprite sheet '%s': frame '%s' lies outside its texture", plistName.c_str(), name.c_str());
             return 0;
         }

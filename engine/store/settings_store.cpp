@@ -206,7 +206,8 @@ void SettingsStore::load() {
     }
 
     rapidjson::Document document;
-    document.Parse(text.data(), text.size());
+    // Iterative: a file nested absurdly deep costs heap, not stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (document.HasParseError()) {
         setAside(std::string("is not valid JSON (") + rapidjson::GetParseError_En(document.GetParseError()) +
                  " at byte " + std::to_string(document.GetErrorOffset()) + ")");

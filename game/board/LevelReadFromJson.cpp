@@ -50,7 +50,8 @@ void LevelReadFromJson::read_Json(std::string path) {
     const std::string kept = lastBrace == std::string::npos ? std::string() : text->substr(0, lastBrace + 1);
 
     rapidjson::Document doc;
-    doc.Parse(kept.c_str(), kept.size());
+    // Iterative: a file nested absurdly deep costs heap, not stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(kept.c_str(), kept.size());
     if (doc.HasParseError()) {
         eng::logWarning("level file '%s' is not valid JSON", path.c_str());
         return;

@@ -1,5 +1,6 @@
 #include "game/screens/MyBodyParser.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/media/shared_files.h"
@@ -17,7 +18,8 @@ bool MyBodyParser::parseJsonFile(const std::string& fileName) {
 
 bool MyBodyParser::parse(const char* bytes, size_t length) {
     rapidjson::Document parsed;
-    parsed.Parse(bytes, length);
+    // Iterative: a file nested absurdly deep costs heap, not stack.
+    parsed.Parse<rapidjson::kParseIterativeFlag>(bytes, length);
     if (parsed.HasParseError()) return false;
     document_.Swap(parsed);
     return true;
@@ -31,6 +33,21 @@ bool number(const rapidjson::Value& point, const char* key, double& out) {
     if (it == point.MemberEnd() || !it->value.IsNumber()) return false;
     out = it->value.GetDouble();
     return true;
+}
+
+// True when the points do not all lie on one line, so their hull has an
+// area: a flat hull has no centroid and would leave the body's centre of
+// gravity undefined. Exact in doubles for float points, as the hull is.
+bool enclosesArea(const std::vector<eng::Vec2>& points) {
+    const double x0 = points[0].x, y0 = points[0].y;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const double ax = points[i].x - x0, ay = points[i].y - y0;
+        if (ax == 0 && ay == 0) continue;
+        for (size_t j = i + 1; j < points.size(); ++j)
+            if (ax * (points[j].y - y0) - ay * (points[j].x - x0) != 0) return true;
+        return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -64,10 +81,13 @@ eng::PhysicsBody* MyBodyParser::bodyFormJson(eng::Node* node, const std::string&
             double x = 0, y = 0;
             const rapidjson::Value& point = polygon[n - 1 - i];
             if (!number(point, "x", x) || !number(point, "y", y)) complete = false;
-            vertices.push_back({float(offX + w * x), float(offY + w * y)});
+            const eng::Vec2 vertex{float(offX + w * x), float(offY + w * y)};
+            // A point beyond float range would turn the body's mass into NaN.
+            if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) complete = false;
+            vertices.push_back(vertex);
         }
-        // Fewer than three points outline nothing.
-        if (complete && vertices.size() >= 3) body->addPolygon(vertices, 0, material);
+        // Fewer than three points, or points on one line, outline nothing.
+        if (complete && vertices.size() >= 3 && enclosesArea(vertices)) body->addPolygon(vertices, 0, material);
     }
     return body;
 }

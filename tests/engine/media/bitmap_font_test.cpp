@@ -68,6 +68,10 @@ TEST_F(FontTest, MalformedFontsWarnAndLeaveAnEmptyLabel) {
                     "char id=65 x=60 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=9\n"},
         {"missing page", "common lineHeight=20 base=16\npage id=0 file=\"gone.png\"\n"},
         {"two pages", "common lineHeight=20 base=16 pages=2\npage id=0 file=\"font.png\"\n"},
+        {"code beyond 32 bits", "common lineHeight=20 base=16\npage id=0 file=\"font.png\"\n"
+                                "char id=4294967296 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=9\n"},
+        {"negative code", "common lineHeight=20 base=16\npage id=0 file=\"font.png\"\n"
+                          "char id=-1 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=9\n"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         warnings.clear();
@@ -80,4 +84,21 @@ TEST_F(FontTest, MalformedFontsWarnAndLeaveAnEmptyLabel) {
     }
     eng::Label::create("x", "fonts/none.fnt");
     EXPECT_TRUE(warned("fonts/none.fnt"));
+}
+
+TEST_F(FontTest, CharacterCodesAreWholeNumbersOf32Bits) {
+    const std::string text = std::string(kFont) +
+                             "char id=16777217 x=30 y=0 width=8 height=12 xoffset=1 yoffset=4 xadvance=10\n"
+                             "char id=4294967295 x=40 y=0 width=8 height=12 xoffset=1 yoffset=4 xadvance=10\n"
+                             "kerning first=-1 second=66 amount=-5\n"
+                             "kerning first=65 second=4294967296 amount=-5\n";
+    std::string error;
+    eng::Ref<eng::BitmapFont> font = eng::BitmapFont::parse(text, (root / "fonts").string(), error);
+    ASSERT_TRUE(font) << error;
+    EXPECT_NE(font->glyph(16777217), nullptr) << "no rounding to a float's precision";
+    EXPECT_EQ(font->glyph(16777216), nullptr);
+    EXPECT_NE(font->glyph(4294967295u), nullptr);
+    EXPECT_EQ(font->kerning(4294967295u, 66), 0) << "a kerning line with a negative code is skipped";
+    EXPECT_EQ(font->kerning(65, 0), 0) << "and one with a code beyond 32 bits";
+    EXPECT_EQ(font->kerning(65, 66), -2);
 }

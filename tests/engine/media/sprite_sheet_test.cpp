@@ -59,6 +59,8 @@ TEST_F(SpriteSheetTest, MalformedSheetsWarnAndLoadNothing) {
         {"outside", sheet(frameEntry("x.png", "{{40,40},{30,30}}", false, "{0,0}", "{30,30}"), "t.png"), "outside"},
         {"rotated outside", sheet(frameEntry("x.png", "{{0,0},{10,70}}", true, "{0,0}", "{10,70}"), "t.png"),
          "outside"},
+        {"no number for a place", sheet(frameEntry("x.png", "{{nan,0},{5,5}}", false, "{0,0}", "{5,5}"), "t.png"),
+         "outside"},
         {"missing texture", sheet(frameEntry("x.png", "{{0,0},{5,5}}", false, "{0,0}", "{5,5}"), "none.png"),
          "missing"},
         {"key without value", "<plist><dict><key>frames</key></dict></plist>", "no value"},
@@ -139,6 +141,23 @@ TEST_F(SpriteSheetTest, FrameAnimationsPlayForwardsBackwardsAndRepeated) {
     frames(6);
     EXPECT_EQ(shown(), 2);
     EXPECT_EQ(eng::actions::playFrames(nullptr)->duration(), 0);
+}
+
+TEST_F(SpriteSheetTest, AnimationLoopCountsOutsideOneToUnsignedMaxAreRefused) {
+    for (const std::string loops : {"<real>1e35</real>", "<real>nan</real>", "<integer>4294967296</integer>",
+                                    "<real>0.5</real>"}) {
+        warnings.clear();
+        writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
+                                 "<array/><key>delay</key><real>0.1</real><key>loops</key>" +
+                                     loops + "</dict></dict></dict></plist>");
+        EXPECT_EQ(eng::AnimationCache::shared().addFile("anims.plist"), 0u) << loops;
+        EXPECT_TRUE(warned("loops from 1 to 4294967295")) << loops;
+    }
+    writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
+                             "<array/><key>delay</key><real>0.1</real><key>loops</key><integer>4294967295</integer>"
+                             "</dict></dict></dict></plist>");
+    ASSERT_EQ(eng::AnimationCache::shared().addFile("anims.plist"), 1u);
+    EXPECT_EQ(eng::AnimationCache::shared().animation("spin")->loops(), 4294967295u);
 }
 
 TEST(PropertyList, PointsAndRects) {

@@ -88,6 +88,19 @@ TEST(ParticleDataTest, BlendModeComesFromTheFile) {
     }
 }
 
+TEST(ParticleDataTest, CountsBeyondAnIntAreRefusedWithoutConversion) {
+    // The conversion itself is what a float-cast-overflow sanitizer (clang's
+    // -fsanitize=undefined) would stop at; the refusal is what anyone sees.
+    for (const char* count : {"1e30", "-1e30", "3e9", "100001"}) {
+        std::string error;
+        std::optional<eng::PlistValue> root =
+            eng::parsePropertyList(particlePlist({{"maxParticles", count}}), error);
+        ASSERT_TRUE(root) << error;
+        EXPECT_FALSE(eng::parseParticleData(*root, error)) << count;
+        EXPECT_NE(error.find("'maxParticles' must lie in 0..100000"), std::string::npos) << count << ": " << error;
+    }
+}
+
 class ParticleFileTest : public ParticleTest {};
 
 TEST_F(ParticleFileTest, TheTextureIsLookedForNextToTheFile) {

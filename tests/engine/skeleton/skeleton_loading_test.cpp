@@ -140,6 +140,8 @@ TEST_F(SkeletonLoadingTest, BrokenFilesWarnAndGiveAnEmptyNode) {
          "region 'hurt' lies outside its page"},
         {"page size mismatch", json, replaced(atlas, "size: 64, 32", "size: 64, 64"), "hero.atlas",
          "is 64x32 but the atlas says 64x64"},
+        {"page size beyond any int", json, replaced(atlas, "size: 64, 32", "size: 1e30, 32"), "hero.atlas",
+         "is 64x32 but the atlas says 1e+30x32"},
         {"missing page image", json, replaced(atlas, "hero.png", "gone.png"), "hero.atlas", "page image 'gone.png'"},
     };
     for (const Case& c : cases) {

@@ -214,6 +214,17 @@ INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
                                            "{\"good\": 1, \"bad\": null}", "{\"good\": 1, \"bad\": [1]}",
                                            "{\"good\": 1, \"bad\": {}}", "{\"good\": 1, \"bad\": 5000000000}"));
 
+TEST_F(SettingsStoreTest, FileNestedTooDeepForAStackIsSetAside) {
+    const std::string original = "{\"good\": 1, \"bad\": " + std::string(300000, '[') + std::string(300000, ']') + "}";
+    writeFile(settingsPath(), original);
+
+    SettingsStore store(settingsPath().string());
+    EXPECT_FALSE(store.contains("good"));
+    EXPECT_TRUE(store.isWritable());
+    EXPECT_EQ(readFile(corruptPath()), original);
+    expectCleanReload();
+}
+
 TEST_F(SettingsStoreTest, LaterCorruptFilesTakeTheNextFreeNumber) {
     const std::vector<std::string> contents = {"first bad", "second bad", "third bad"};
     for (const std::string& bytes : contents) {

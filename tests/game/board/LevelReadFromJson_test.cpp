@@ -58,6 +58,13 @@ TEST_F(LevelReaderTest, TrailingTextAfterTheLastBraceIsCutOff) {
     EXPECT_EQ(LevelReadFromJson::total_row, 2);
 }
 
+TEST_F(LevelReaderTest, MembersNestedTooDeepForAStackAreReadPast) {
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    read("{\"leveltype\":1,\"move\":7,\"a\":" + grid(22) + ",\"notes\":" + deep + "}");
+    EXPECT_EQ(LevelReadFromJson::totalMoves, 7);
+    EXPECT_EQ(LevelReadFromJson::total_row, 2);
+}
+
 TEST_F(LevelReaderTest, BadFilesLeaveThePreviousLevelInPlace) {
     read("{\"leveltype\":1,\"move\":7,\"a\":" + grid(22) + "}");
     for (const std::string& bad : {std::string("{\"leveltype\":2,\"move\":3}{\"move\":4}"), std::string("no braces"),

@@ -33,3 +33,39 @@ TEST_F(BodyParserTest, BuildsBodiesScaledByTheNodesWidthAboutItsAnchor) {
     EXPECT_FALSE(parser->parse("{not json", 9));
     EXPECT_NE(parser->bodyFormJson(node, "portalbody", {}), nullptr) << "a failed parse keeps the document";
 }
+
+TEST_F(BodyParserTest, FlatOrOutOfRangeOutlinesAddNoShape) {
+    const std::string triangle = R"([{"x":0,"y":0},{"x":1,"y":0},{"x":0.5,"y":0.5}])";
+    const struct {
+        const char* what;
+        std::string polygon;
+    } cases[] = {
+        {"one point three times", R"([{"x":0.2,"y":0.1},{"x":0.2,"y":0.1},{"x":0.2,"y":0.1}])"},
+        {"points on one line", R"([{"x":0,"y":0},{"x":0.5,"y":0.25},{"x":1,"y":0.5},{"x":0,"y":0}])"},
+        {"points beyond float range", R"([{"x":0,"y":0},{"x":1e300,"y":0},{"x":0,"y":1e300}])"},
+    };
+    eng::Node* node = eng::Node::create();
+    node->setContentSize({200, 100});
+    node->setAnchor({0.5f, 0.5f});
+    for (const auto& c : cases) {
+        const std::string outline =
+            R"({"rigidBodies":[{"name":"b","polygons":[)" + c.polygon + "," + triangle + "]}]}";
+        MyBodyParser* parser = MyBodyParser::getInstance();
+        ASSERT_TRUE(parser->parse(outline.data(), outline.size())) << c.what;
+        eng::PhysicsBody* body = parser->bodyFormJson(node, "b", {0.6f, 0.8f, 5.0f});
+        ASSERT_NE(body, nullptr) << c.what;
+        EXPECT_EQ(body->shapeCount(), 1u) << c.what << ": only the triangle";
+        EXPECT_NEAR(body->mass(), 0.6f * 10000, 1) << c.what;
+        EXPECT_NEAR(body->centreOfGravity().y, -50 + 100.0f / 3, 1e-2) << c.what;
+    }
+}
+
+TEST_F(BodyParserTest, OutlinesNestedTooDeepForAStackStillParse) {
+    const std::string outline = R"({"rigidBodies":[{"name":"b","polygons":[[{"x":0,"y":0},{"x":1,"y":0},{"x":0.5,"y":0.5}]]}],)"
+                                R"("notes":)" + std::string(300000, '[') + std::string(300000, ']') + "}";
+    MyBodyParser* parser = MyBodyParser::getInstance();
+    ASSERT_TRUE(parser->parse(outline.data(), outline.size()));
+    eng::Node* node = eng::Node::create();
+    node->setContentSize({200, 100});
+    EXPECT_EQ(parser->bodyFormJson(node, "b", {})->shapeCount(), 1u);
+}
