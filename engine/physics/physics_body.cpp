@@ -44,6 +44,13 @@ void BodyShape::takeMassFrom(double area, double centroidX, double centroidY, do
     // The mass stays with us, not with Chipmunk's shape: Chipmunk would
     // recompute the body's mass as shapes enter and leave the space, and a
     // disabled body (all shapes out) would weigh nothing.
+    // A flat outline has no area and no centroid: it adds no mass rather
+    // than a centre of gravity that is not a number.
+    if (!(area > 0) || !std::isfinite(centroidX) || !std::isfinite(centroidY) || !std::isfinite(momentPerMass)) {
+        mass_ = 0;
+        centroidX_ = centroidY_ = momentAtOrigin_ = 0;
+        return;
+    }
     mass_ = static_cast<double>(material_.density) * area;
     centroidX_ = centroidX;
     centroidY_ = centroidY;

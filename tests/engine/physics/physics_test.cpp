@@ -536,3 +536,14 @@ TEST_F(PhysicsTest, ReplacedSceneFreesItsWorldAndLetsItsBodiesGo) {
     EXPECT_EQ(body->referenceCount(), 1) << "only this test holds it";
     EXPECT_EQ(separates, 1) << "the ball left the stage with its scene";
 }
+
+TEST(PhysicsShapes, AFlatPolygonAddsNoMassAndLeavesTheCentreAlone) {
+    eng::PhysicsBody* body = eng::PhysicsBody::createDynamic();
+    body->addCircle(10, {0, 0});
+    const float mass = body->mass();
+    body->addPolygon({{0, 0}, {10, 0}, {20, 0}});  // all on one line
+    EXPECT_FLOAT_EQ(body->mass(), mass);
+    EXPECT_TRUE(std::isfinite(body->centreOfGravity().x));
+    EXPECT_TRUE(std::isfinite(body->centreOfGravity().y));
+    eng::ReleaseQueue::drain();
+}
