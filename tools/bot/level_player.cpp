@@ -1,0 +1,168 @@
+#include "tools/bot/level_player.h"
+
+#include <algorithm>
+
+#include "engine/stage/stage.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/WinLoose.h"
+#include "tools/bot/aim_prediction.h"
+#include "tools/bot/bot_random.h"
+#include "tools/bot/game_session.h"
+#include "tools/bot/shot_choice.h"
+#include "tools/levelkit/level_file.h"
+
+namespace bot {
+
+namespace {
+
+constexpr float kLowestAngle = 12;
+constexpr float kHighestAngle = 168;
+// A swap or a scroll can keep a touch from firing; after this many in a row the bot gives up.
+constexpr int kRefusedShotsLimit = 5;
+// Frames without change that make a board still, and the longest wait for it
+// (a rotating level's grid turns for two seconds after a hit).
+constexpr int kStillFrames = 6;
+constexpr long kStillLimit = 300;
+// Bonus throws, the out-of-moves panel and the fade to the result page.
+constexpr long kEndFrames = 60 * 60;
+// Rows the screen shows at the start; the census counts only those.
+constexpr int kVisibleRows = 17;
+
+bool onResultPage() {
+    eng::Scene* scene = eng::Stage::shared().runningScene();
+    return scene && !scene->children().empty() && dynamic_cast<WinLoose*>(scene->children().front()) &&
+           !eng::Stage::shared().isInTransition();
+}
+
+// Where every grid bubble is and what it is, and how the grid layer is turned.
+std::vector<float> boardPicture(HelloWorld* hw) {
+    std::vector<float> picture{hw->gameScene->bubbleLayer->rotation()};
+    for (const auto& row : hw->gameScene->level->bubbleMatrix)
+        for (const Bubble* b : row) {
+            if (!b) continue;
+            picture.insert(picture.end(), {float(b->image_Id), b->position().x, b->position().y});
+        }
+    return picture;
+}
+
+// The board at rest is the board the landing predictions are made on: wait
+// until nothing has moved or changed for a few frames (a turning grid, gears
+// and reaper rings still moving their bubbles, a bomb still going off).
+void waitForStillBoard(GameSession& session, HelloWorld* hw) {
+    std::vector<float> last = boardPicture(hw);
+    int still = 0;
+    session.waitWhile(
+        [&] {
+            if (session.level() != hw) return false;
+            std::vector<float> now = boardPicture(hw);
+            still = now == last ? still + 1 : 0;
+            last = std::move(now);
+            return still < kStillFrames;
+        },
+        kStillLimit);
+}
+
+std::vector<Landing> sweep(HelloWorld* hw, float step) {
+    std::vector<Landing> out;
+    for (float a = kLowestAngle; a <= kHighestAngle; a += step) out.push_back(predictLanding(hw, a));
+    return out;
+}
+
+}  // namespace
+
+std::vector<int> startingColours(const std::string& levelFile) {
+    std::vector<int> colours;
+    auto parsed = levels::loadLevelFile(levelFile);
+    if (auto* level = std::get_if<levels::LevelFile>(&parsed)) {
+        const int first = std::max(0, level->rows() - kVisibleRows);
+        for (int r = level->rows() - 1; r >= first; --r)
+            for (int c = 0; c < level->columns(); ++c) {
+                const int k = level->at({r, c});
+                const int colour = levels::isBigBubble(k) ? 0 : levels::matchColour(k);
+                if (colour >= 0 && std::find(colours.begin(), colours.end(), colour) == colours.end())
+                    colours.push_back(colour);
+            }
+    }
+    if (colours.empty()) colours = {1, 2, 3};
+    return colours;
+}
+
+GameResult playLevel(const PlaySettings& settings) {
+    GameResult result;
+    BotRandom feed(settings.seed * 2654435761u + 1), hand(settings.seed * 40503u + 7);
+    const std::string levelFile = settings.levelFile.empty()
+                                      ? settings.resourceRoot + "/levelData/" + levels::levelFileName(settings.level)
+                                      : settings.levelFile;
+    const std::vector<int> colours = startingColours(levelFile);
+    SessionSetup setup{settings.level, settings.levelFile, settings.seed, settings.resourceRoot, settings.dataDir,
+                       {colours[size_t(feed.below(int(colours.size())))], colours[size_t(feed.below(int(colours.size())))]}};
+    GameSession session(setup);
+    if (!session.started()) return result;
+    result.started = true;
+    result.moves = session.level()->gameScene->level->movesLeft;
+
+    int refused = 0;
+    while (HelloWorld* hw = session.level()) {
+        Level& level = *hw->gameScene->level;
+        if (hw->targetCount >= level.levelTarget || level.movesLeft <= 0 || refused >= kRefusedShotsLimit) break;
+        auto& mag = hw->bubbleCannon->cannonMag;
+        if (mag.size() < 2) break;
+
+        const Board board = boardOf(hw);
+        const AimSweep aims{sweep(hw, settings.angleStep), settings.angleStep, settings.noiseDegrees};
+        ShotChoice choice = chooseShot(board, aims, mag.front()->image_Id, mag.back()->image_Id, true);
+        if (choice.swap) {
+            const int before = mag.front()->image_Id;
+            const eng::Vec2 spot = mag.back()->position();
+            session.tap(spot.x, spot.y);
+            hw = session.level();
+            if (!hw) break;
+            if (hw->bubbleCannon->cannonMag.front()->image_Id == before) {
+                // The tap did not swap: choose again for the colour that is loaded.
+                choice = chooseShot(board, aims, before, before, false);
+            }
+        }
+        float angle = choice.found ? choice.angle : 90;
+        if (settings.noiseDegrees > 0) angle += float(settings.noiseDegrees * hand.gaussian());
+        angle = std::clamp(angle, kLowestAngle - 2, kHighestAngle + 2);
+        const eng::Vec2 touch = touchPointFor(hw, angle);
+
+        const std::vector<int> census = hw->gameScene->getBubbleTypeinMainbubbleMatrix();
+        session.feedCannon(census.empty() ? 0 : census[size_t(feed.below(int(census.size())))]);
+        const int movesBefore = level.movesLeft;
+        session.shoot(touch.x, touch.y);
+        HelloWorld* after = session.level();
+        const bool used = !after || after->gameScene->level->movesLeft < movesBefore;
+        session.confirmFeed(used);
+        if (used) {
+            ++result.shots;
+            refused = 0;
+        } else {
+            ++refused;
+        }
+        if (after) waitForStillBoard(session, after);
+    }
+
+    HelloWorld* hw = session.level();
+    const bool reached = hw && hw->targetCount >= hw->gameScene->level->levelTarget;
+    if (settings.stopAtTarget && hw) {
+        result.won = reached;
+        result.stars = hw->starCount;
+        result.score = hw->score;
+    } else {
+        session.waitWhile([] { return !onResultPage(); }, kEndFrames);
+        session.state();
+        result.won = onResultPage() && WinLoose::gameState == 1;
+        result.stars = WinLoose::currentlevelStar;
+        result.score = WinLoose::currentScore;
+    }
+    result.frames = long(eng::Stage::shared().frameCount());
+    result.cannon = session.cannonColours();
+    result.script = session.scriptLines();
+    return result;
+}
+
+}  // namespace bot
