@@ -94,7 +94,11 @@ void ReaperCageExplode::createExplosion(Bubble* r) {
         cover->removeFromParent(true);
     }
     r->removeFromParent(true);
-    if (!level.reaperCellPositions.empty()) level.reaperCellPositions.pop_back();
+    // The entry of this reaper's own cell goes: reapers can be freed in any
+    // order, and a stale entry would turn or hold up a cell it no longer owns.
+    auto& cells = level.reaperCellPositions;
+    const eng::Vec2 own{float(r->column), float(r->row)};
+    cells.erase(std::remove(cells.begin(), cells.end(), own), cells.end());
     hw->targetCount += 1;
     effects::stopTouchesAtTarget(hw);
     LevelTargetCountEffect::createEffect(hw);

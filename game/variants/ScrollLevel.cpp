@@ -121,7 +121,9 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
     }
     if (!level.reaperCellPositions.empty()) {
         const eng::Vec2 r = level.reaperCellPositions.back();
-        if (Bubble* reaper = level.bubbleMatrix[size_t(r.y)][size_t(r.x)]) ReaperRotateEffect::createEffect(reaper);
+        const auto& m = level.bubbleMatrix;
+        Bubble* reaper = r.y < float(m.size()) && r.x < float(m[size_t(r.y)].size()) ? m[size_t(r.y)][size_t(r.x)] : nullptr;
+        if (reaper && reaper->image_Id == 32) ReaperRotateEffect::createEffect(reaper);
     }
     turnGears(level);
     if (!islast_RowEmpty()) {

@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ReaperOnTheBottomRow", levelText(1, 20, grid({kFull, {}, {0, 0, 0, 32}})), "outside the grid"},
         Case{"BigCagesOverlap", levelText(2, 20, grid({kFull, {1, 1}, {1, 1, 31, 0, 31}, {}})), "overlaps"},
         Case{"TargetMetBeforeTheFirstShot", levelText(1, 20, grid({{1, 1, 1, 1}, kFull})), "before the first shot"},
+        Case{"TopCellsThatNeverClear", levelText(1, 20, grid({{1, 10, 1, 1, 1, 1, 1, 1, 10, 1, 1}, kFull})),
+             "2 bubbles that no match clears"},
         Case{"NoColours", levelText(2, 20, grid({std::vector<int>(11, 10), {10, 30, 10}})), "no colour bubble"}),
     [](const ::testing::TestParamInfo<Case>& param) { return param.param.name; });
 
@@ -96,6 +98,18 @@ TEST(SoundLevel, BigBubblesThatFitPass) {
     EXPECT_EQ(firstError(levelText(1, 30, reaper)), "");
     const std::string base = grid({kFull, {1, 1, 1}, {1, 1, 33, 1}, {1, 1, 1}, {}});
     EXPECT_EQ(firstError(levelText(2, 30, base)), "");
+}
+
+TEST(SoundLevel, OneStoneInTheTopRowLeavesTenCellsToClear) {
+    EXPECT_EQ(firstError(levelText(1, 30, grid({{1, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1}, kFull}))), "");
+}
+
+TEST(DoubtfulLevel, ARowEliminatorInARotatingLevelIsAWarning) {
+    const std::string rotating = grid({{}, {0, 0, 0, 0, 0, 0, 1, 1, 2}, {0, 0, 0, 0, 0, 0, 1, 12, 2}, {0, 0, 0, 20}}, 15);
+    const auto problems = levels::checkLevelText(levelText(3, 30, rotating));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].severity, Problem::Severity::Warning);
+    EXPECT_NE(problems[0].message.find("row eliminator"), std::string::npos);
 }
 
 TEST(DoubtfulLevel, AGearBesideThePivotIsAWarningOnly) {

@@ -52,8 +52,7 @@ TEST(PngImage, DecodesToThePixelsDrawn) {
     std::filesystem::remove(path);
 }
 
-TEST(PngImage, ABigPictureSpansManyDeflateBlocks) {
-    // 300 x 300 RGBA is over 360 000 bytes: six stored blocks at most 65 535 each.
+TEST(PngImage, ABigPictureReadsBackToItsLastPixel) {
     PngImage image(300, 300, {10, 20, 30, 255});
     image.fillRect(290, 290, 10, 10, {1, 2, 3, 255});
     const std::string path = scratch("big.png");

@@ -5,6 +5,11 @@
 // rules pick the cell: the first bubble within reach stops it (glass lets it
 // pass), a scrolling level also stops it at the top row, and it snaps into
 // its own cell or the free cell beside the bubble it touched.
+//
+// The line mirrors its dots at a side of the play area; the shot itself turns
+// where its body meets the wall, on the flight step that brings it there,
+// a little nearer the wall than the line's mirror and once more at the far
+// wall if it gets that far. After its first turn the path is the shot's own.
 
 #include <vector>
 

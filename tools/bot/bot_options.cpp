@@ -11,9 +11,10 @@ const char* const kBotUsage =
     "             --level N [--level-file F] [--seeds A-B] [--noise DEG] [--moves M] [--script FILE]\n"
     "  solve      write a winning replay for every level\n"
     "             [--levels A-B] [--out DIR]   (default DIR: LEVELS-DIR/solutions)\n"
-    "  curve      the noisy bot's win rate per level, as a table\n"
+    "  curve      the noisy bot's win rate per level, as a table (seeds 101-132 unless given)\n"
     "             [--levels A-B] [--seeds A-B] [--noise DEG] [--out FILE]\n"
     "  calibrate  set each level's moves so that the noisy bot wins as often as planned\n"
+    "             (seeds 1-32 unless given)\n"
     "             [--levels A-B] [--keep A-B] [--seeds A-B] [--noise DEG] [--moves CAP]\n"
     "             (--keep: levels measured but not changed; --moves: the most moves a level gets)\n"
     "shared options:\n"
@@ -64,6 +65,7 @@ std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::str
             if (!parseRange(v, o.keep)) return std::string("--keep needs A-B");
         } else if (flag == "--seeds" || flag == "--seed") {
             if (!parseRange(v, o.seeds) || o.seeds.first < 1) return flag + " needs A-B or N, from 1";
+            o.seedsGiven = true;
         } else if (flag == "--noise") {
             try {
                 o.noise = std::stod(v);

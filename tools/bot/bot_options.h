@@ -22,7 +22,8 @@ struct BotOptions {
     std::string command;
     Range levels{1, 360};
     std::string levelFile;
-    Range seeds{1, 16};
+    Range seeds{1, 8};
+    bool seedsGiven = false;
     Range keep{0, -1};           // calibrate: levels measured but left as they are
     double noise = 0;
     bool noiseGiven = false;
@@ -39,6 +40,11 @@ struct BotOptions {
 // The aim noise of the difficulty curve and of calibration, in degrees, when
 // none is given: about how far a careful player's release strays.
 constexpr double kCurveNoise = 2.5;
+// The seeds calibration plays and the other seeds the curve is measured on,
+// when none are given: the curve shows how levels fare in games they were
+// not tuned on.
+constexpr Range kCalibrationSeeds{1, 32};
+constexpr Range kCurveSeeds{101, 132};
 
 std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::string>& args);
 

@@ -23,9 +23,17 @@ namespace bot {
 namespace {
 
 constexpr int kDefaultMoveCap = 99;
-// No level is given fewer moves than this, however quickly the bot wins it.
+// No level is given fewer moves than this, however quickly the bot wins it,
+// and a level that needs more than kMostMoves is made again with more ease
+// (when it has some left): playing that long is no fun.
 constexpr int kLeastMoves = 10;
-constexpr double kLowest = 0.25, kFirstPlanetLowest = 0.8, kLargestFall = 0.30;
+constexpr int kMostMoves = 60;
+// The curve's rules (see levels::curveBreaches) with room to spare: the curve
+// is measured on other seeds than these games, and a rate from a few dozen
+// games is only so sure.
+constexpr double kLowest = 0.33, kFirstPlanetLowest = 0.88, kLargestFall = 0.20, kAbovePlan = 0.06;
+// One unlucky game in thirty-two may be lost, or the easiest levels would need every move.
+constexpr double kHighestWanted = 0.97;
 
 struct Calibrated {
     int number = 0;
@@ -61,11 +69,12 @@ void forwardPass(std::vector<Calibrated>& levels, int cap) {
         if (c.kept) {
             c.moves = c.file.moves;
         } else {
-            double wanted = std::max(levels::plannedWinRate(c.number), c.number <= 60 ? kFirstPlanetLowest : kLowest);
+            double wanted = std::min(kHighestWanted, std::max(levels::plannedWinRate(c.number) + kAbovePlan,
+                                                   c.number <= 60 ? kFirstPlanetLowest : kLowest));
             if (previous >= 0) wanted = std::max(wanted, previous - kLargestFall);
             c.moves = kLeastMoves;
             while (c.moves < cap && rateWith(c.need, c.moves) < wanted - 1e-9) ++c.moves;
-            c.reached = rateWith(c.need, c.moves) >= wanted - 1e-9;
+            c.reached = rateWith(c.need, c.moves) >= wanted - 1e-9 && (c.moves <= kMostMoves || c.ease >= levels::kMostEase);
         }
         c.rate = rateWith(c.need, c.moves);
         previous = c.rate;
@@ -85,6 +94,7 @@ levels::EaseTable readEase(const std::string& path) {
 
 int runCalibrate(const BotOptions& o) {
     const double noise = o.noiseGiven ? o.noise : kCurveNoise;
+    const Range seeds = o.seedsGiven ? o.seeds : kCalibrationSeeds;
     const int cap = o.moves > 0 ? o.moves : kDefaultMoveCap;
     const std::string easePath = o.levelsDir + "/ease.tsv";
     levels::EaseTable ease = readEase(easePath);
@@ -120,7 +130,9 @@ int runCalibrate(const BotOptions& o) {
             numbers.push_back(levels[i].number);
             files.push_back(path);
         }
-        const std::vector<LevelTrials> trials = playTrials(numbers, files, o.seeds, noise, true, o);
+        // Whole games, to the result page: a level that reaches its target
+        // but never ends is not won.
+        const std::vector<LevelTrials> trials = playTrials(numbers, files, seeds, noise, false, o);
         for (size_t k = 0; k < which.size(); ++k) levels[which[k]].need = movesNeeded(trials[k]);
         return true;
     };
@@ -161,17 +173,17 @@ int runCalibrate(const BotOptions& o) {
             }
             ease[c.number] = c.ease;
         }
-        if (!c.reached) {
-            std::printf("level %d: won %.0f %% of the time even with %d moves and the most ease\n", c.number,
-                        rateWith(c.need, cap) * 100, cap);
-            ++unreachable;
+        if (!c.reached || c.moves > kMostMoves) {
+            std::printf("level %d: won %.0f %% of the time with %d moves, even with the most ease\n", c.number,
+                        c.rate * 100, c.moves);
+            unreachable += !c.reached;
         }
         std::printf("%6d %7.0f%% %7d %7d %5d %6.0f%%%s\n", c.number, levels::plannedWinRate(c.number) * 100, c.moves,
                     c.movesBefore, c.ease, c.rate * 100, c.kept ? "  (kept)" : "");
     }
     std::ofstream(easePath, std::ios::binary | std::ios::trunc) << levels::formatEaseTable(ease);
     std::printf("%zu levels calibrated with %d seeds at %.1f degrees of noise; %d could not reach their rate\n",
-                levels.size(), o.seeds.last - o.seeds.first + 1, noise, unreachable);
+                levels.size(), seeds.last - seeds.first + 1, noise, unreachable);
     return unreachable ? 1 : 0;
 }
 

@@ -13,13 +13,14 @@ namespace bot {
 
 int runCurve(const BotOptions& o) {
     const double noise = o.noiseGiven ? o.noise : kCurveNoise;
+    const Range seeds = o.seedsGiven ? o.seeds : kCurveSeeds;
     std::vector<int> numbers;
     std::vector<std::string> files;
     for (int n = o.levels.first; n <= o.levels.last; ++n) {
         numbers.push_back(n);
         files.push_back(levelFileOf(o, n));
     }
-    const std::vector<LevelTrials> trials = playTrials(numbers, files, o.seeds, noise, false, o);
+    const std::vector<LevelTrials> trials = playTrials(numbers, files, seeds, noise, false, o);
     std::vector<levels::CurveRow> rows;
     for (const LevelTrials& t : trials) {
         levels::CurveRow row;
@@ -46,7 +47,7 @@ int runCurve(const BotOptions& o) {
     const std::string out = o.out.empty() ? o.levelsDir + "/difficulty.tsv" : o.out;
     std::ofstream(out, std::ios::binary | std::ios::trunc) << levels::formatCurveTable(rows);
     std::printf("wrote %s: %zu levels, %d seeds each, %.1f degrees of noise\n", out.c_str(), rows.size(),
-                o.seeds.last - o.seeds.first + 1, noise);
+                seeds.last - seeds.first + 1, noise);
     for (int planet = 1; planet <= 6; ++planet) {
         double lowest = 1, sum = 0;
         int count = 0;

@@ -9,8 +9,9 @@ namespace levels {
 namespace {
 
 // Empty top cells of a clear-the-top level count as cleared from the start;
-// its target is 7 to 10 of them.
+// its target is 7 to 10 of them, drawn when the level starts.
 constexpr int kLeastClearTopTarget = 7;
+constexpr int kMostClearTopTarget = 10;
 
 std::string where(Cell c) { return "(row " + std::to_string(c.row) + ", column " + std::to_string(c.column) + ")"; }
 
@@ -30,7 +31,15 @@ std::vector<Cell> cellsOfKind(const LevelFile& level, bool (*pick)(int)) {
 
 bool isAnchorKind(int k) { return k == Anchor; }
 bool isReaperKind(int k) { return k == Reaper; }
+bool isRowEliminatorKind(int k) { return k == RowEliminator; }
 bool isColourKind(int k) { return matchColour(k) >= 0; }
+
+// Kinds that, in the top row (which holds the grid up and never falls), no
+// match takes away: a top cell only counts as cleared when a burst empties it.
+bool staysInTheTopRow(int k) {
+    return k == Stone || k == Anchor || k == Lazy || k == Gear || isCage(k) || k == Reaper ||
+           (k >= Spelled && k < Spelled + kColourCount);
+}
 
 // Big bubbles cover cells around them: those cells must lie in the grid and
 // belong to no other big bubble.
@@ -61,11 +70,17 @@ void checkTargets(const LevelFile& level, Report& report) {
     if (level.type == 2 && cellsOfKind(level, isCage).empty())
         report.error("a free-the-bunny level (type 2) needs a bunny cage, big cage or base to free");
     if (level.type == 1 && cellsOfKind(level, isReaperKind).empty() && level.rows() > 0) {
-        int emptyTop = 0;
-        for (int c = 0; c < level.columns(); ++c) emptyTop += level.at({0, c}) == kEmpty;
+        int emptyTop = 0, staying = 0;
+        for (int c = 0; c < level.columns(); ++c) {
+            emptyTop += level.at({0, c}) == kEmpty;
+            staying += staysInTheTopRow(level.at({0, c}));
+        }
         if (emptyTop >= kLeastClearTopTarget)
             report.error("the top row has " + std::to_string(emptyTop) +
                          " empty cells: the target (7 to 10 clear top cells) can be met before the first shot");
+        if (level.columns() - staying < kMostClearTopTarget)
+            report.error("the top row holds " + std::to_string(staying) +
+                         " bubbles that no match clears: a target of up to 10 clear top cells can be out of reach");
     }
     if (level.type == 3) {
         const std::vector<Cell> anchors = cellsOfKind(level, isAnchorKind);
@@ -77,6 +92,8 @@ void checkTargets(const LevelFile& level, Report& report) {
         const auto around = neighboursOf(pivot);
         if (std::none_of(around.begin(), around.end(), [&](Cell c) { return level.at(c) != kEmpty; }))
             report.error("the pivot at " + where(pivot) + " has no neighbours: the first burst wins the level");
+        if (!cellsOfKind(level, isRowEliminatorKind).empty())
+            report.warning("a rotating level never fires a row eliminator that falls loose, and cannot end after one does");
         for (Cell c : around) {
             const int k = level.at(c);
             if (k == Gear) report.warning("the gear at " + where(c) + " beside the pivot turns the pivot out of its cell");

@@ -171,7 +171,9 @@ bool mayHoldFixed(const LevelFile& level, const LevelRecipe& r, Cell c) {
 bool popsLikeAColour(int kind) { return kind == Frozen || kind == Hidden; }
 
 // A row eliminator hands the big bubbles of its row to the pop queue, which
-// passes them over and leaves them marked: they can then never fall.
+// passes them over and leaves them marked: they can then never fall. (And a
+// rotating level never fires a loose one: it would keep that level from
+// ever ending, so they stay out of rotating levels altogether.)
 bool rowHoldsBigBubble(const LevelFile& level, int row) {
     for (int c = 0; c < level.columns(); ++c)
         for (int dr = -1; dr <= 1; ++dr) {
@@ -198,7 +200,7 @@ void placeSpecials(LevelFile& level, const LevelRecipe& r, Draw& draw) {
             if (!isColour(k)) continue;
             if (r.type == 1 && c.row == 0) continue;
             if (!popsLikeAColour(special.kind) && !mayHoldFixed(level, r, c)) continue;
-            if (special.kind == RowEliminator && rowHoldsBigBubble(level, c.row)) continue;
+            if (special.kind == RowEliminator && (r.type == 3 || rowHoldsBigBubble(level, c.row))) continue;
             spots.push_back(c);
         }
         draw.shuffle(spots);

@@ -125,7 +125,7 @@ std::variant<EaseTable, std::string> parseEaseTable(const std::string& text) {
 
 double plannedWinRate(int number) {
     static const double kStart[6] = {0.97, 0.9, 0.85, 0.8, 0.75, 0.7};
-    static const double kEnd[6] = {0.86, 0.62, 0.57, 0.52, 0.47, 0.42};
+    static const double kEnd[6] = {0.88, 0.66, 0.62, 0.58, 0.54, 0.5};
     const int planet = (number - 1) / 60, place = (number - 1) % 60;
     double rate = kStart[planet] + (kEnd[planet] - kStart[planet]) * place / 59.0;
     if (place % 10 == 0 && place > 0) rate += 0.08;

@@ -4,8 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <map>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace levels {
 
@@ -31,57 +33,6 @@ const std::map<char, std::array<uint8_t, 7>>& glyphs() {
         {'(', {2, 4, 8, 8, 8, 4, 2}},        {')', {8, 4, 2, 2, 2, 4, 8}},     {' ', {0, 0, 0, 0, 0, 0, 0}},
     };
     return g;
-}
-
-uint32_t crc32(const uint8_t* data, size_t n, uint32_t crc = 0) {
-    static uint32_t table[256];
-    static bool ready = false;
-    if (!ready) {
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
-        }
-        ready = true;
-    }
-    crc = ~crc;
-    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ data[i]) & 0xff] ^ (crc >> 8);
-    return ~crc;
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
-}
-
-void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& body) {
-    put32(out, uint32_t(body.size()));
-    std::vector<uint8_t> typed(type, type + 4);
-    typed.insert(typed.end(), body.begin(), body.end());
-    out.insert(out.end(), typed.begin(), typed.end());
-    put32(out, crc32(typed.data(), typed.size()));
-}
-
-// A zlib stream of stored (uncompressed) deflate blocks.
-std::vector<uint8_t> zlibStored(const std::vector<uint8_t>& raw) {
-    std::vector<uint8_t> out{0x78, 0x01};
-    size_t at = 0;
-    do {
-        const size_t n = std::min<size_t>(65535, raw.size() - at);
-        out.push_back(at + n == raw.size() ? 1 : 0);
-        out.push_back(uint8_t(n));
-        out.push_back(uint8_t(n >> 8));
-        out.push_back(uint8_t(~n));
-        out.push_back(uint8_t(~n >> 8));
-        out.insert(out.end(), raw.begin() + long(at), raw.begin() + long(at + n));
-        at += n;
-    } while (at < raw.size());
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    put32(out, (b << 16) | a);
-    return out;
 }
 
 }  // namespace
@@ -129,32 +80,14 @@ void PngImage::text(int x, int y, const std::string& s, Rgba colour, int scale) 
 
 int PngImage::textWidth(const std::string& s, int scale) { return int(s.size()) * 6 * scale - scale; }
 
-std::vector<uint8_t> PngImage::encode() const {
-    std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> header;
-    put32(header, uint32_t(width_));
-    put32(header, uint32_t(height_));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, no interlace
-    chunk(out, "IHDR", header);
-    std::vector<uint8_t> raw;
-    raw.reserve(size_t(height_) * (1 + size_t(width_) * 4));
-    for (int y = 0; y < height_; ++y) {
-        raw.push_back(0);  // no filter
-        for (int x = 0; x < width_; ++x) {
-            const Rgba p = pixels_[size_t(y * width_ + x)];
-            raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
-        }
-    }
-    chunk(out, "IDAT", zlibStored(raw));
-    chunk(out, "IEND", {});
-    return out;
-}
-
 bool PngImage::save(const std::string& path) const {
-    const std::vector<uint8_t> bytes = encode();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(out);
+    static_assert(sizeof(Rgba) == 4, "pixels are handed over as packed RGBA bytes");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba*>(pixels_.data()), width_, height_, 32,
+                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
 }
 
 }  // namespace levels

@@ -1,7 +1,6 @@
 #pragma once
 // A small RGBA picture that can be drawn on with filled rectangles, lines and
-// a 5 x 7 pixel font, and written as a PNG (uncompressed deflate blocks: the
-// charts it draws are small, and no image library is needed).
+// a 5 x 7 pixel font, and written as a PNG.
 
 #include <cstdint>
 #include <string>
@@ -27,8 +26,6 @@ public:
     void text(int x, int y, const std::string& s, Rgba colour, int scale = 1);
     static int textWidth(const std::string& s, int scale = 1);
 
-    // The PNG file's bytes.
-    std::vector<uint8_t> encode() const;
     bool save(const std::string& path) const;
 
 private:

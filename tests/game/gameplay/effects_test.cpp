@@ -61,6 +61,19 @@ TEST_F(Effects, BreakingAReapersCageCountsTowardTheTarget) {
     EXPECT_TRUE(level()->gameScene->level->reaperCellPositions.empty());
 }
 
+TEST_F(Effects, ReapersCanBeFreedInAnyOrder) {
+    play(1, 10, {kTopRow, {}, {}, {0, 0, 32, 0, 0, 0, 0, 32}, {}, {}}, {0, 0, 0});
+    auto& cells = level()->gameScene->level->reaperCellPositions;
+    ASSERT_EQ(cells.size(), 2u);
+    shootAt(2, 5);  // the first reaper in grid order
+    EXPECT_EQ(at(2, 3), -1);
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0], eng::Vec2(7, 3)) << "the reaper still there keeps its entry";
+    shootAt(7, 5);
+    EXPECT_EQ(level()->targetCount, 2);
+    EXPECT_TRUE(cells.empty());
+}
+
 TEST_F(Effects, TheRotatingLevelTurnsAndIsWonWhenThePivotIsFree) {
     // The pivot (odd row 11) holds two colour-1 bubbles beside and below it.
     std::vector<std::vector<int>> rows(16);
