@@ -75,7 +75,7 @@ bool HelloWorld::init() {
     touchListener->onBegan = [this](const eng::Touch& t, eng::InputEvent& e) { return onTouchBegan(t, e); };
     touchListener->onMoved = [this](const eng::Touch& t, eng::InputEvent& e) { onTouchMoved(t, e); };
     touchListener->onEnded = [this](const eng::Touch& t, eng::InputEvent& e) { onTouchEnded(t, e); };
-    eng::EventDispatcher::shared().addTouchListener(touchListener, this);
+    eng::EventDispatcher::shared().addTouchListener(touchListener.get(), this);
 
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyReleased(k, e); };

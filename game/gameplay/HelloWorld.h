@@ -83,7 +83,9 @@ public:
     int starCount = 0;
     bool isLevelOver = false;
     MyRay myRay;
-    eng::TouchListener* touchListener = nullptr;
+    // Kept by the layer: reaching the target takes it out of the dispatcher
+    // while a scroll that re-enables it may still be running.
+    eng::Ref<eng::TouchListener> touchListener;
     std::vector<Bubble*> shootingBubbles;
     float cannonAngle = 90;
     MyGameScene* gameScene = nullptr;
@@ -113,6 +115,9 @@ protected:
 
     // Pops one queued bubble; the pop timer runs it every 0.03 s.
     void popNextMatchedBubble();
+    // Fires the loose row eliminators one by one, every 0.09 s. Both variants
+    // run it: the turn cannot end while one is waiting.
+    void scheduleLooseRowEliminators();
     // Moves the wood pieces; the piece timer runs it every 0.01 s.
     void moveFallingPieces();
     // Hands the level to the result page.

@@ -216,9 +216,20 @@ void HelloWorld::shift_Rows(int rows, SCROLL direction, float secondsPerRow) {
     }
     eng::Action* move = act::moveBy(seconds, {0, float(direction) * float(rows) * 50});
     move->setTag(direction == UP ? 1 : 2);
-    eng::TouchListener* listener = touchListener;
+    eng::Ref<eng::TouchListener> listener = touchListener;
     layer->runAction(act::sequence({act::call([listener] { listener->setEnabled(false); }), move,
                                     act::call([listener] { listener->setEnabled(true); })}));
+}
+
+void HelloWorld::scheduleLooseRowEliminators() {
+    scheduleEvery(
+        [this](float) {
+            if (rowEliminator_Queue.empty()) return;
+            Bubble* e = rowEliminator_Queue.front();
+            rowEliminator_Queue.pop_front();
+            RowElimanator::createExplosion(e);
+        },
+        0.09f, "special_floatingBubbles");
 }
 
 void HelloWorld::popNextMatchedBubble() {

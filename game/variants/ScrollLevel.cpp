@@ -11,7 +11,6 @@
 #include "game/effects/GearTurns.h"
 #include "game/effects/ReaperCageExplode.h"
 #include "game/effects/ReaperRotateEffect.h"
-#include "game/effects/RowElimanator.h"
 #include "game/effects/LevelTargetCountEffect.h"
 #include "game/screens/AppVisibleGameFrame.h"
 
@@ -46,14 +45,7 @@ bool ScrollLevel::init() {
     vine->setPosition(g_visibleframeRect.center.x,
                       float(Bubble::Total_ScreenRows) * 48 - vine->contentSize().height / 2);
     addChild(vine);
-    scheduleEvery(
-        [this](float) {
-            if (rowEliminator_Queue.empty()) return;
-            Bubble* e = rowEliminator_Queue.front();
-            rowEliminator_Queue.pop_front();
-            RowElimanator::createExplosion(e);
-        },
-        0.09f, "special_floatingBubbles");
+    scheduleLooseRowEliminators();
     shift_Rows(Bubble::rowOffset, UP, 0.1f);
     return true;
 }

@@ -104,14 +104,6 @@ TEST(SoundLevel, OneStoneInTheTopRowLeavesTenCellsToClear) {
     EXPECT_EQ(firstError(levelText(1, 30, grid({{1, 10, 1, 1, 1, 1, 1, 1, 1, 1, 1}, kFull}))), "");
 }
 
-TEST(DoubtfulLevel, ARowEliminatorInARotatingLevelIsAWarning) {
-    const std::string rotating = grid({{}, {0, 0, 0, 0, 0, 0, 1, 1, 2}, {0, 0, 0, 0, 0, 0, 1, 12, 2}, {0, 0, 0, 20}}, 15);
-    const auto problems = levels::checkLevelText(levelText(3, 30, rotating));
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].severity, Problem::Severity::Warning);
-    EXPECT_NE(problems[0].message.find("row eliminator"), std::string::npos);
-}
-
 TEST(DoubtfulLevel, AGearBesideThePivotIsAWarningOnly) {
     const std::string rotating = grid({{}, {0, 0, 0, 0, 0, 0, 1, 1, 2}, {0, 0, 0, 0, 0, 0, 15, 12, 2}, {}}, 15);
     const auto problems = levels::checkLevelText(levelText(3, 30, rotating));

@@ -43,8 +43,8 @@ constexpr double kCurveNoise = 2.5;
 // The seeds calibration plays and the other seeds the curve is measured on,
 // when none are given: the curve shows how levels fare in games they were
 // not tuned on.
-constexpr Range kCalibrationSeeds{1, 32};
-constexpr Range kCurveSeeds{101, 132};
+constexpr Range kCalibrationSeeds{1, 96};
+constexpr Range kCurveSeeds{101, 164};
 
 std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::string>& args);
 

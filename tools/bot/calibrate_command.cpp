@@ -32,7 +32,7 @@ constexpr int kMostMoves = 60;
 // is measured on other seeds than these games, and a rate from a few dozen
 // games is only so sure.
 constexpr double kLowest = 0.33, kFirstPlanetLowest = 0.88, kLargestFall = 0.20, kAbovePlan = 0.06;
-// One unlucky game in thirty-two may be lost, or the easiest levels would need every move.
+// A few unlucky games may be lost, or the easiest levels would need every move.
 constexpr double kHighestWanted = 0.97;
 
 struct Calibrated {

@@ -31,7 +31,6 @@ std::vector<Cell> cellsOfKind(const LevelFile& level, bool (*pick)(int)) {
 
 bool isAnchorKind(int k) { return k == Anchor; }
 bool isReaperKind(int k) { return k == Reaper; }
-bool isRowEliminatorKind(int k) { return k == RowEliminator; }
 bool isColourKind(int k) { return matchColour(k) >= 0; }
 
 // Kinds that, in the top row (which holds the grid up and never falls), no
@@ -92,8 +91,6 @@ void checkTargets(const LevelFile& level, Report& report) {
         const auto around = neighboursOf(pivot);
         if (std::none_of(around.begin(), around.end(), [&](Cell c) { return level.at(c) != kEmpty; }))
             report.error("the pivot at " + where(pivot) + " has no neighbours: the first burst wins the level");
-        if (!cellsOfKind(level, isRowEliminatorKind).empty())
-            report.warning("a rotating level never fires a row eliminator that falls loose, and cannot end after one does");
         for (Cell c : around) {
             const int k = level.at(c);
             if (k == Gear) report.warning("the gear at " + where(c) + " beside the pivot turns the pivot out of its cell");

@@ -171,9 +171,9 @@ bool mayHoldFixed(const LevelFile& level, const LevelRecipe& r, Cell c) {
 bool popsLikeAColour(int kind) { return kind == Frozen || kind == Hidden; }
 
 // A row eliminator hands the big bubbles of its row to the pop queue, which
-// passes them over and leaves them marked: they can then never fall. (And a
-// rotating level never fires a loose one: it would keep that level from
-// ever ending, so they stay out of rotating levels altogether.)
+// passes them over and leaves them marked: they can then never fall. (They
+// stay out of rotating levels: once the grid has turned, a row there is no
+// line a player can see.)
 bool rowHoldsBigBubble(const LevelFile& level, int row) {
     for (int c = 0; c < level.columns(); ++c)
         for (int dr = -1; dr <= 1; ++dr) {

@@ -86,3 +86,16 @@ TEST_F(Effects, TheRotatingLevelTurnsAndIsWonWhenThePivotIsFree) {
     EXPECT_EQ(hw->targetCount, 1) << "the burst left the pivot without neighbours";
     EXPECT_NE(hw->gameScene->bubbleLayer->rotation(), 0) << "the hit turned the grid";
 }
+
+TEST_F(Effects, ALooseRowEliminatorFiresInARotatingLevelToo) {
+    // As above, with a row eliminator hanging only from the colour-1 bubble below the pivot.
+    std::vector<std::vector<int>> rows(16);
+    rows[11] = {0, 0, 0, 0, 0, 0, 0, 0, 12, 1};
+    rows[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    rows[13] = {0, 0, 0, 0, 0, 0, 0, 0, 20};
+    play(3, 10, rows, {1, 1, 2});
+    shootAt(10, 12);
+    EXPECT_EQ(level()->targetCount, 1);
+    for (int i = 0; i < 20 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
+    EXPECT_EQ(sceneName(), "WinLoose") << "the level ends once the loose eliminator has fired";
+}

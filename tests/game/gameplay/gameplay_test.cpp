@@ -93,6 +93,20 @@ TEST_F(Gameplay, FreeingTheLastBunnyWinsAfterBonusThrowsAndOpensTheNextLevel) {
     EXPECT_GT(std::stoi(scores.substr(scores.find(',', scores.find(',') + 1) + 1)), 0) << "level 3's best score";
 }
 
+TEST_F(Gameplay, AWinOnAScrolledGridLetsTheGridFallAndEnds) {
+    // Taller than the screen: the grid starts scrolled up, and scrolls back
+    // down as it falls after the win, when the touches are already gone.
+    std::vector<std::vector<int>> rows(18, kTopRow);
+    rows.push_back({0, 0, 0, 0, 0, 1, 1});
+    rows.push_back({0, 0, 0, 0, 0, 0, 30});
+    play(2, 6, rows, {1, 2, 2}, 3);
+    ASSERT_GT(Bubble::rowOffset, 0);
+    shootAt(7, 18);
+    EXPECT_EQ(level()->targetCount, 1);
+    for (int i = 0; i < 40 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
+    EXPECT_EQ(sceneName(), "WinLoose");
+}
+
 TEST_F(Gameplay, RunningOutOfMovesLosesAndWritesNothing) {
     play(2, 1, {kTopRow, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}}, {1, 2, 2}, 5);
     shootAt(2, 1);
