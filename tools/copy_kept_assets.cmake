@@ -1,0 +1,9 @@
+# Copies the hand-kept files into the resources, leaving out what only the
+# level tools and the tests read: the solution replays and the difficulty
+# table and charts beside the levels.
+#   -DFROM=assets folder -DTO=resource folder
+file(COPY ${FROM}/ DESTINATION ${TO}
+  PATTERN "solutions" EXCLUDE
+  PATTERN "ease.tsv" EXCLUDE
+  PATTERN "difficulty.tsv" EXCLUDE
+  PATTERN "curve_planet*.png" EXCLUDE)
