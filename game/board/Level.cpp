@@ -56,6 +56,12 @@ void Level::fill_Bubble_Matrix(int) {
                 gearPositions.push_back({float(c), float(r)});
 }
 
+Bubble* Level::bubbleAt(eng::Vec2 cell) const {
+    if (cell.y < 0 || cell.y >= float(bubbleMatrix.size())) return nullptr;
+    const auto& row = bubbleMatrix[size_t(cell.y)];
+    return cell.x < 0 || cell.x >= float(row.size()) ? nullptr : row[size_t(cell.x)];
+}
+
 void Level::addRow(int count) {
     for (int i = 0; i < count; ++i)
         bubbleMatrix.emplace_back(size_t(std::max(0, LevelReadFromJson::total_column)), nullptr);

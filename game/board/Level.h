@@ -23,6 +23,9 @@ public:
     void fill_Bubble_Matrix(int levelNumber);
     // Appends empty rows at the bottom and keeps the reader's row count in step.
     void addRow(int count);
+    // The bubble in a cell (x = column, y = row); null for an empty cell or
+    // one outside the matrix (rows are trimmed below cells once in range).
+    Bubble* bubbleAt(eng::Vec2 cell) const;
 
     GAMETYPE gameType = NONE;
     int levelTarget = 0;

@@ -14,43 +14,33 @@
 
 namespace act = eng::actions;
 
-namespace {
-
-Bubble* bubbleAt(HelloWorld* hw, eng::Vec2 c) {
-    if (c.x < 0) return nullptr;
-    auto& m = hw->gameScene->level->bubbleMatrix;
-    if (c.y >= float(m.size()) || c.x >= float(m[size_t(c.y)].size())) return nullptr;
-    return m[size_t(c.y)][size_t(c.x)];
-}
-
-}  // namespace
-
 void ReaperRotateEffect::createEffect(Bubble* r) {
     HelloWorld* hw = effects::gameplayOf(r);
     if (!hw) return;
+    const Level& level = *hw->gameScene->level;
     std::vector<eng::Vec2> inner, outer;
     r->isRotationVisited = true;
     const std::vector<eng::Vec2> around = hw->neighbour_BubblesPositionList(r->row, r->column);
     for (eng::Vec2 c : around) {
         inner.push_back(c);
-        if (Bubble* b = bubbleAt(hw, c)) b->isReaperRing = true;
+        if (Bubble* b = level.bubbleAt(c)) b->isReaperRing = true;
     }
     for (size_t k = 0; k < around.size(); ++k) {
         const eng::Vec2 c = around[k];
-        Bubble* b = bubbleAt(hw, c);
+        Bubble* b = level.bubbleAt(c);
         if (!b) continue;  // at the grid's edge the cover cell may be outside
         b->isRotationVisited = true;
         const std::vector<eng::Vec2> m = hw->neighbour_BubblesPositionList(b->row, b->column);
         if (k == 5) {
             for (eng::Vec2 q : {m[5], m[0]}) {
                 outer.push_back(q);
-                if (Bubble* qb = bubbleAt(hw, q)) qb->isRotationVisited = true;
+                if (Bubble* qb = level.bubbleAt(q)) qb->isRotationVisited = true;
             }
             break;
         }
         for (eng::Vec2 q : m) {
             if (q.x < 0) continue;
-            Bubble* qb = bubbleAt(hw, q);
+            Bubble* qb = level.bubbleAt(q);
             if (!qb) {
                 if (std::find(around.begin(), around.end(), q) == around.end()) outer.push_back(q);
                 continue;
@@ -68,9 +58,9 @@ void ReaperRotateEffect::createEffect(Bubble* r) {
     outer.erase(std::remove_if(outer.begin(), outer.end(), [](eng::Vec2 q) { return q.x < 0; }), outer.end());
     ring::rotate(hw, outer);
     for (eng::Vec2 q : outer)
-        if (Bubble* b = bubbleAt(hw, q)) b->isRotationVisited = false;
+        if (Bubble* b = level.bubbleAt(q)) b->isRotationVisited = false;
     for (eng::Vec2 q : inner)
-        if (Bubble* b = bubbleAt(hw, q)) {
+        if (Bubble* b = level.bubbleAt(q)) {
             b->isReaperRing = false;
             b->isRotationVisited = false;
         }

@@ -77,10 +77,7 @@ std::vector<Bubble*> HelloWorld::find_floatingBubbles(std::vector<eng::Vec2> anc
     reset_Bubbles();
     auto& matrix = gameScene->level->bubbleMatrix;
     auto holdFrom = [&](eng::Vec2 cell) {
-        const int r = int(cell.y), c = int(cell.x);
-        // Rows can be trimmed away below anchors that were once in range.
-        if (r < 0 || r >= int(matrix.size()) || c < 0 || c >= int(matrix[size_t(r)].size())) return;
-        Bubble* b = matrix[size_t(r)][size_t(c)];
+        Bubble* b = gameScene->level->bubbleAt(cell);
         if (b && !b->isVisited) findLinked_Bubble(b, false, false);
     };
     for (eng::Vec2 cell : anchors) holdFrom(cell);

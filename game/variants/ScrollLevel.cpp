@@ -112,9 +112,7 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
         }
     }
     if (!level.reaperCellPositions.empty()) {
-        const eng::Vec2 r = level.reaperCellPositions.back();
-        const auto& m = level.bubbleMatrix;
-        Bubble* reaper = r.y < float(m.size()) && r.x < float(m[size_t(r.y)].size()) ? m[size_t(r.y)][size_t(r.x)] : nullptr;
+        Bubble* reaper = level.bubbleAt(level.reaperCellPositions.back());
         if (reaper && reaper->image_Id == 32) ReaperRotateEffect::createEffect(reaper);
     }
     turnGears(level);

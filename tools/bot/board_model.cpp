@@ -15,8 +15,9 @@ std::vector<Cell> neighbours(const Board& b, Cell c) {
     return out;
 }
 
-// The shot's group: cells reached through neighbours that match its colour.
-std::vector<Cell> colourGroup(const Board& b, Cell start, int colour) {
+// Cells linked to `start` through neighbours that `joins` accepts.
+template <class Joins>
+std::vector<Cell> linkedGroup(const Board& b, Cell start, Joins joins) {
     std::vector<bool> seen(b.cells.size(), false);
     std::vector<Cell> group, stack{start};
     seen[size_t(start.row * b.columns + start.column)] = true;
@@ -26,7 +27,7 @@ std::vector<Cell> colourGroup(const Board& b, Cell start, int colour) {
         group.push_back(c);
         for (Cell n : neighbours(b, c)) {
             const size_t i = size_t(n.row * b.columns + n.column);
-            if (seen[i] || matchColour(b.at(n)) != colour) continue;
+            if (seen[i] || !joins(b.at(n))) continue;
             seen[i] = true;
             stack.push_back(n);
         }
@@ -34,23 +35,14 @@ std::vector<Cell> colourGroup(const Board& b, Cell start, int colour) {
     return group;
 }
 
+// The shot's group: cells reached through neighbours that match its colour.
+std::vector<Cell> colourGroup(const Board& b, Cell start, int colour) {
+    return linkedGroup(b, start, [colour](int k) { return matchColour(k) == colour; });
+}
+
 // Cells of one kind linked to `start`, the way lazy bubbles gather.
 std::vector<Cell> kindGroup(const Board& b, Cell start, int kind) {
-    std::vector<bool> seen(b.cells.size(), false);
-    std::vector<Cell> group, stack{start};
-    seen[size_t(start.row * b.columns + start.column)] = true;
-    while (!stack.empty()) {
-        const Cell c = stack.back();
-        stack.pop_back();
-        group.push_back(c);
-        for (Cell n : neighbours(b, c)) {
-            const size_t i = size_t(n.row * b.columns + n.column);
-            if (seen[i] || b.at(n) != kind) continue;
-            seen[i] = true;
-            stack.push_back(n);
-        }
-    }
-    return group;
+    return linkedGroup(b, start, [kind](int k) { return k == kind; });
 }
 
 int countKinds(const Board& b, bool (*pick)(int)) {

@@ -49,15 +49,8 @@ int runCurve(const BotOptions& o) {
     std::printf("wrote %s: %zu levels, %d seeds each, %.1f degrees of noise\n", out.c_str(), rows.size(),
                 seeds.last - seeds.first + 1, noise);
     for (int planet = 1; planet <= 6; ++planet) {
-        double lowest = 1, sum = 0;
-        int count = 0;
-        for (const auto& r : rows)
-            if (r.planet() == planet) {
-                lowest = std::min(lowest, r.winRate());
-                sum += r.winRate();
-                ++count;
-            }
-        if (count) std::printf("planet %d: win rate lowest %.0f %%, mean %.0f %%\n", planet, lowest * 100, sum / count * 100);
+        const levels::PlanetSummary s = levels::summarizePlanet(rows, planet);
+        if (s.levels) std::printf("planet %d: win rate lowest %.0f %%, mean %.0f %%\n", planet, s.lowest * 100, s.mean * 100);
     }
     const std::vector<std::string> breaches = levels::curveBreaches(rows);
     for (const std::string& b : breaches) std::printf("breach: %s\n", b.c_str());

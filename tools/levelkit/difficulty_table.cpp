@@ -1,5 +1,6 @@
 #include "tools/levelkit/difficulty_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -68,6 +69,19 @@ std::vector<std::string> curveBreaches(const std::vector<CurveRow>& rows) {
             out.push_back(name + " falls from " + percent(rows[i - 1].winRate()) + " to " + percent(r.winRate()));
     }
     return out;
+}
+
+PlanetSummary summarizePlanet(const std::vector<CurveRow>& rows, int planet) {
+    PlanetSummary s;
+    double sum = 0;
+    for (const CurveRow& r : rows)
+        if (r.planet() == planet) {
+            s.lowest = std::min(s.lowest, r.winRate());
+            sum += r.winRate();
+            ++s.levels;
+        }
+    if (s.levels) s.mean = sum / s.levels;
+    return s;
 }
 
 }  // namespace levels

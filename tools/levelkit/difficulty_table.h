@@ -31,4 +31,11 @@ std::variant<std::vector<CurveRow>, std::string> parseCurveTable(const std::stri
 // for each breach; empty when it holds.
 std::vector<std::string> curveBreaches(const std::vector<CurveRow>& rows);
 
+// One planet's levels in the rows: how many, the lowest and the mean win rate.
+struct PlanetSummary {
+    int levels = 0;
+    double lowest = 1, mean = 0;
+};
+PlanetSummary summarizePlanet(const std::vector<CurveRow>& rows, int planet);
+
 }  // namespace levels

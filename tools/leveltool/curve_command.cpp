@@ -38,15 +38,10 @@ int runCurve(const std::vector<std::string>& args) {
             std::fprintf(stderr, "leveltool curve: %s: cannot be written\n", path.c_str());
             return 1;
         }
-        double lowest = 1, sum = 0;
-        int count = 0;
-        for (const auto& r : rows)
-            if (r.planet() == planet) {
-                lowest = std::min(lowest, r.winRate());
-                sum += r.winRate();
-                ++count;
-            }
-        if (count) std::printf("planet %d: %d levels, win rate lowest %.0f %%, mean %.0f %%\n", planet, count, lowest * 100, sum / count * 100);
+        const levels::PlanetSummary s = levels::summarizePlanet(rows, planet);
+        if (s.levels)
+            std::printf("planet %d: %d levels, win rate lowest %.0f %%, mean %.0f %%\n", planet, s.levels, s.lowest * 100,
+                        s.mean * 100);
     }
     const std::vector<std::string> breaches = levels::curveBreaches(rows);
     for (const std::string& b : breaches) std::printf("breach: %s\n", b.c_str());
