@@ -142,7 +142,9 @@ void MyGameScene::add_Images_For_Bubbles() {
             bubbleLayer->addChild(b);
         }
     }
-    if (level->gameType != Level::CLEAR_TOP) return;
+    // With reapers the target counts freed reapers only: clear top cells are
+    // no atoms then, or a level could be won before its first shot.
+    if (level->gameType != Level::CLEAR_TOP || !level->reaperCellPositions.empty()) return;
     for (int c = 0; c < LevelReadFromJson::total_column; ++c) {
         if (LevelReadFromJson::total_row > 0 && level->bubbleMatrix[0][size_t(c)]) {
             level->atomSprites.push_back(nullptr);

@@ -27,7 +27,6 @@ void strike(HelloWorld* hw, Bubble* n) {
         n->isPopped = true;
         BubbleExplode::createExplosion(n);
     } else if (k == 13) {
-        n->isPopped = true;
         BombExlodeEffect::createExplosion(n);
     } else if (k == 14) {
         n->isPopped = true;
@@ -57,6 +56,10 @@ void strike(HelloWorld* hw, Bubble* n) {
 }  // namespace
 
 void BombExlodeEffect::createExplosion(Bubble* bomb) {
+    // The mark keeps later floating passes and neighbouring rings from
+    // setting off a bomb that is already exploding.
+    if (bomb->isPopped) return;
+    bomb->isPopped = true;
     eng::Sprite* boom = eng::Sprite::createWithFrameName("boom1.png");
     boom->setScale(3);
     boom->setPosition(28, 28);

@@ -10,6 +10,8 @@ class Node;
 
 class BombExlodeEffect {
 public:
+    // Marks the bomb popped; a bomb already popped is left alone, so each
+    // bomb explodes once however many things set it off.
     static void createExplosion(Bubble* bomb);
     // The ring around the bomb; the explosion sprite is the bomb's child.
     static void onEffectEnd(eng::Node* explosion);

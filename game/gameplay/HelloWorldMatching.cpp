@@ -32,6 +32,14 @@ void clear(MyGameScene& grid, Bubble* b) {
         m[size_t(b->row)][size_t(b->column)] = nullptr;
 }
 
+// A popped bubble still in the grid whose removal is underway: it waits in
+// the pop queue, or it is a bomb playing its explosion. Any other popped mark
+// (wood a bomb cracked, a kind the pop timer passes over) holds nothing up.
+bool removalUnderway(const std::deque<Bubble*>& popQueue, const Bubble* b) {
+    if (!b->isPopped) return false;
+    return b->image_Id == 13 || std::find(popQueue.begin(), popQueue.end(), b) != popQueue.end();
+}
+
 }  // namespace
 
 std::vector<Bubble*> HelloWorld::findLinked_Bubble(Bubble* start, bool resetFirst, bool sameKindOnly) {
@@ -111,10 +119,9 @@ void HelloWorld::findAndProcessFloatingBubbles(float) {
             if (b->image_Id == 13) {
                 // A loose bomb explodes where it is; it keeps its cell until then.
                 BombExlodeEffect::createExplosion(b);
-                b->isPopped = true;
                 continue;
             }
-            if (b->isPopped) continue;
+            if (removalUnderway(matchedBubbles_Queue, b)) continue;
             switch (b->image_Id) {
                 case 11:
                     HiddenBubbleExplode::createExplosion(b);
@@ -138,7 +145,7 @@ void HelloWorld::findAndProcessFloatingBubbles(float) {
                     clear(grid, b);
                     continue;
             }
-        } else if (b->isPopped) {
+        } else if (removalUnderway(matchedBubbles_Queue, b)) {
             continue;
         }
         if (b->category == 3) {
@@ -156,8 +163,9 @@ void HelloWorld::findAndProcessFloatingBubbles(float) {
     }
 
     floating.erase(std::remove_if(floating.begin(), floating.end(),
-                                  [](const Bubble* b) {
-                                      return (b->category == 2 && b->image_Id == 20) || b->isPopped ||
+                                  [this](const Bubble* b) {
+                                      return (b->category == 2 && b->image_Id == 20) ||
+                                             removalUnderway(matchedBubbles_Queue, b) ||
                                              b->image_Id == 10 || b->image_Id == 16 || b->image_Id == 17 ||
                                              b->image_Id == 18;
                                   }),
@@ -211,11 +219,15 @@ void HelloWorld::shift_Rows(int rows, SCROLL direction, float secondsPerRow) {
         layer->runAction(still);
         return;
     }
-    eng::Action* move = act::moveBy(seconds, {0, float(direction) * float(rows) * 50});
-    move->setTag(direction == UP ? 1 : 2);
+    // The tag goes on the running sequence, not on its inner move: only the
+    // actions a node runs can be found by tag.
     eng::Ref<eng::TouchListener> listener = touchListener;
-    layer->runAction(act::sequence({act::call([listener] { listener->setEnabled(false); }), move,
-                                    act::call([listener] { listener->setEnabled(true); })}));
+    eng::Action* scroll =
+        act::sequence({act::call([listener] { listener->setEnabled(false); }),
+                       act::moveBy(seconds, {0, float(direction) * float(rows) * 50}),
+                       act::call([listener] { listener->setEnabled(true); })});
+    scroll->setTag(direction == UP ? 1 : 2);
+    layer->runAction(scroll);
 }
 
 void HelloWorld::scheduleLooseRowEliminators() {
@@ -233,6 +245,8 @@ void HelloWorld::popNextMatchedBubble() {
     if (matchedBubbles_Queue.empty()) return;
     Bubble* b = matchedBubbles_Queue.front();
     matchedBubbles_Queue.pop_front();
+    // A spelled member counts as its colour, so it pops as that colour.
+    if (b->category == 4) b->freezedtoSimple();
     if (b->category == 0) {
         for (Bubble* n : neighbour_BubblesList(b->row, b->column)) {
             if (!n) continue;

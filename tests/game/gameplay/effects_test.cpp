@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/board/Bubble.h"
 #include "game/board/MyGameScene.h"
 #include "game/gameplay/HelloWorld.h"
@@ -98,4 +100,54 @@ TEST_F(Effects, ALooseRowEliminatorFiresInARotatingLevelToo) {
     EXPECT_EQ(level()->targetCount, 1);
     for (int i = 0; i < 20 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
     EXPECT_EQ(sceneName(), "WinLoose") << "the level ends once the loose eliminator has fired";
+}
+
+TEST_F(Effects, EveryBombExplodesExactlyOnce) {
+    const struct {
+        const char* what;
+        std::vector<std::vector<int>> rows;
+        std::vector<int> shot;  // column, row
+        int explosions;
+    } cases[] = {
+        // The shot sets off the bomb beside it, whose ring sets off the other.
+        {"two touching bombs", {kTopRow, {0, 0, 0, 13, 13}, {}}, {5, 1}, 2},
+        {"a chain of three", {kTopRow, {0, 0, 13, 13, 13}, {}}, {5, 1}, 3},
+        // Five pops leave the bomb below them without hold; every burst that
+        // ends while it explodes runs another floating pass.
+        {"a bomb let go by a group of five", {kTopRow, {0, 1, 1, 1, 1}, {0, 0, 13}, {}}, {5, 1}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        play(1, 10, c.rows, {1, 1});
+        shootAt(c.shot[0], c.shot[1]);
+        const std::vector<int> heard = sounds();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), 8), c.explosions) << "one blast sound a bomb";
+        for (const auto& row : grid())
+            EXPECT_EQ(std::count(row.begin(), row.end(), 13), 0) << "no bomb is left";
+    }
+}
+
+TEST_F(Effects, WoodCrackedByABombFallsWhenItLosesItsHold) {
+    // The wood hangs from the bomb alone; the ring marks it but keeps it.
+    play(1, 10, {kTopRow, {0, 0, 0, 13}, {0, 0, 0, 0, 17}, {}}, {1, 1});
+    shootAt(2, 1);
+    EXPECT_EQ(at(3, 1), -1) << "the bomb is gone";
+    EXPECT_EQ(at(4, 2), -1) << "nothing holds the wood up any more";
+}
+
+TEST_F(Effects, AReaperLevelCountsOnlyItsReapers) {
+    // Eight empty top cells would be atoms enough to win before the first shot.
+    play(1, 10, {{3, 3, 3}, {3, 3, 3}, {}, {0, 0, 0, 0, 32}, {}, {}}, {0, 0});
+    HelloWorld* hw = level();
+    ASSERT_EQ(hw->gameScene->level->levelTarget, 1);
+    EXPECT_EQ(hw->targetCount, 0);
+    const auto& shown = hw->gameScene->bubbleLayer->children();
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](eng::Node* n) { return dynamic_cast<Bubble*>(n); }))
+        << "no atom sprite on the grid";
+    EXPECT_TRUE(std::all_of(hw->gameScene->level->atomSprites.begin(), hw->gameScene->level->atomSprites.end(),
+                            [](const eng::Sprite* a) { return a == nullptr; }));
+    seconds(3);
+    EXPECT_EQ(sceneName(), "ScrollLevel") << "not won on load";
+    shootAt(4, 5);  // a colour-0 shot at a cover breaks the reaper's cage
+    EXPECT_EQ(hw->targetCount, 1);
 }

@@ -183,3 +183,38 @@ TEST_F(Gameplay, MovesLeftAtAWinAreThrownAsBonusBubbles) {
     const std::vector<int> heard = sounds();
     EXPECT_GE(std::count(heard.begin(), heard.end(), 15), 5) << "a shot sound for each throw";
 }
+
+TEST_F(Gameplay, ASpelledMemberOfAGroupPopsAsItsColour) {
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 1, 41}}, {1, 2, 2});
+    shootAt(6, 1);
+    EXPECT_EQ(at(4, 1), -1);
+    EXPECT_EQ(at(5, 1), -1) << "the spelled bubble popped with its group";
+    EXPECT_EQ(at(6, 1), -1);
+    EXPECT_EQ(level()->score, 60);
+}
+
+TEST_F(Gameplay, SettleWaitsForAScrollAndTheNextShotCounts) {
+    std::vector<std::vector<int>> rows(16, std::vector<int>(11, 2));
+    rows.push_back({});  // 17 rows: the grid fills the usable rows
+    play(1, 10, rows, {5, 5, 4});
+    HelloWorld* hw = level();
+    eng::Node* grid = hw->gameScene->bubbleLayer;
+    const eng::Vec2 aim = hw->toNodeSpace(grid->toWorldSpace(Bubble::calculate_Spritepos({5, 16})));
+    runner().touchDown(hw->toWorldSpace(aim));
+    runner().touchUp(hw->toWorldSpace(aim));
+    runner().stepFrames(1);
+    ASSERT_FALSE(hw->shootingBubbles.empty());
+    for (int i = 0; i < 120 && !hw->shootingBubbles.empty(); ++i) runner().stepFrames(1);
+    runner().stepFrames(1);
+    EXPECT_TRUE(grid->isRunningActionWithTag(1)) << "the landing scrolls the full grid up";
+    settle();
+    EXPECT_FALSE(grid->isRunningActionWithTag(1));
+    EXPECT_FLOAT_EQ(grid->position().y, 50.0f);
+    shootAt(5, 17);
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 8) << "the shot after the scroll was taken";
+
+    hw->shift_Rows(1, HelloWorld::DOWN, 0.2f);
+    EXPECT_TRUE(grid->isRunningActionWithTag(2)) << "a downward scroll can be found";
+    settle();
+    EXPECT_FALSE(grid->isRunningActionWithTag(2));
+}
