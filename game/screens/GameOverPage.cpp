@@ -44,7 +44,7 @@ bool GameOverPage::init() {
     panel->addChild(menu, 11);
 
     eng::Label* number = eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
-    number->setPosition(W / 2 + 70, H - 50);
+    placeLevelNumber(number, {W / 2 + 70, H - 50});
     panel->addChild(number, 4);
 
     eng::Sprite* plate = eng::Sprite::createWithFile("Panel/target.png");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/screens/AppVisibleGameFrame.h"
+#include "game/screens/PanelCaption.h"
 
 float coverScale(const eng::Sprite* sprite) {
     const eng::Size image = sprite->contentSize();
@@ -20,3 +21,8 @@ eng::Sprite* addBackground(eng::Node* layer, const std::string& file, int z) {
 }
 
 std::string numberText(int value) { return std::to_string(value); }
+
+void placeLevelNumber(eng::Label* number, eng::Vec2 at) {
+    const float halfWidth = number->contentSize().width * number->scaleX() / 2;
+    number->setPosition(std::max(at.x, panel_caption::kRight + panel_caption::kGap + halfWidth), at.y);
+}

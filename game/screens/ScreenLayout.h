@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 
 // The uniform scale at which the sprite covers the visible screen.
@@ -11,3 +12,6 @@ float coverScale(const eng::Sprite* sprite);
 eng::Sprite* addBackground(eng::Node* layer, const std::string& file, int z);
 // "%i" of a number.
 std::string numberText(int value);
+// Puts the level number of the intro and result panels centred at `at`,
+// or as little further right as keeps it clear of the panel's caption.
+void placeLevelNumber(eng::Label* number, eng::Vec2 at);

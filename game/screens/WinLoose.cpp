@@ -78,7 +78,7 @@ bool WinLoose::init() {
     }
 
     eng::Label* number = eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
-    number->setPosition(W / 2 + 65, H - 50);
+    placeLevelNumber(number, {W / 2 + 65, H - 50});
     panel->addChild(number, 4);
 
     eng::Sprite* title = eng::Sprite::createWithFile(won ? "Panel/completed.png" : "Panel/failed.png");

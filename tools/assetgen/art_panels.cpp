@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/screens/PanelCaption.h"
 #include "tools/assetgen/art.h"
 
 namespace ag {
@@ -15,8 +16,9 @@ TextStyle titleStyle(int size) {
             .outlineColour = hex(0x4a1a05), .shadowOffset = {0, float(size) / 14}, .shadowColour = withAlpha(kBlack, 0.5f)};
 }
 
-// W = 600, H = 700. The level number is drawn by the game at (W/2 + 70, H - 50);
-// the caption "LEVEL" sits left of it on a ribbon.
+// W = 600, H = 700. The level number is drawn by the game at (W/2 + 70, H - 50),
+// moved right as far as a long number needs; the caption "LEVEL" sits left of
+// it on a ribbon and ends where the game expects it to.
 Image readyBase(const Fonts& f) {
     Image img(600, 700);
     panel(img, 10, 40, 580, 620, kBoard);
@@ -25,7 +27,8 @@ Image readyBase(const Fonts& f) {
     shadow(img, ribbon, {0, 4}, 5, withAlpha(kBlack, 0.5f));
     fill(img, ribbon, linear({0, 16}, {0, 88}, {{0, hex(0xff7aa8)}, {1, hex(0xc8336e)}}));
     stroke(img, ribbon, 3, hex(0xffe0ec));
-    drawText(img, f.bold, "LEVEL", {258, 50}, titleStyle(40));
+    const float captionWidth = textWidth(f.bold, "LEVEL", titleStyle(40));
+    drawText(img, f.bold, "LEVEL", {panel_caption::kRight - captionWidth / 2, 50}, titleStyle(40));
     // A soft window in the middle where the target and its icon show.
     const Shape window = roundRect(70, 130, 460, 390, 30);
     fill(img, window, withAlpha(hex(0x140c3a), 0.55f));

@@ -1,0 +1,110 @@
+// The level number on the intro and result panels reads apart from the
+// panel's "LEVEL" caption for every level, whatever its number of digits.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/level_probe.h"
+#include "engine/backend/headless_runner.h"
+#include "engine/base/random.h"
+#include "engine/media/shared_files.h"
+#include "engine/scene/label.h"
+#include "engine/store/shared_settings.h"
+#include "game/platform/HostBridge.h"
+#include "game/platform/RecordingHostBridge.h"
+#include "game/screens/GameOverPage.h"
+#include "game/screens/PanelCaption.h"
+#include "game/screens/QuillmereApp.h"
+#include "game/screens/WinLoose.h"
+
+namespace {
+
+// The right edge of the caption's dark outline on the ribbon, in panel pixels.
+int captionRightEdge(const std::string& panelFile) {
+    SDL_Surface* raw = IMG_Load(panelFile.c_str());
+    if (!raw) return -1;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    int right = -1;
+    // The ribbon spans x 110..490 and y 16..88; it is pink, the caption's
+    // outline dark brown.
+    for (int y = 24; y < 80; ++y)
+        for (int x = 120; x < 480; ++x) {
+            const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            if (p[3] > 128 && p[0] < 130) right = std::max(right, x);
+        }
+    SDL_FreeSurface(s);
+    return right;
+}
+
+eng::Label* labelShowing(eng::Node* root, const std::string& text) {
+    if (!root) return nullptr;
+    if (auto* label = dynamic_cast<eng::Label*>(root); label && label->string() == text) return label;
+    for (eng::Node* child : root->children())
+        if (eng::Label* found = labelShowing(child, text)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+class LevelNumberLabel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data_ = std::filesystem::temp_directory_path() / ("quillmere-number-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data_);
+        eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
+        eng::openSharedSettings(data_.string());
+        eng::seedSharedRandom(3);
+        setHostBridge(std::make_unique<RecordingHostBridge>());
+        runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
+        runner_->launch(app_);
+        for (int i = 0; i < 20 * 60 && runningScreenName() != "MainPage"; ++i) runner_->stepFrames(1);
+    }
+    void TearDown() override {
+        runner_.reset();
+        std::filesystem::remove_all(data_);
+    }
+    // The number's left and right edges on the panel of the page now showing.
+    std::pair<float, float> numberEdges(eng::Scene* page, int level) {
+        eng::Stage::shared().replaceScene(page);
+        runner_->stepFrames(2);
+        eng::Label* number = labelShowing(runningLayer(), std::to_string(level));
+        if (!number) return {-1, -1};
+        const float half = number->contentSize().width * number->scaleX() / 2;
+        return {number->position().x - half, number->position().x + half};
+    }
+
+    std::unique_ptr<eng::HeadlessRunner> runner_;
+
+private:
+    std::filesystem::path data_;
+    QuillmereApp app_;
+};
+
+TEST_F(LevelNumberLabel, StandsClearOfTheCaptionForOneToThreeDigits) {
+    const int caption = captionRightEdge(std::string(QUILLMERE_RESOURCE_DIR) + "/Panel/readybase.png");
+    ASSERT_GT(caption, 0) << "the caption is on the ribbon";
+    EXPECT_LE(caption, panel_caption::kRight + 1) << "the art ends the caption where the pages expect it";
+    const struct {
+        const char* page;
+        float designedCentre;  // W / 2 + 70 and W / 2 + 65 of a 600-wide panel
+        std::function<eng::Scene*(int)> make;
+    } pages[] = {
+        {"intro", 370, [](int n) { return GameOverPage::createScene(n, 0); }},
+        {"result", 365, [](int n) { return WinLoose::createScene(n, 1000, 0, 0); }},
+    };
+    for (const auto& p : pages)
+        for (int level : {1, 7, 47, 60, 100, 248, 340, 348, 360}) {
+            SCOPED_TRACE(std::string(p.page) + " of level " + std::to_string(level));
+            const auto [left, right] = numberEdges(p.make(level), level);
+            ASSERT_GE(left, 0) << "the number is shown";
+            EXPECT_GE(left, float(caption) + 10) << "a clear space after the caption";
+            EXPECT_LE(right, 480) << "within the ribbon";
+            if (level < 10) EXPECT_FLOAT_EQ((left + right) / 2, p.designedCentre) << "a short number keeps its place";
+        }
+}
