@@ -55,6 +55,7 @@ std::string encodeResult(const GameResult& r) {
         << "\nstars " << r.stars << "\nscore " << r.score << "\nframes " << r.frames << "\ncannon "
         << joinCodes(r.cannon) << "\n";
     for (const std::string& line : r.script) out << "line " << line << "\n";
+    for (const std::string& line : r.states) out << "state " << line << "\n";
     out << "end\n";
     return out.str();
 }
@@ -69,6 +70,7 @@ GameResult decodeResult(const std::string& text) {
         const std::string key = line.substr(0, space), value = space == std::string::npos ? "" : line.substr(space + 1);
         if (key == "end") complete = true;
         else if (key == "line") r.script.push_back(value);
+        else if (key == "state") r.states.push_back(value);
         else if (key == "cannon") {
             std::istringstream codes(value);
             std::string code;

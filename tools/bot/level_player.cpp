@@ -153,8 +153,9 @@ GameResult playLevel(const PlaySettings& settings) {
         result.stars = hw->starCount;
         result.score = hw->score;
     } else {
+        if (hw) result.states.push_back(session.state());
         session.waitWhile([] { return !onResultPage(); }, kEndFrames);
-        session.state();
+        result.states.push_back(session.state());
         result.won = onResultPage() && WinLoose::gameState == 1;
         result.stars = WinLoose::currentlevelStar;
         result.score = WinLoose::currentScore;

@@ -32,6 +32,9 @@ struct GameResult {
     long frames = 0;
     std::vector<int> cannon;            // --cannon list for the replay
     std::vector<std::string> script;    // the replay's commands
+    // The state lines the replay prints: the level as the last shot left it,
+    // then the result page.
+    std::vector<std::string> states;
 };
 
 GameResult playLevel(const PlaySettings& settings);

@@ -24,6 +24,7 @@ bool writeText(const std::string& path, const std::string& text, std::string& er
 
 std::string solutionScriptName(int level) { return padded(level) + ".txt"; }
 std::string solutionArgsName(int level) { return padded(level) + ".args"; }
+std::string solutionStatesName(int level) { return padded(level) + ".states"; }
 
 std::string solutionArgs(const Solution& s) {
     std::string cannon;
@@ -42,8 +43,11 @@ std::string solutionScript(const Solution& s) {
 }
 
 bool writeSolution(const Solution& s, const std::string& dir, std::string& error) {
+    std::string states;
+    for (const std::string& line : s.game.states) states += line + "\n";
     return writeText(dir + "/" + solutionScriptName(s.level), solutionScript(s), error) &&
-           writeText(dir + "/" + solutionArgsName(s.level), solutionArgs(s) + "\n", error);
+           writeText(dir + "/" + solutionArgsName(s.level), solutionArgs(s) + "\n", error) &&
+           writeText(dir + "/" + solutionStatesName(s.level), states, error);
 }
 
 }  // namespace bot

@@ -2,7 +2,8 @@
 // A solution replay: the quillmere script of a winning game, beside the
 // level files as solutions/levelNNN.txt, with the program's options for it
 // in solutions/levelNNN.args (one line: --seed N --level N --cannon LIST).
-// The script's header comment repeats the options and the game's tally.
+// The script's header comment repeats the options and the game's tally;
+// solutions/levelNNN.states holds the state lines the replay must print.
 
 #include <string>
 
@@ -19,6 +20,7 @@ struct Solution {
 // "level007.txt" and "level007.args".
 std::string solutionScriptName(int level);
 std::string solutionArgsName(int level);
+std::string solutionStatesName(int level);
 // The options quillmere needs to replay it (without --headless and --script).
 std::string solutionArgs(const Solution& s);
 std::string solutionScript(const Solution& s);
