@@ -1,0 +1,537 @@
+// The rules of the menu and result screens, each seen through the screens as
+// a player reaches them: progress written into a data folder first, then
+// taps and back keys, then what the node tree, the host requests and the
+// sounds and music show.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "app/level_probe.h"
+#include "engine/audio/recording_audio.h"
+#include "engine/audio/shared_audio.h"
+#include "engine/backend/headless_runner.h"
+#include "engine/base/random.h"
+#include "engine/media/bitmap_font.h"
+#include "engine/media/shared_files.h"
+#include "engine/scene/label.h"
+#include "engine/scene/skeleton_node.h"
+#include "engine/store/shared_settings.h"
+#include "engine/ui/paged_pane.h"
+#include "engine/ui/push_button.h"
+#include "engine/ui/tap_menu.h"
+#include "game/board/Bubble.h"
+#include "game/board/LevelReadFromJson.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/platform/HostBridge.h"
+#include "game/platform/RecordingHostBridge.h"
+#include "game/screens/GameOverPage.h"
+#include "game/screens/MainPage.h"
+#include "game/screens/PlanetPage.h"
+#include "game/screens/QuillmereApp.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+eng::Node* find(eng::Node* root, const std::function<bool(eng::Node*)>& match) {
+    if (!root) return nullptr;
+    if (match(root)) return root;
+    for (eng::Node* child : root->children())
+        if (eng::Node* found = find(child, match)) return found;
+    return nullptr;
+}
+
+bool contains(eng::Node* root, eng::Node* node) {
+    return find(root, [&](eng::Node* n) { return n == node; }) != nullptr;
+}
+
+// The image files of the sprites hung on a button, leaving out its own image.
+std::multiset<std::string> spritesOn(eng::ImageControl* button) {
+    std::multiset<std::string> files;
+    for (eng::Node* child : button->children()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child);
+        if (!sprite || sprite == button->image() || !sprite->spriteFrame()) continue;
+        files.insert(sprite->spriteFrame()->texture()->name());
+    }
+    return files;
+}
+
+std::vector<std::string> labelsOn(eng::Node* node) {
+    std::vector<std::string> texts;
+    for (eng::Node* child : node->children())
+        if (auto* label = dynamic_cast<eng::Label*>(child)) texts.push_back(label->string());
+    return texts;
+}
+
+}  // namespace
+
+class ScreenRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = std::filesystem::temp_directory_path() /
+               ("quillmere-rules-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
+    }
+    void TearDown() override {
+        runner_.reset();
+        forgetProgress();
+        MainPage::soundManager.isMusicOn = MainPage::soundManager.isSoundOn = true;
+        std::filesystem::remove_all(data);
+    }
+
+    // A first run on a fresh data folder that already holds this progress
+    // (best stars by level number), up to the title screen.
+    void startWith(int unlocked, const std::map<int, int>& stars = {}) {
+        runner_.reset();
+        forgetProgress();
+        MainPage::soundManager.isMusicOn = MainPage::soundManager.isSoundOn = true;
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        eng::openSharedSettings(data.string());
+        std::string starText;
+        for (int n = 1; n <= 360; ++n) {
+            const auto it = stars.find(n);
+            starText += (n > 1 ? "," : "") + std::to_string(it == stars.end() ? 0 : it->second);
+        }
+        eng::sharedSettings().setString("StarValues", starText);
+        eng::sharedSettings().setInt("unlockedLevels", unlocked);
+        // Read back from the file, as a later run would.
+        ASSERT_TRUE(std::filesystem::exists(data / "settings.json"));
+        eng::openSharedSettings(data.string());
+
+        eng::seedSharedRandom(11);
+        setHostBridge(std::make_unique<RecordingHostBridge>());
+        runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
+        runner_->launch(app_);
+        waitFor("MainPage");
+        MainPage::soundManager.takePlayedIds();
+    }
+    static void forgetProgress() {
+        std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
+        std::fill(PlanetPage::levelBestScores.begin(), PlanetPage::levelBestScores.end(), 0);
+        PlanetPage::unlockedLevelNo = 0;
+        PlanetPage::totalunlockedPlanets = 1;
+        PlanetPage::currentPlanetNumber = 0;
+    }
+
+    std::string screen() const { return runningScreenName(); }
+    void waitFor(const std::string& name) {
+        for (int i = 0; i < 20 * 60 && (screen() != name || eng::Stage::shared().isInTransition()); ++i)
+            runner_->stepFrames(1);
+        ASSERT_EQ(screen(), name);
+    }
+    void tap(eng::Node* n) {
+        ASSERT_NE(n, nullptr);
+        const eng::Vec2 at = n->toWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
+        runner_->touchDown(at);
+        runner_->touchUp(at);
+        runner_->stepFrames(1);
+    }
+    void back() {
+        runner_->keyBack();
+        runner_->stepFrames(1);
+    }
+    eng::ImageControl* buttonShowing(const std::string& image) {
+        return dynamic_cast<eng::ImageControl*>(find(runningLayer(), [&](eng::Node* n) {
+            auto* b = dynamic_cast<eng::ImageControl*>(n);
+            return b && b->normalImage() == image && n->isVisible();
+        }));
+    }
+    // The number label of an open level's button, on the level page.
+    eng::Node* levelButton(int level) {
+        return find(runningLayer(), [&](eng::Node* n) {
+            auto* label = dynamic_cast<eng::Label*>(n);
+            return label && label->string() == std::to_string(level);
+        });
+    }
+    eng::PagedPane* levelPages() {
+        return dynamic_cast<eng::PagedPane*>(
+            find(runningLayer(), [](eng::Node* n) { return dynamic_cast<eng::PagedPane*>(n) != nullptr; }));
+    }
+    // Title, then the planet holding this level, then the level page.
+    void openLevelPage(int planet) {
+        tap(buttonShowing("mainplay.png"));
+        waitFor("PlanetPage");
+        tap(buttonShowing("res/planet_" + std::to_string(planet - 1) + ".png"));
+        waitFor("LevelPage");
+    }
+    void openIntro(int level) {
+        openLevelPage((level - 1) / 60 + 1);
+        tap(levelButton(level));
+        waitFor("GameOverPage");
+    }
+    void playIntroLevel() {
+        tap(buttonShowing("Panel/button/play.png"));
+        for (int i = 0; i < 10 * 60 && (!runningLevel() || eng::Stage::shared().isInTransition()); ++i)
+            runner_->stepFrames(1);
+        ASSERT_NE(runningLevel(), nullptr);
+    }
+    // Ends the running level as if its last move had just been made, with
+    // this many stars earned in the play.
+    void finishLevel(bool won, int stars = 0) {
+        HelloWorld* hw = runningLevel();
+        ASSERT_NE(hw, nullptr);
+        hw->starCount = stars;
+        hw->gameScene->level->movesLeft = 0;
+        if (won) hw->targetCount = hw->gameScene->level->levelTarget;
+        waitFor("WinLoose");
+    }
+    Calls hostCalls() { return dynamic_cast<RecordingHostBridge&>(hostBridge()).takeCalls(); }
+    eng::RecordingAudio& audio() { return dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio()); }
+    // Music started ("start") and stopped ("stop") since the last call.
+    Calls takeMusic() {
+        Calls music;
+        for (const eng::AudioEvent& e : audio().events()) {
+            if (e.kind == eng::AudioEventKind::MusicStarted) {
+                EXPECT_EQ(e.name, "GameSounds/bgmusic.ogg");
+                EXPECT_TRUE(e.loop);
+                music.emplace_back("start");
+            } else if (e.kind == eng::AudioEventKind::MusicStopped) {
+                music.emplace_back("stop");
+            }
+        }
+        audio().clear();
+        return music;
+    }
+    size_t effectsPlayed() const {
+        auto& a = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
+        return size_t(std::count_if(a.events().begin(), a.events().end(),
+                                    [](const eng::AudioEvent& e) { return e.kind == eng::AudioEventKind::EffectPlayed; }));
+    }
+
+    std::filesystem::path data;
+    std::unique_ptr<eng::HeadlessRunner> runner_;
+
+private:
+    QuillmereApp app_;
+};
+
+// Only the result page asks for interstitials: it loads one as it is built
+// and shows it when left by next or reload from an even level; home never
+// shows one, and no other screen asks for either.
+TEST_F(ScreenRules, InterstitialsOnlyAroundTheResultPage) {
+    struct Case {
+        int level;
+        bool won;
+        const char* leaveBy;
+        const char* arriveAt;
+        bool shows;
+    };
+    const Case cases[] = {
+        {1, true, "Panel/button/next.png", "LevelPage", false},
+        {4, true, "Panel/button/next.png", "LevelPage", true},
+        {3, false, "Panel/button/reload.png", "LevelPage", false},
+        {2, false, "Panel/button/reload.png", "LevelPage", true},
+        {2, false, "Panel/button/home.png", "PlanetPage", false},
+        {4, false, "Panel/button/home.png", "PlanetPage", false},
+        {59, true, "Panel/button/next.png", "LevelPage", false},
+        {60, true, "Panel/button/next.png", "PlanetPage", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " left by " + c.leaveBy);
+        startWith(c.level);
+        EXPECT_EQ(hostCalls(), Calls{}) << "loading and the title";
+        openIntro(c.level);
+        EXPECT_EQ(hostCalls(), Calls{}) << "planet page, level page and intro";
+        back();
+        waitFor("LevelPage");
+        tap(levelButton(c.level));
+        waitFor("GameOverPage");
+        playIntroLevel();
+        runner_->stepFrames(60);
+        EXPECT_EQ(hostCalls(), Calls{"loadRewardedVideoAd"}) << "a level start asks only for the video";
+        finishLevel(c.won);
+        EXPECT_EQ(hostCalls(), Calls{"loadIntestial"}) << "the result page loads one as it is built";
+        runner_->stepFrames(60);
+        EXPECT_EQ(hostCalls(), Calls{}) << "nothing while it waits";
+        tap(buttonShowing(c.leaveBy));
+        EXPECT_EQ(hostCalls(), c.shows ? Calls{"showIntestial"} : Calls{});
+        waitFor(c.arriveAt);
+        runner_->stepFrames(60);
+        back();
+        runner_->stepFrames(90);
+        EXPECT_EQ(hostCalls(), Calls{}) << "the screens after it ask for nothing";
+    }
+}
+
+// The level page first shows the page holding the planet's highest open
+// level, and that level's button is the one under the finger there.
+TEST_F(ScreenRules, TheLevelPageOpensOnTheHighestOpenLevel) {
+    struct Case {
+        int unlocked, planet;
+        size_t page;
+        int highest;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 1},     {19, 1, 0, 19},  {20, 1, 0, 20},  {21, 1, 1, 21},  {40, 1, 1, 40},
+        {41, 1, 2, 41},   {59, 1, 2, 59},  {60, 1, 2, 60},  {61, 1, 2, 60},  {61, 2, 0, 61},
+        {80, 2, 0, 80},   {81, 2, 1, 81},  {100, 2, 1, 100}, {101, 2, 2, 101}, {120, 2, 2, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("unlocked " + std::to_string(c.unlocked) + ", planet " + std::to_string(c.planet));
+        startWith(c.unlocked);
+        openLevelPage(c.planet);
+        eng::PagedPane* pages = levelPages();
+        ASSERT_NE(pages, nullptr);
+        ASSERT_EQ(pages->pageCount(), 3u);
+        EXPECT_EQ(pages->currentPage(), c.page);
+        eng::Node* highest = levelButton(c.highest);
+        ASSERT_NE(highest, nullptr);
+        EXPECT_TRUE(contains(pages->page(c.page), highest));
+        EXPECT_EQ(levelButton(c.highest + 1), nullptr) << "the next level is locked or on another planet";
+        tap(highest);
+        waitFor("GameOverPage");
+        EXPECT_EQ(GameOverPage::levelNumber, c.highest);
+    }
+}
+
+// Every open level's button shows its number and, with best stars s above
+// 0, the image star<s>.png; locked buttons show neither.
+TEST_F(ScreenRules, EachLevelButtonShowsItsOwnBestStars) {
+    const std::map<int, int> stars = {{1, 1}, {2, 2}, {3, 3}, {5, 3}, {6, 1}, {7, 2}, {9, 2}, {10, 3}, {12, 1},
+                                      {14, 3}};
+    startWith(12, stars);
+    openLevelPage(1);
+    eng::PagedPane* pages = levelPages();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->currentPage(), 0u);
+    const std::vector<eng::Node*>& buttons = pages->page(0)->children();
+    ASSERT_EQ(buttons.size(), 20u);
+    for (int n = 1; n <= 20; ++n) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        auto* button = dynamic_cast<eng::PushButton*>(buttons[size_t(n - 1)]);
+        ASSERT_NE(button, nullptr);
+        const bool open = n <= 12;
+        const int s = stars.count(n) ? stars.at(n) : 0;
+        EXPECT_EQ(button->normalImage(), open ? "unlocked.png" : "locked.png");
+        EXPECT_EQ(labelsOn(button), open ? std::vector<std::string>{std::to_string(n)} : std::vector<std::string>{});
+        const std::multiset<std::string> expected =
+            open && s > 0 ? std::multiset<std::string>{"star" + std::to_string(s) + ".png"} : std::multiset<std::string>{};
+        EXPECT_EQ(spritesOn(button), expected);
+    }
+}
+
+// The result page fills as many stars as the level's best, this play
+// counted in after a win; a loss shows the best of earlier plays.
+TEST_F(ScreenRules, TheResultPageShowsTheBestStars) {
+    struct Case {
+        int keptBest;
+        bool won;
+        int thisPlay;
+        int shown;
+    };
+    const Case cases[] = {
+        {3, true, 1, 3}, {1, true, 2, 2}, {0, true, 1, 1}, {2, true, 2, 2},
+        {2, false, 1, 2}, {0, false, 1, 0}, {3, false, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("best " + std::to_string(c.keptBest) + (c.won ? ", won with " : ", lost with ") +
+                     std::to_string(c.thisPlay));
+        startWith(3, {{1, 1}, {2, 3}, {3, c.keptBest}, {4, 2}});
+        openIntro(3);
+        playIntroLevel();
+        finishLevel(c.won, c.thisPlay);
+        eng::Node* blank0 = find(runningLayer(), [](eng::Node* n) { return n->name() == "Panel/starblank0.png"; });
+        ASSERT_NE(blank0, nullptr);
+        eng::Node* panel = blank0->parent();
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE("star " + std::to_string(k));
+            eng::Node* blank = panel->childByName("Panel/starblank" + std::to_string(k) + ".png");
+            ASSERT_NE(blank, nullptr) << "every empty star is there";
+            eng::Node* full = panel->childByName("Panel/star" + std::to_string(k) + ".png");
+            EXPECT_EQ(full != nullptr, k < c.shown);
+            if (full) {
+                EXPECT_EQ(full->position().x, blank->position().x);
+                EXPECT_EQ(full->position().y, blank->position().y);
+            }
+        }
+        EXPECT_EQ(PlanetPage::levelStars[2], c.shown) << "what it shows is what is kept";
+    }
+}
+
+// The intro page reads the chosen level's own file and names the goal of
+// its type. Each level here sits between levels of other types and other
+// move counts, so a neighbour's file would show.
+TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
+    struct Case {
+        int level, type, moves;
+        const char* goal;
+        const char* plays;
+    };
+    const Case cases[] = {
+        {17, 3, 30, " ", "RotateLevel"},
+        {18, 2, 34, "free the bunny", "ScrollLevel"},
+        {21, 1, 38, "Clear The Top", "ScrollLevel"},
+        {22, 3, 34, " ", "RotateLevel"},
+        {23, 2, 40, "free the bunny", "ScrollLevel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        startWith(c.level);
+        openIntro(c.level);
+        eng::BitmapFont* goalFont = eng::FontCache::shared().get("Panel/newFont/targetpanel.fnt");
+        ASSERT_NE(goalFont, nullptr);
+        EXPECT_EQ(LevelReadFromJson::levelType, c.type);
+        EXPECT_EQ(LevelReadFromJson::totalMoves, c.moves);
+
+        std::vector<std::string> goals;
+        find(runningLayer(), [&](eng::Node* n) {
+            auto* label = dynamic_cast<eng::Label*>(n);
+            if (label && label->font() == goalFont) goals.push_back(label->string());
+            return false;
+        });
+        EXPECT_EQ(goals, std::vector<std::string>{c.goal});
+        eng::Node* bunny = find(runningLayer(), [](eng::Node* n) { return n->name() == "targeticon"; });
+        // An atom on the layer itself runs its spin for type 1, the trapped bunny stands for the others.
+        const bool atom = std::any_of(runningLayer()->children().begin(), runningLayer()->children().end(),
+                                      [](eng::Node* n) {
+                                          return dynamic_cast<eng::Sprite*>(n) && n->runningActionCount() > 0;
+                                      });
+        EXPECT_EQ(atom, c.type == 1);
+        EXPECT_EQ(bunny != nullptr, c.type != 1);
+        if (auto* skeleton = dynamic_cast<eng::SkeletonNode*>(bunny)) {
+            EXPECT_EQ(skeleton->currentAnimation(0), "trapped");
+        }
+
+        playIntroLevel();
+        EXPECT_EQ(screen(), c.plays);
+        HelloWorld* hw = runningLevel();
+        ASSERT_NE(hw, nullptr);
+        EXPECT_EQ(hw->levelNumber, c.level);
+        EXPECT_EQ(hw->gameScene->level->movesLeft, c.moves);
+    }
+}
+
+// The title's music switch silences the sound effects with the music, until
+// it is switched on again.
+TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
+    // The same road with both switches on, then off, then on again: the
+    // cannon swap, a loss, the title again and a win.
+    auto playRoad = [&](bool won) {
+        openIntro(1);
+        playIntroLevel();
+        runner_->stepFrames(120);
+        HelloWorld* hw = runningLevel();
+        ASSERT_NE(hw, nullptr);
+        ASSERT_EQ(hw->bubbleCannon->cannonMag.size(), 2u);
+        tap(hw->bubbleCannon->cannonMag.back());
+        runner_->stepFrames(60);
+        finishLevel(won);
+        runner_->stepFrames(30);
+    };
+
+    startWith(1);
+    audio().clear();
+    playRoad(false);
+    const std::vector<int> heard = MainPage::soundManager.takePlayedIds();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), 11), heard.end()) << "the swap is heard";
+    EXPECT_NE(std::find(heard.begin(), heard.end(), 5), heard.end()) << "the loss is heard";
+    EXPECT_GT(effectsPlayed(), 0u);
+
+    startWith(1);
+    takeMusic();
+    tap(buttonShowing("musicon.png"));
+    EXPECT_NE(buttonShowing("musicoff.png"), nullptr);
+    EXPECT_FALSE(MainPage::soundManager.isBgMusicPlaying());
+    EXPECT_EQ(takeMusic(), Calls{"stop"});
+    EXPECT_FALSE(audio().isMusicPlaying());
+    playRoad(false);
+    EXPECT_EQ(MainPage::soundManager.takePlayedIds(), std::vector<int>{});
+    EXPECT_EQ(effectsPlayed(), 0u);
+    EXPECT_EQ(takeMusic(), Calls{}) << "no screen starts the music while it is switched off";
+    tap(buttonShowing("Panel/button/home.png"));
+    waitFor("PlanetPage");
+    back();
+    waitFor("MainPage");
+    EXPECT_NE(buttonShowing("musicoff.png"), nullptr) << "the rebuilt title remembers the switch";
+    tap(buttonShowing("musicoff.png"));
+    EXPECT_EQ(takeMusic(), Calls{"start"});
+    playRoad(true);
+    const std::vector<int> again = MainPage::soundManager.takePlayedIds();
+    EXPECT_NE(std::find(again.begin(), again.end(), 11), again.end());
+    EXPECT_NE(std::find(again.begin(), again.end(), 4), again.end()) << "the win is heard";
+}
+
+// The intro and result pages stop the music; leaving them by their buttons
+// or the intro's back key starts it again, and so does starting the level.
+TEST_F(ScreenRules, TheMusicStartsAgainWithTheLevel) {
+    startWith(1);
+    EXPECT_TRUE(audio().isMusicPlaying()) << "from loading on";
+    takeMusic();
+    openIntro(1);
+    EXPECT_EQ(takeMusic(), Calls{"stop"});
+    EXPECT_FALSE(audio().isMusicPlaying());
+    back();
+    waitFor("LevelPage");
+    EXPECT_EQ(takeMusic(), Calls{"start"});
+    tap(levelButton(1));
+    waitFor("GameOverPage");
+    EXPECT_EQ(takeMusic(), Calls{"stop"});
+    playIntroLevel();
+    runner_->stepFrames(60);
+    EXPECT_EQ(takeMusic(), Calls{"start"}) << "the level plays with music";
+    EXPECT_TRUE(audio().isMusicPlaying());
+    finishLevel(true);
+    EXPECT_EQ(takeMusic(), Calls{"stop"});
+    tap(buttonShowing("Panel/button/next.png"));
+    waitFor("LevelPage");
+    EXPECT_EQ(takeMusic(), Calls{"start"});
+    EXPECT_TRUE(audio().isMusicPlaying());
+
+    // Switched off, the level starts silent.
+    back();
+    waitFor("PlanetPage");
+    back();
+    waitFor("MainPage");
+    tap(buttonShowing("musicon.png"));
+    takeMusic();
+    openIntro(2);
+    playIntroLevel();
+    runner_->stepFrames(60);
+    EXPECT_EQ(takeMusic(), Calls{});
+    EXPECT_FALSE(audio().isMusicPlaying());
+}
+
+// A planet is open once its first level is: with u levels open, planets 0
+// to ceil(u / 60) - 1. Locked planets wear the lock and ignore a press.
+TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
+    struct Case {
+        int unlocked, openPlanets;
+    };
+    const Case cases[] = {{1, 1},   {59, 1},  {60, 1},  {61, 2},  {62, 2},  {120, 2},
+                          {121, 3}, {180, 3}, {181, 4}, {300, 5}, {301, 6}, {360, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("unlocked " + std::to_string(c.unlocked));
+        startWith(c.unlocked);
+        tap(buttonShowing("mainplay.png"));
+        waitFor("PlanetPage");
+        EXPECT_EQ(PlanetPage::totalunlockedPlanets, c.openPlanets);
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE("planet " + std::to_string(i));
+            eng::ImageControl* planet = buttonShowing("res/planet_" + std::to_string(i) + ".png");
+            ASSERT_NE(planet, nullptr);
+            const std::multiset<std::string> lock =
+                i < c.openPlanets ? std::multiset<std::string>{} : std::multiset<std::string>{"res/lockedPlanet.png"};
+            EXPECT_EQ(spritesOn(planet), lock);
+        }
+        // The second planet, the one the boundary of sixty levels opens.
+        tap(buttonShowing("res/planet_1.png"));
+        runner_->stepFrames(30);
+        if (c.openPlanets >= 2) {
+            waitFor("LevelPage");
+            EXPECT_EQ(PlanetPage::currentPlanetNumber, 2);
+            EXPECT_NE(levelButton(61), nullptr);
+        } else {
+            EXPECT_EQ(screen(), "PlanetPage") << "a locked planet does nothing";
+            EXPECT_FALSE(eng::Stage::shared().isInTransition());
+        }
+    }
+}
