@@ -29,7 +29,10 @@ void HelloWorld::checkForWinLoose(float) {
     if (!idle) return;
     Level& level = *gameScene->level;
     if (targetCount < level.levelTarget) {
-        if (level.movesLeft == 0 && !isLevelOver) {
+        // Popped grid bubbles burst in the bubble layer, and the end of a
+        // burst may still reach the target (an atom, the freed pivot): a last
+        // shot that wins is not judged a loss while its group bursts.
+        if (level.movesLeft == 0 && !isLevelOver && !gameScene->bubbleLayer->childByName("simplebubble")) {
             eng::logDebug("In  loose condition...");
             isLevelOver = true;
             showOutOfMoves();

@@ -1,0 +1,300 @@
+// The aim line, the cannon at the end of its moves and the bonus throws of a
+// won level, played through scripted touches. The expected dot positions and
+// scores are worked out by hand from the layout of the 768 x 1365 screen:
+//   cannon at (384, 315); touch line y = 350; play area x 56.5 .. 711.5, so
+//   the aim line mirrors at x = 84.5 (left) and x = 683.5 (right);
+//   cell centres: even rows x = 85.25 + 57 c, odd rows x = 113.75 + 57 c,
+//   y = 1240 - 50 r; the waiting bubble sits at (256.5, 250).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/WinLoose.h"
+#include "tests/game/gameplay/level_scenario.h"
+
+namespace {
+
+const std::vector<int> kTopRow(11, 3);
+constexpr eng::Vec2 kCannon{384, 315};
+
+size_t visibleDots(const HelloWorld& hw) {
+    size_t n = 0;
+    for (const eng::Sprite* dot : hw.myRay.aimDots) n += dot->opacity() > 0 ? 1 : 0;
+    return n;
+}
+
+// Visible dots form one unbroken run from the cannon: the first hidden dot is
+// where the line stops.
+size_t firstHiddenDot(const HelloWorld& hw) {
+    const auto& dots = hw.myRay.aimDots;
+    size_t i = 0;
+    while (i < dots.size() && dots[i]->opacity() > 0) ++i;
+    return i;
+}
+
+int count(const std::vector<int>& ids, int id) { return int(std::count(ids.begin(), ids.end(), id)); }
+
+}  // namespace
+
+class AimAndCannon : public LevelScenario {
+protected:
+    // Touch phases at a point of the gameplay layer, each followed by a frame.
+    void down(eng::Vec2 at) {
+        runner().touchDown(level()->toWorldSpace(at));
+        runner().stepFrames(1);
+    }
+    void move(eng::Vec2 at) {
+        runner().touchMove(level()->toWorldSpace(at));
+        runner().stepFrames(1);
+    }
+    void up(eng::Vec2 at) {
+        runner().touchUp(level()->toWorldSpace(at));
+        runner().stepFrames(1);
+    }
+    void expectDotAt(size_t i, float x, float y) {
+        const eng::Vec2 p = level()->myRay.aimDots.at(i)->position();
+        EXPECT_NEAR(p.x, x, 0.05f) << "dot " << i;
+        EXPECT_NEAR(p.y, y, 0.05f) << "dot " << i;
+    }
+};
+
+// --- The aim line --------------------------------------------------------------
+
+struct BounceCase {
+    const char* side;
+    float dx;                          // -1 toward the left side, +1 toward the right
+    float mirroredDot8, mirroredDot9;  // 2 x edge +- 57 - straight x
+    float mirroredDot49;
+};
+
+void PrintTo(const BounceCase& c, std::ostream* out) { *out << c.side; }
+
+class AimLineBounce : public AimAndCannon, public ::testing::WithParamInterface<BounceCase> {};
+
+TEST_P(AimLineBounce, TheAimLineMirrorsOnceAtTheSideOfThePlayArea) {
+    // A touch 320 across and 240 up from the cannon: the dots step by
+    // (-40, +30) or (+40, +30). The only bubbles are in row 0 (y 1215..1265),
+    // which the line crosses far outside the grid, so all 50 dots show.
+    const BounceCase& c = GetParam();
+    play(1, 10, {kTopRow}, {1, 2, 4});
+    HelloWorld* hw = level();
+    ASSERT_EQ(hw->myRay.aimDots.size(), 50u);
+    for (const eng::Sprite* dot : hw->myRay.aimDots) EXPECT_EQ(dot->parent(), hw) << "the dots live on the layer";
+
+    down({kCannon.x + c.dx * 320, kCannon.y + 240});
+    EXPECT_EQ(visibleDots(*hw), 50u);
+    expectDotAt(0, 384, 315);
+    // Dot 7 at x 384 -+ 280 is still inside the margin (104 >= 84.5, 664 <= 683.5).
+    expectDotAt(7, 384 + c.dx * 280, 525);
+    // Dot 8 would be at 64 (704): past the margin, mirrored about 85 (683).
+    expectDotAt(8, c.mirroredDot8, 555);
+    expectDotAt(9, c.mirroredDot9, 585);
+    // Each dot is mirrored from its straight-line place: no second bounce,
+    // so the far dots run on past the opposite side (dot 49: 384 -+ 1960).
+    expectDotAt(49, c.mirroredDot49, 315 + 49 * 30);
+    up({kCannon.x + c.dx * 320, kCannon.y + 240});
+    EXPECT_EQ(visibleDots(*hw), 0u) << "releasing hides the line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, AimLineBounce,
+                         ::testing::Values(BounceCase{"left", -1, 170 - 64, 170 - 24, 170 + 1576},
+                                           BounceCase{"right", +1, 1366 - 704, 1366 - 744, 1366 - 2344}),
+                         [](const auto& param) { return std::string(param.param.side); });
+
+TEST_F(AimAndCannon, TheAimLineStopsWithinFiftyFiveOfTheFirstBubbleItPasses) {
+    // A chain in column 3 hangs from the top row (cells (3,1), (3,2), (3,3),
+    // centres (284.75, 1190), (256.25, 1140), (284.75, 1090)). A touch at
+    // (348, 900) tilts the line 3.52 degrees left of straight up: dot i at
+    // (384 - 3.071 i, 315 + 49.906 i).
+    //   dot 16 (334.86, 1113.49) in the empty cell (4,3): 55.34 from (3,3), shown;
+    //   dot 17 (331.79, 1163.40) in the empty cell (4,2): 54.04 from (3,1), the stop.
+    // Dots 0..16 show, 17 and beyond are hidden.
+    std::vector<int> hanging(11, 0);
+    hanging[3] = 3;
+    play(1, 10, {kTopRow, hanging, hanging, hanging}, {1, 2, 4});
+    HelloWorld* hw = level();
+    down({348, 900});
+    EXPECT_EQ(firstHiddenDot(*hw), 17u);
+    EXPECT_EQ(visibleDots(*hw), 17u) << "every dot after the stop stays hidden";
+    expectDotAt(16, 334.86f, 1113.49f);
+    expectDotAt(17, 331.79f, 1163.40f);
+    // Moving the finger straight up from the cannon: dot i at (384, 315 + 50 i).
+    // Dot 17 (384, 1165) lies in cell (5,2) with no bubble around it; dot 18
+    // (384, 1215) in the free cell (5,1) is 28.5 from (5,0) in the top row.
+    move({384, 900});
+    EXPECT_EQ(firstHiddenDot(*hw), 18u);
+    EXPECT_EQ(visibleDots(*hw), 18u);
+    expectDotAt(17, 384, 1165);
+}
+
+struct SwapCase {
+    const char* releasedOn;
+    eng::Vec2 at;
+};
+
+void PrintTo(const SwapCase& c, std::ostream* out) { *out << c.releasedOn; }
+
+class AimLineAfterSwap : public AimAndCannon, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(AimLineAfterSwap, AfterASwapTheAimLineStandsStraightUpAndStaysShown) {
+    // Only the top row: straight up, dot 19 (384, 1265) is the first in an
+    // occupied cell, (5,0); dot 18 falls in row 1, outside the one-row grid,
+    // and shows.
+    play(1, 10, {kTopRow}, {1, 2, 4});
+    HelloWorld* hw = level();
+    const BubbleCannon& cannon = *hw->bubbleCannon;
+    // Aim to the left first: the line is laid out at 143 degrees.
+    down({64, 555});
+    ASSERT_EQ(visibleDots(*hw), 50u);
+    expectDotAt(8, 106, 555);
+    up(GetParam().at);
+    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 2) << "swapped";
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 10) << "nothing fired";
+    EXPECT_TRUE(hw->shootingBubbles.empty());
+    EXPECT_FLOAT_EQ(cannon.cannonSprite->rotation(), 0);
+    EXPECT_EQ(firstHiddenDot(*hw), 19u);
+    EXPECT_EQ(visibleDots(*hw), 19u);
+    for (size_t i = 0; i < hw->myRay.aimDots.size(); ++i) expectDotAt(i, 384, 315 + 50 * float(i));
+    seconds(1);
+    EXPECT_EQ(visibleDots(*hw), 19u) << "still shown until the next touch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, AimLineAfterSwap,
+                         ::testing::Values(SwapCase{"WaitingBubble", {256.5f, 250}}, SwapCase{"Glass", kCannon}),
+                         [](const auto& param) { return std::string(param.param.releasedOn); });
+
+// --- The cannon at the end of its moves ------------------------------------------
+
+TEST_F(AimAndCannon, WithNoMovesLeftTheCannonTakesNoMoreTouches) {
+    // The last move goes off the left side: about 1500 units to the top row,
+    // some 70 frames of flight. The next bubble reaches the glass after 30, and
+    // from then on no touch may reach the game. The new touch begins while
+    // the shot still flies (before the board is idle and the out-of-moves
+    // panel can come up) and ends after it has landed, when a cannon that
+    // still listened would fire.
+    play(1, 1, {kTopRow}, {1, 2, 4});
+    HelloWorld* hw = level();
+    const BubbleCannon& cannon = *hw->bubbleCannon;
+    down({64, 555});
+    up({64, 555});
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    EXPECT_EQ(hw->movesLabel->string(), "0");
+    for (int i = 0; i < 60 && cannon.cannonMag.size() < 2; ++i) runner().stepFrames(1);
+    ASSERT_EQ(cannon.cannonMag.size(), 2u) << "the next bubble is in the glass";
+    ASSERT_FALSE(hw->shootingBubbles.empty()) << "the shot is still in flight";
+    const int loaded = cannon.cannonMag.front()->image_Id;
+    const float rotation = cannon.cannonSprite->rotation();
+    sounds();
+
+    down({640, 555});
+    EXPECT_EQ(visibleDots(*hw), 0u) << "no aim line";
+    EXPECT_FLOAT_EQ(cannon.cannonSprite->rotation(), rotation) << "the cannon does not turn";
+    for (int i = 0; i < 60 && !hw->shootingBubbles.empty(); ++i) runner().stepFrames(1);
+    ASSERT_TRUE(hw->shootingBubbles.empty()) << "the shot has landed";
+    ASSERT_FALSE(cannon.isCannonBusy);
+    up({640, 555});
+    runner().stepFrames(5);
+    EXPECT_TRUE(hw->shootingBubbles.empty()) << "no second shot";
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    EXPECT_EQ(hw->movesLabel->string(), "0");
+    ASSERT_EQ(cannon.cannonMag.size(), 2u);
+    EXPECT_EQ(cannon.cannonMag.front()->image_Id, loaded);
+    EXPECT_EQ(count(sounds(), 15), 0) << "no shot sound";
+}
+
+// --- Bonus throws at a win -----------------------------------------------------
+
+// Atoms mark the six clear top cells: the level starts at 6 of its 7 to 10.
+// The colour-1 shot fills cell (5,0), taking one atom back (5), and pops with
+// the five colour-1 bubbles beside it; each of the six pops in row 0 gives an
+// atom until the target is reached. Nothing is left to fall. Score: 6 pops x
+// 20 = 120.
+const std::vector<std::vector<int>> kFiveOfColourOne{{1, 1, 1, 1, 1}};
+
+// Reaching the target with the last move wins, whenever the 1.5 s end check
+// comes. The six bursts take 0.28 s each, the last starting 0.15 s after the
+// first, so for about 8 frames the pop queue is empty while no atom has been
+// given yet. The shot goes off 0 to 84 frames after the start, 6 apart: one of
+// the runs meets the end check in that window.
+class LastMoveWin : public AimAndCannon, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LastMoveWin, ReachingTheTargetWithTheLastMoveWins) {
+    play(1, 1, kFiveOfColourOne, {1, 2});
+    runner().stepFrames(GetParam());
+    shootAt(5, 0);
+    for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "WinLoose");
+    EXPECT_EQ(WinLoose::gameState, 1) << "won";
+    EXPECT_EQ(WinLoose::currentScore, 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShotAfterFrames, LastMoveWin, ::testing::Range(0, 90, 6));
+
+class BonusThrows : public AimAndCannon, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
+    // The level above; then every move left becomes a bonus bubble bursting
+    // for 200.
+    const int moves = GetParam();
+    const int bonus = moves - 1;
+    play(1, moves, kFiveOfColourOne, {1, 2, 2, 2});
+    HelloWorld* hw = level();
+    ASSERT_EQ(hw->targetCount, 6);
+    ASSERT_GE(hw->gameScene->level->levelTarget, 7);
+    ASSERT_LE(hw->gameScene->level->levelTarget, 10);
+    shootAt(5, 0);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_EQ(hw->targetCount, hw->gameScene->level->levelTarget);
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(at(c, 0), -1) << "column " << c;
+    const std::vector<int> shot = sounds();
+    EXPECT_EQ(count(shot, 15), 1) << "the one shot";
+    EXPECT_EQ(count(shot, 9), 6) << "six pops";
+
+    // Play on to the result page, watching the throws.
+    std::vector<int> throwFrames;
+    size_t mostInFlight = 0;
+    int movesLeft = hw->gameScene->level->movesLeft;
+    int score = hw->score;
+    EXPECT_EQ(movesLeft, bonus);
+    EXPECT_EQ(score, 120);
+    for (int frame = 0; frame < 20 * 60 && level(); ++frame) {
+        runner().stepFrames(1);
+        if (!level()) break;
+        score = hw->score;
+        const int now = hw->gameScene->level->movesLeft;
+        for (; movesLeft > now; --movesLeft) throwFrames.push_back(frame);
+        mostInFlight = std::max(mostInFlight, size_t(std::count_if(hw->children().begin(), hw->children().end(),
+                                                                   [](const eng::Node* n) {
+                                                                       return n->name() == "bonusbubbles";
+                                                                   })));
+        if (now == 0) {
+            EXPECT_EQ(hw->movesLabel->string(), "0");
+        }
+    }
+    for (int i = 0; i < 120 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "WinLoose");
+    EXPECT_EQ(WinLoose::gameState, 1) << "won";
+    EXPECT_EQ(score, 120 + bonus * 200);
+    EXPECT_EQ(WinLoose::currentScore, 120 + bonus * 200);
+    ASSERT_EQ(throwFrames.size(), size_t(bonus)) << "one throw a move left";
+    EXPECT_EQ(movesLeft, 0);
+    // Thrown 0.1 s apart, all in flight together before the first one bursts.
+    for (size_t i = 1; i < throwFrames.size(); ++i) {
+        EXPECT_GE(throwFrames[i] - throwFrames[i - 1], 5);
+        EXPECT_LE(throwFrames[i] - throwFrames[i - 1], 7);
+    }
+    EXPECT_EQ(mostInFlight, size_t(bonus));
+    const std::vector<int> thrown = sounds();
+    EXPECT_EQ(count(thrown, 15), bonus) << "a shot sound a throw";
+    EXPECT_EQ(count(thrown, 9), bonus) << "a burst a bonus bubble";
+}
+
+// The win on the last move throws nothing; one and four moves left.
+INSTANTIATE_TEST_SUITE_P(MovesAtTheStart, BonusThrows, ::testing::Values(1, 2, 5),
+                         [](const auto& param) { return "Moves" + std::to_string(param.param); });
