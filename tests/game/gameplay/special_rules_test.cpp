@@ -1,0 +1,268 @@
+// Special bubbles as shots meet them in a scrolling level: the absorber, lazy
+// bubbles, the rainbow, gears and the reaper's ring, and the bunny mother's
+// answer to the size of a burst. Cells are (column, row); row 1 is odd and
+// sits half a cell to the right, so a cell (c, 1) touches (c, 0) and (c + 1, 0)
+// above it and (c, 2) and (c + 1, 2) below it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/media/sprite_frame.h"
+#include "engine/scene/skeleton_node.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/gameplay/HelloWorld.h"
+#include "tests/game/gameplay/level_scenario.h"
+
+namespace {
+
+const std::vector<int> kTopRow(11, 3);  // a full row of colour 3 holds the grid up
+
+int count(const std::vector<int>& ids, int id) { return int(std::count(ids.begin(), ids.end(), id)); }
+
+struct Cell {
+    int column, row;
+};
+
+}  // namespace
+
+// ---- Absorber ---------------------------------------------------------------
+
+using Absorber = LevelScenario;
+
+TEST_F(Absorber, SwallowsTwoShotsAndBurstsOnTheThird) {
+    // The absorber at (5, 1); a colour-4 bubble at (6, 2) hangs from it alone.
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 0, 24}, {0, 0, 0, 0, 0, 0, 4}, {}}, {1});
+    auto stageName = [this] {
+        const Bubble* absorber = level()->gameScene->level->bubbleMatrix[1][5];
+        const eng::Node* stage = absorber ? absorber->childByTag(24) : nullptr;
+        return stage ? stage->name() : std::string("(none)");
+    };
+    ASSERT_EQ(stageName(), "gabrizchild1.png");
+
+    shootAt(4, 1);  // beside the absorber
+    EXPECT_EQ(at(4, 1), -1) << "the first shot is swallowed";
+    ASSERT_EQ(at(5, 1), 24);
+    EXPECT_EQ(stageName(), "gabrizchild2.png");
+
+    shootAt(4, 1);
+    EXPECT_EQ(at(4, 1), -1) << "the second shot is swallowed";
+    ASSERT_EQ(at(5, 1), 24) << "two shots do not burst it";
+    EXPECT_EQ(stageName(), "gabrizchild3.png");
+    const eng::Sprite* stage = dynamic_cast<const eng::Sprite*>(level()->gameScene->level->bubbleMatrix[1][5]->childByTag(24));
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->spriteFrame(), eng::SpriteFrameCache::shared().frame("gabrizchild3.png"));
+    EXPECT_EQ(at(6, 2), 4);
+
+    shootAt(4, 1);
+    EXPECT_EQ(at(4, 1), -1) << "the third shot is swallowed too";
+    EXPECT_EQ(at(5, 1), -1) << "the third shot bursts it";
+    EXPECT_EQ(at(6, 2), -1) << "what only the absorber held falls";
+    for (int c = 0; c < 11; ++c) EXPECT_EQ(at(c, 0), 3) << "the top row stays, column " << c;
+    EXPECT_EQ(level()->gameScene->level->movesLeft, 7);
+}
+
+// ---- Lazy bubbles -------------------------------------------------------------
+
+class LazyBubbles : public LevelScenario, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LazyBubbles, FiveTogetherSwellAwayFourStay) {
+    // `waiting` lazy bubbles in a line in row 1 ending at column 4; the shot
+    // lands at (5, 1), touching the last of them, and turns lazy itself.
+    const int waiting = GetParam();
+    std::vector<int> row(11, 0);
+    for (int c = 5 - waiting; c < 5; ++c) row[size_t(c)] = 14;
+    play(1, 10, {kTopRow, row, {}}, {1});
+    shootAt(5, 1);
+    const std::vector<int> heard = sounds();
+    const int together = waiting + 1;
+    if (together >= 5) {
+        for (int c = 5 - waiting; c <= 5; ++c) EXPECT_EQ(at(c, 1), -1) << "column " << c << " swelled away";
+        EXPECT_EQ(count(heard, 13), 1 + together) << "the shot turning lazy, then each lazy bubble swelling";
+    } else {
+        for (int c = 5 - waiting; c <= 5; ++c) EXPECT_EQ(at(c, 1), 14) << "column " << c << " stays";
+        EXPECT_EQ(count(heard, 13), 1) << "only the shot turning lazy";
+    }
+    for (int c = 0; c < 11; ++c) EXPECT_EQ(at(c, 0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waiting, LazyBubbles, ::testing::Values(3, 4, 5),
+                         [](const ::testing::TestParamInfo<int>& p) { return std::to_string(p.param + 1) + "Together"; });
+
+// ---- Rainbow ---------------------------------------------------------------------
+
+class Rainbow : public LevelScenario, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Rainbow, TakesTheShotsColourAndFillsItsEmptyNeighbours) {
+    // The rainbow at (5, 1) under the full top row; the shot lands at (4, 1).
+    // Its other neighbours (6, 1), (5, 2) and (6, 2) are empty.
+    const int colour = GetParam();
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 0, 22}, {}, {}}, {colour});
+    shootAt(4, 1);
+    ASSERT_EQ(at(4, 1), colour) << "the shot sits beside the rainbow";
+    const Bubble* rainbow = level()->gameScene->level->bubbleMatrix[1][5];
+    ASSERT_NE(rainbow, nullptr);
+    EXPECT_EQ(rainbow->image_Id, colour);
+    EXPECT_EQ(rainbow->category, 0);
+    EXPECT_EQ(rainbow->spriteFrame(), eng::SpriteFrameCache::shared().frame(std::to_string(colour) + ".png"));
+    for (Cell q : {Cell{6, 1}, Cell{5, 2}, Cell{6, 2}}) {
+        const Bubble* fill = level()->gameScene->level->bubbleMatrix[size_t(q.row)][size_t(q.column)];
+        ASSERT_NE(fill, nullptr) << "empty neighbour " << q.column << "," << q.row << " is filled";
+        EXPECT_EQ(fill->image_Id, colour);
+        EXPECT_EQ(fill->row, q.row);
+        EXPECT_EQ(fill->column, q.column);
+        EXPECT_EQ(fill->parent(), level()->gameScene->bubbleLayer);
+        EXPECT_EQ(fill->position(), Bubble::calculate_Spritepos({float(q.column), float(q.row)}));
+    }
+    EXPECT_EQ(at(5, 0), 3) << "occupied neighbours keep their bubbles";
+    EXPECT_EQ(at(6, 0), 3);
+    EXPECT_EQ(at(4, 2), -1) << "cells that do not touch the rainbow stay empty";
+    EXPECT_EQ(at(7, 1), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShotColour, Rainbow, ::testing::Values(1, 6),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Colour" + std::to_string(p.param); });
+
+// ---- Gear --------------------------------------------------------------------------
+
+using Gear = LevelScenario;
+
+TEST_F(Gear, EveryShotMovesItsRingOneCellClockwise) {
+    // The gear at (5, 2), an even row. Its ring in direction order: (6, 2) right,
+    // (5, 1) upper right, (4, 1) upper left, (4, 2) left, (4, 3) lower left
+    // (left empty), (5, 3) lower right. Each bubble moves to the previous
+    // direction's cell, the first to the last: upper right to right, right to
+    // lower right, and so on round.
+    play(1, 10, {kTopRow, {0, 0, 0, 0, 4, 2}, {0, 0, 0, 0, 5, 15, 1}, {0, 0, 0, 0, 0, 6}, {}}, {7});
+    auto& m = level()->gameScene->level->bubbleMatrix;
+    auto cell = [&m](int column, int row) { return m[size_t(row)][size_t(column)]; };
+    Bubble* right = cell(6, 2);
+    Bubble* upperRight = cell(5, 1);
+    Bubble* upperLeft = cell(4, 1);
+    Bubble* left = cell(4, 2);
+    Bubble* lowerRight = cell(5, 3);
+    Bubble* gear = cell(5, 2);
+    ASSERT_TRUE(right && upperRight && upperLeft && left && lowerRight && gear);
+    ASSERT_EQ(cell(4, 3), nullptr);
+
+    shootAt(9, 1);  // far from the gear: the turn comes with every landed shot
+    ASSERT_EQ(at(9, 1), 7);
+    seconds(1);  // the half-second moves on screen
+    const std::vector<std::pair<Cell, Bubble*>> expected = {
+        {{6, 2}, upperRight}, {{5, 1}, upperLeft}, {{4, 1}, left},
+        {{4, 2}, nullptr},    {{4, 3}, lowerRight}, {{5, 3}, right},
+    };
+    for (const auto& [q, b] : expected) {
+        EXPECT_EQ(cell(q.column, q.row), b) << "cell " << q.column << "," << q.row;
+        if (!b) continue;
+        EXPECT_EQ(b->column, q.column);
+        EXPECT_EQ(b->row, q.row);
+        const eng::Vec2 centre = Bubble::calculate_Spritepos({float(q.column), float(q.row)});
+        EXPECT_NEAR(b->position().x, centre.x, 0.01) << "on screen too";
+        EXPECT_NEAR(b->position().y, centre.y, 0.01);
+    }
+    EXPECT_EQ(cell(5, 2), gear) << "the gear keeps its cell";
+    EXPECT_FLOAT_EQ(gear->rotation(), 60);
+    EXPECT_EQ(grid()[2], (std::vector<int>{-1, -1, -1, -1, -1, 15, 2, -1, -1, -1, -1}));
+}
+
+// ---- Reaper ring --------------------------------------------------------------------
+
+using ReaperRing = LevelScenario;
+
+TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
+    // The reaper at (4, 3) covers its six neighbours. The twelve cells two out
+    // from it, counter-clockwise from the right, carry colours that repeat
+    // every six cells, so no three of a colour ever touch.
+    const std::vector<Cell> ring = {{6, 3}, {6, 2}, {5, 1}, {4, 1}, {3, 1}, {3, 2},
+                                    {2, 3}, {3, 4}, {3, 5}, {4, 5}, {5, 5}, {6, 4}};
+    const int colours[] = {1, 2, 4, 5, 6, 7};
+    std::vector<std::vector<int>> rows = {kTopRow, {}, {}, {0, 0, 0, 0, 32}, {}, {}, {}};
+    for (size_t i = 0; i < ring.size(); ++i) {
+        auto& row = rows[size_t(ring[i].row)];
+        row.resize(11, 0);
+        row[size_t(ring[i].column)] = colours[i % 6];
+    }
+    play(1, 10, rows, {8});
+    auto& m = level()->gameScene->level->bubbleMatrix;
+    std::vector<Bubble*> before;
+    for (Cell q : ring) before.push_back(m[size_t(q.row)][size_t(q.column)]);
+    for (size_t i = 0; i < ring.size(); ++i) ASSERT_NE(before[i], nullptr) << "ring cell " << i;
+
+    shootAt(9, 1);  // far from the reaper
+    ASSERT_EQ(at(9, 1), 8);
+    seconds(1);  // the half-second moves on screen
+    // Each ring bubble moves to the previous cell; the first to the last.
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const Cell q = ring[i];
+        Bubble* expected = before[(i + 1) % ring.size()];
+        EXPECT_EQ(m[size_t(q.row)][size_t(q.column)], expected) << "ring cell " << q.column << "," << q.row;
+        EXPECT_EQ(expected->column, q.column);
+        EXPECT_EQ(expected->row, q.row);
+        const eng::Vec2 centre = Bubble::calculate_Spritepos({float(q.column), float(q.row)});
+        EXPECT_NEAR(expected->position().x, centre.x, 0.01) << "on screen too";
+        EXPECT_NEAR(expected->position().y, centre.y, 0.01);
+    }
+    EXPECT_EQ(at(4, 3), 32) << "the reaper and its covers stay";
+    for (Cell q : {Cell{5, 3}, Cell{5, 2}, Cell{4, 2}, Cell{3, 3}, Cell{4, 4}, Cell{5, 4}}) EXPECT_EQ(at(q.column, q.row), 60);
+    EXPECT_EQ(level()->targetCount, 0);
+}
+
+// ---- Bunny mother ------------------------------------------------------------------
+
+class BunnyMother : public LevelScenario, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BunnyMother, AnswersTheSizeOfTheBurst) {
+    // A line of colour-1 bubbles in row 1 from column 0; the shot of colour 1
+    // lands at its end and makes a group of `size`.
+    const int size = GetParam();
+    std::vector<int> row(11, 0);
+    for (int c = 0; c < size - 1; ++c) row[size_t(c)] = 1;
+    play(1, 10, {kTopRow, row, {}}, {1, 2});
+    auto* bunny = dynamic_cast<eng::SkeletonNode*>(level()->childByName("bunnymother"));
+    ASSERT_NE(bunny, nullptr);
+    seconds(3.5);  // the opening "idle-1" has played past any queued delay
+    ASSERT_EQ(bunny->currentAnimation(0), "idle-1");
+
+    HelloWorld* hw = level();
+    const eng::Vec2 target = Bubble::calculate_Spritepos({float(size - 1), 1});
+    const eng::Vec2 world = hw->gameScene->bubbleLayer->toWorldSpace(target);
+    runner().touchDown(world);
+    runner().touchUp(world);
+    // Frame by frame: when the shot lands, and which animations follow when.
+    int frame = 0, landed = -1;
+    bool flying = false;
+    std::vector<std::pair<std::string, int>> shown;
+    std::string last = bunny->currentAnimation(0);
+    for (; frame < 8 * 60; ++frame) {
+        runner().stepFrames(1);
+        if (!hw->shootingBubbles.empty()) flying = true;
+        if (flying && landed < 0 && hw->shootingBubbles.empty()) landed = frame;
+        const std::string now = bunny->currentAnimation(0);
+        if (now != last) shown.emplace_back(now, frame);
+        last = now;
+    }
+    ASSERT_GE(landed, 0) << "the shot landed";
+    EXPECT_EQ(at(size - 1, 1), -1) << "the group popped";
+
+    std::vector<std::string> names;
+    for (const auto& s : shown) names.push_back(s.first);
+    if (size > 6) {
+        EXPECT_EQ(names, (std::vector<std::string>{"hit", "idle"}));
+    } else if (size >= 5) {
+        EXPECT_EQ(names, (std::vector<std::string>{"idle-2", "idle-1"}));
+    } else {
+        EXPECT_TRUE(names.empty()) << "first change: " << (names.empty() ? "" : names.front());
+    }
+    if (shown.size() == 2) {
+        EXPECT_LE(shown[0].second - landed, 1) << "the first answer starts as the shot lands";
+        EXPECT_NEAR(shown[1].second - shown[0].second, 60, 1) << "the second one second later";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GroupSize, BunnyMother, ::testing::Values(4, 5, 6, 7, 8),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Of" + std::to_string(p.param); });
