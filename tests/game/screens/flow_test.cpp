@@ -5,96 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 
-#include "app/level_probe.h"
-#include "engine/backend/headless_runner.h"
-#include "engine/base/random.h"
-#include "engine/media/shared_files.h"
-#include "engine/store/shared_settings.h"
-#include "engine/ui/push_button.h"
-#include "engine/ui/tap_menu.h"
-#include "game/board/MyGameScene.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/platform/HostBridge.h"
-#include "game/platform/RecordingHostBridge.h"
 #include "game/screens/PlanetPage.h"
-#include "game/screens/QuillmereApp.h"
+#include "tests/game/screens/screen_driver.h"
 
-namespace {
-
-eng::Node* find(eng::Node* root, const std::function<bool(eng::Node*)>& match) {
-    if (!root) return nullptr;
-    if (match(root)) return root;
-    for (eng::Node* child : root->children())
-        if (eng::Node* found = find(child, match)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
-class ScreenFlow : public ::testing::Test {
+class ScreenFlow : public ScreenDriver {
 protected:
     void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("quillmere-flow-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
-        eng::seedSharedRandom(11);
+        ScreenDriver::SetUp();
         launch();
-    }
-    void TearDown() override {
-        runner_.reset();
-        std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
-        std::fill(PlanetPage::levelBestScores.begin(), PlanetPage::levelBestScores.end(), 0);
-        std::filesystem::remove_all(data);
-    }
-
-    // A fresh run of the program on the same data folder, up to the title screen.
-    void launch() {
-        runner_.reset();
-        eng::openSharedSettings(data.string());
-        setHostBridge(std::make_unique<RecordingHostBridge>());
-        runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
-        runner_->launch(app_);
-        waitFor("MainPage");
-    }
-    std::string screen() const { return runningScreenName(); }
-    void waitFor(const std::string& name) {
-        for (int i = 0; i < 20 * 60 && (screen() != name || eng::Stage::shared().isInTransition()); ++i)
-            runner_->stepFrames(1);
-        ASSERT_EQ(screen(), name);
-    }
-    void tap(eng::Node* n) {
-        ASSERT_NE(n, nullptr);
-        const eng::Vec2 at = n->toWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
-        runner_->touchDown(at);
-        runner_->touchUp(at);
-        runner_->stepFrames(1);
-    }
-    void back() {
-        runner_->keyBack();
-        runner_->stepFrames(1);
-    }
-    eng::Node* buttonShowing(const std::string& image) {
-        return find(runningLayer(), [&](eng::Node* n) {
-            auto* b = dynamic_cast<eng::ImageControl*>(n);
-            return b && b->normalImage() == image && n->isVisible();
-        });
-    }
-    // The level button of this number, on the level page.
-    eng::Node* levelButton(int level) {
-        return find(runningLayer(), [&](eng::Node* n) {
-            auto* label = dynamic_cast<eng::Label*>(n);
-            return label && label->string() == std::to_string(level);
-        });
-    }
-    // Ends the running level as if its last move had just been made.
-    void finishLevel(bool won) {
-        HelloWorld* hw = runningLevel();
-        ASSERT_NE(hw, nullptr);
-        hw->gameScene->level->movesLeft = 0;
-        if (won) hw->targetCount = hw->gameScene->level->levelTarget;
-        waitFor("WinLoose");
     }
     // Title, planet one, level 1's intro.
     void openFirstIntro() {
@@ -110,13 +29,6 @@ protected:
         tap(buttonShowing("Panel/button/play.png"));
         waitFor("ScrollLevel");
     }
-    std::vector<std::string> hostCalls() { return dynamic_cast<RecordingHostBridge&>(hostBridge()).takeCalls(); }
-
-    std::filesystem::path data;
-    std::unique_ptr<eng::HeadlessRunner> runner_;
-
-private:
-    QuillmereApp app_;
 };
 
 TEST_F(ScreenFlow, FromTheTitleThroughALevelAndOnWithProgressKept) {

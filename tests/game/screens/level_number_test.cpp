@@ -6,21 +6,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <functional>
 
 #include "app/level_probe.h"
-#include "engine/backend/headless_runner.h"
-#include "engine/base/random.h"
-#include "engine/media/shared_files.h"
 #include "engine/scene/label.h"
-#include "engine/store/shared_settings.h"
-#include "game/platform/HostBridge.h"
-#include "game/platform/RecordingHostBridge.h"
 #include "game/screens/GameOverPage.h"
 #include "game/screens/PanelCaption.h"
-#include "game/screens/QuillmereApp.h"
 #include "game/screens/WinLoose.h"
+#include "tests/game/screens/screen_driver.h"
 
 namespace {
 
@@ -42,32 +36,13 @@ int captionRightEdge(const std::string& panelFile) {
     return right;
 }
 
-eng::Label* labelShowing(eng::Node* root, const std::string& text) {
-    if (!root) return nullptr;
-    if (auto* label = dynamic_cast<eng::Label*>(root); label && label->string() == text) return label;
-    for (eng::Node* child : root->children())
-        if (eng::Label* found = labelShowing(child, text)) return found;
-    return nullptr;
-}
-
 }  // namespace
 
-class LevelNumberLabel : public ::testing::Test {
+class LevelNumberLabel : public ScreenDriver {
 protected:
     void SetUp() override {
-        data_ = std::filesystem::temp_directory_path() / ("quillmere-number-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data_);
-        eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
-        eng::openSharedSettings(data_.string());
-        eng::seedSharedRandom(3);
-        setHostBridge(std::make_unique<RecordingHostBridge>());
-        runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
-        runner_->launch(app_);
-        for (int i = 0; i < 20 * 60 && runningScreenName() != "MainPage"; ++i) runner_->stepFrames(1);
-    }
-    void TearDown() override {
-        runner_.reset();
-        std::filesystem::remove_all(data_);
+        ScreenDriver::SetUp();
+        launch();
     }
     // The number's left and right edges on the panel of the page now showing.
     std::pair<float, float> numberEdges(eng::Scene* page, int level) {
@@ -78,12 +53,6 @@ protected:
         const float half = number->contentSize().width * number->scaleX() / 2;
         return {number->position().x - half, number->position().x + half};
     }
-
-    std::unique_ptr<eng::HeadlessRunner> runner_;
-
-private:
-    std::filesystem::path data_;
-    QuillmereApp app_;
 };
 
 TEST_F(LevelNumberLabel, StandsClearOfTheCaptionForOneToThreeDigits) {
@@ -105,6 +74,8 @@ TEST_F(LevelNumberLabel, StandsClearOfTheCaptionForOneToThreeDigits) {
             ASSERT_GE(left, 0) << "the number is shown";
             EXPECT_GE(left, float(caption) + 10) << "a clear space after the caption";
             EXPECT_LE(right, 480) << "within the ribbon";
-            if (level < 10) EXPECT_FLOAT_EQ((left + right) / 2, p.designedCentre) << "a short number keeps its place";
+            if (level < 10) {
+                EXPECT_FLOAT_EQ((left + right) / 2, p.designedCentre) << "a short number keeps its place";
+            }
         }
 }

@@ -35,21 +35,14 @@
 #include "game/screens/MainPage.h"
 #include "game/screens/PlanetPage.h"
 #include "game/screens/QuillmereApp.h"
+#include "tests/game/screens/screen_driver.h"
 
 namespace {
 
 using Calls = std::vector<std::string>;
 
-eng::Node* find(eng::Node* root, const std::function<bool(eng::Node*)>& match) {
-    if (!root) return nullptr;
-    if (match(root)) return root;
-    for (eng::Node* child : root->children())
-        if (eng::Node* found = find(child, match)) return found;
-    return nullptr;
-}
-
 bool contains(eng::Node* root, eng::Node* node) {
-    return find(root, [&](eng::Node* n) { return n == node; }) != nullptr;
+    return findNode(root, [&](eng::Node* n) { return n == node; }) != nullptr;
 }
 
 // The image files of the sprites hung on a button, leaving out its own image.
@@ -72,28 +65,14 @@ std::vector<std::string> labelsOn(eng::Node* node) {
 
 }  // namespace
 
-class ScreenRules : public ::testing::Test {
+class ScreenRules : public ScreenDriver {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() /
-               ("quillmere-rules-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
-    }
-    void TearDown() override {
-        runner_.reset();
-        forgetProgress();
-        MainPage::soundManager.isMusicOn = MainPage::soundManager.isSoundOn = true;
-        std::filesystem::remove_all(data);
-    }
-
     // A first run on a fresh data folder that already holds this progress
     // (best stars by level number), up to the title screen.
     void startWith(int unlocked, const std::map<int, int>& stars = {}) {
-        runner_.reset();
-        forgetProgress();
-        MainPage::soundManager.isMusicOn = MainPage::soundManager.isSoundOn = true;
-        std::filesystem::remove_all(data);
+        // Whatever the last case left goes first.
+        ScreenDriver::TearDown();
+        ScreenDriver::SetUp();
         std::filesystem::create_directories(data);
         eng::openSharedSettings(data.string());
         std::string starText;
@@ -105,56 +84,13 @@ protected:
         eng::sharedSettings().setInt("unlockedLevels", unlocked);
         // Read back from the file, as a later run would.
         ASSERT_TRUE(std::filesystem::exists(data / "settings.json"));
-        eng::openSharedSettings(data.string());
-
-        eng::seedSharedRandom(11);
-        setHostBridge(std::make_unique<RecordingHostBridge>());
-        runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
-        runner_->launch(app_);
-        waitFor("MainPage");
+        launch();
         MainPage::soundManager.takePlayedIds();
     }
-    static void forgetProgress() {
-        std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
-        std::fill(PlanetPage::levelBestScores.begin(), PlanetPage::levelBestScores.end(), 0);
-        PlanetPage::unlockedLevelNo = 0;
-        PlanetPage::totalunlockedPlanets = 1;
-        PlanetPage::currentPlanetNumber = 0;
-    }
 
-    std::string screen() const { return runningScreenName(); }
-    void waitFor(const std::string& name) {
-        for (int i = 0; i < 20 * 60 && (screen() != name || eng::Stage::shared().isInTransition()); ++i)
-            runner_->stepFrames(1);
-        ASSERT_EQ(screen(), name);
-    }
-    void tap(eng::Node* n) {
-        ASSERT_NE(n, nullptr);
-        const eng::Vec2 at = n->toWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
-        runner_->touchDown(at);
-        runner_->touchUp(at);
-        runner_->stepFrames(1);
-    }
-    void back() {
-        runner_->keyBack();
-        runner_->stepFrames(1);
-    }
-    eng::ImageControl* buttonShowing(const std::string& image) {
-        return dynamic_cast<eng::ImageControl*>(find(runningLayer(), [&](eng::Node* n) {
-            auto* b = dynamic_cast<eng::ImageControl*>(n);
-            return b && b->normalImage() == image && n->isVisible();
-        }));
-    }
-    // The number label of an open level's button, on the level page.
-    eng::Node* levelButton(int level) {
-        return find(runningLayer(), [&](eng::Node* n) {
-            auto* label = dynamic_cast<eng::Label*>(n);
-            return label && label->string() == std::to_string(level);
-        });
-    }
     eng::PagedPane* levelPages() {
         return dynamic_cast<eng::PagedPane*>(
-            find(runningLayer(), [](eng::Node* n) { return dynamic_cast<eng::PagedPane*>(n) != nullptr; }));
+            findNode(runningLayer(), [](eng::Node* n) { return dynamic_cast<eng::PagedPane*>(n) != nullptr; }));
     }
     // Title, then the planet holding this level, then the level page.
     void openLevelPage(int planet) {
@@ -174,17 +110,6 @@ protected:
             runner_->stepFrames(1);
         ASSERT_NE(runningLevel(), nullptr);
     }
-    // Ends the running level as if its last move had just been made, with
-    // this many stars earned in the play.
-    void finishLevel(bool won, int stars = 0) {
-        HelloWorld* hw = runningLevel();
-        ASSERT_NE(hw, nullptr);
-        hw->starCount = stars;
-        hw->gameScene->level->movesLeft = 0;
-        if (won) hw->targetCount = hw->gameScene->level->levelTarget;
-        waitFor("WinLoose");
-    }
-    Calls hostCalls() { return dynamic_cast<RecordingHostBridge&>(hostBridge()).takeCalls(); }
     eng::RecordingAudio& audio() { return dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio()); }
     // Music started ("start") and stopped ("stop") since the last call.
     Calls takeMusic() {
@@ -207,11 +132,6 @@ protected:
                                     [](const eng::AudioEvent& e) { return e.kind == eng::AudioEventKind::EffectPlayed; }));
     }
 
-    std::filesystem::path data;
-    std::unique_ptr<eng::HeadlessRunner> runner_;
-
-private:
-    QuillmereApp app_;
 };
 
 // Only the result page asks for interstitials: it loads one as it is built
@@ -339,7 +259,7 @@ TEST_F(ScreenRules, TheResultPageShowsTheBestStars) {
         openIntro(3);
         playIntroLevel();
         finishLevel(c.won, c.thisPlay);
-        eng::Node* blank0 = find(runningLayer(), [](eng::Node* n) { return n->name() == "Panel/starblank0.png"; });
+        eng::Node* blank0 = findNode(runningLayer(), [](eng::Node* n) { return n->name() == "Panel/starblank0.png"; });
         ASSERT_NE(blank0, nullptr);
         eng::Node* panel = blank0->parent();
         for (int k = 0; k < 3; ++k) {
@@ -383,13 +303,13 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
         EXPECT_EQ(LevelReadFromJson::totalMoves, c.moves);
 
         std::vector<std::string> goals;
-        find(runningLayer(), [&](eng::Node* n) {
+        findNode(runningLayer(), [&](eng::Node* n) {
             auto* label = dynamic_cast<eng::Label*>(n);
             if (label && label->font() == goalFont) goals.push_back(label->string());
             return false;
         });
         EXPECT_EQ(goals, std::vector<std::string>{c.goal});
-        eng::Node* bunny = find(runningLayer(), [](eng::Node* n) { return n->name() == "targeticon"; });
+        eng::Node* bunny = findNode(runningLayer(), [](eng::Node* n) { return n->name() == "targeticon"; });
         // An atom on the layer itself runs its spin for type 1, the trapped bunny stands for the others.
         const bool atom = std::any_of(runningLayer()->children().begin(), runningLayer()->children().end(),
                                       [](eng::Node* n) {

@@ -1,0 +1,114 @@
+#include "tests/game/screens/screen_driver.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "app/level_probe.h"
+#include "engine/base/random.h"
+#include "engine/media/shared_files.h"
+#include "engine/scene/label.h"
+#include "engine/store/shared_settings.h"
+#include "game/board/MyGameScene.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/platform/HostBridge.h"
+#include "game/platform/RecordingHostBridge.h"
+#include "game/screens/MainPage.h"
+#include "game/screens/PlanetPage.h"
+
+namespace {
+
+// The progress statics outlive a run; each test starts from none.
+void forgetProgress() {
+    std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
+    std::fill(PlanetPage::levelBestScores.begin(), PlanetPage::levelBestScores.end(), 0);
+    PlanetPage::unlockedLevelNo = 0;
+    PlanetPage::totalunlockedPlanets = 1;
+    PlanetPage::currentPlanetNumber = 0;
+    MainPage::soundManager.isMusicOn = MainPage::soundManager.isSoundOn = true;
+}
+
+}  // namespace
+
+eng::Node* findNode(eng::Node* root, const std::function<bool(eng::Node*)>& match) {
+    if (!root) return nullptr;
+    if (match(root)) return root;
+    for (eng::Node* child : root->children())
+        if (eng::Node* found = findNode(child, match)) return found;
+    return nullptr;
+}
+
+eng::Label* labelShowing(eng::Node* root, const std::string& text) {
+    return static_cast<eng::Label*>(findNode(root, [&](eng::Node* n) {
+        auto* label = dynamic_cast<eng::Label*>(n);
+        return label && label->string() == text;
+    }));
+}
+
+void ScreenDriver::SetUp() {
+    data = std::filesystem::temp_directory_path() /
+           ("quillmere-screens-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(data);
+    eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
+    forgetProgress();
+}
+
+void ScreenDriver::TearDown() {
+    runner_.reset();
+    forgetProgress();
+    std::filesystem::remove_all(data);
+}
+
+void ScreenDriver::launch() {
+    runner_.reset();
+    eng::openSharedSettings(data.string());
+    eng::seedSharedRandom(11);
+    setHostBridge(std::make_unique<RecordingHostBridge>());
+    runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
+    runner_->launch(app_);
+    waitFor("MainPage");
+}
+
+std::string ScreenDriver::screen() const { return runningScreenName(); }
+
+void ScreenDriver::waitFor(const std::string& name) {
+    for (int i = 0; i < 20 * 60 && (screen() != name || eng::Stage::shared().isInTransition()); ++i)
+        runner_->stepFrames(1);
+    ASSERT_EQ(screen(), name);
+}
+
+void ScreenDriver::tap(eng::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const eng::Vec2 at = node->toWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2});
+    runner_->touchDown(at);
+    runner_->touchUp(at);
+    runner_->stepFrames(1);
+}
+
+void ScreenDriver::back() {
+    runner_->keyBack();
+    runner_->stepFrames(1);
+}
+
+eng::ImageControl* ScreenDriver::buttonShowing(const std::string& image) {
+    return static_cast<eng::ImageControl*>(findNode(runningLayer(), [&](eng::Node* n) {
+        auto* b = dynamic_cast<eng::ImageControl*>(n);
+        return b && b->normalImage() == image && n->isVisible();
+    }));
+}
+
+eng::Node* ScreenDriver::levelButton(int level) { return labelShowing(runningLayer(), std::to_string(level)); }
+
+void ScreenDriver::finishLevel(bool won, int stars) {
+    HelloWorld* hw = runningLevel();
+    ASSERT_NE(hw, nullptr);
+    hw->starCount = stars;
+    hw->gameScene->level->movesLeft = 0;
+    if (won) hw->targetCount = hw->gameScene->level->levelTarget;
+    waitFor("WinLoose");
+}
+
+std::vector<std::string> ScreenDriver::hostCalls() {
+    return dynamic_cast<RecordingHostBridge&>(hostBridge()).takeCalls();
+}
