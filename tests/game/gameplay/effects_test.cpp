@@ -102,30 +102,34 @@ TEST_F(Effects, ALooseRowEliminatorFiresInARotatingLevelToo) {
     EXPECT_EQ(sceneName(), "WinLoose") << "the level ends once the loose eliminator has fired";
 }
 
-TEST_F(Effects, EveryBombExplodesExactlyOnce) {
-    const struct {
-        const char* what;
-        std::vector<std::vector<int>> rows;
-        std::vector<int> shot;  // column, row
-        int explosions;
-    } cases[] = {
+struct BombCase {
+    const char* name;
+    std::vector<std::vector<int>> rows;
+    int shotColumn, shotRow;
+    int explosions;
+};
+
+class BombsOnce : public LevelScenario, public ::testing::WithParamInterface<BombCase> {};
+
+TEST_P(BombsOnce, EveryBombExplodesExactlyOnce) {
+    const BombCase& c = GetParam();
+    play(1, 10, c.rows, {1, 1});
+    shootAt(c.shotColumn, c.shotRow);
+    const std::vector<int> heard = sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), 8), c.explosions) << "one blast sound a bomb";
+    for (const auto& row : grid()) EXPECT_EQ(std::count(row.begin(), row.end(), 13), 0) << "no bomb is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, BombsOnce,
+    ::testing::Values(
         // The shot sets off the bomb beside it, whose ring sets off the other.
-        {"two touching bombs", {kTopRow, {0, 0, 0, 13, 13}, {}}, {5, 1}, 2},
-        {"a chain of three", {kTopRow, {0, 0, 13, 13, 13}, {}}, {5, 1}, 3},
+        BombCase{"TwoTouchingBombs", {kTopRow, {0, 0, 0, 13, 13}, {}}, 5, 1, 2},
+        BombCase{"AChainOfThree", {kTopRow, {0, 0, 13, 13, 13}, {}}, 5, 1, 3},
         // Five pops leave the bomb below them without hold; every burst that
         // ends while it explodes runs another floating pass.
-        {"a bomb let go by a group of five", {kTopRow, {0, 1, 1, 1, 1}, {0, 0, 13}, {}}, {5, 1}, 1},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        play(1, 10, c.rows, {1, 1});
-        shootAt(c.shot[0], c.shot[1]);
-        const std::vector<int> heard = sounds();
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), 8), c.explosions) << "one blast sound a bomb";
-        for (const auto& row : grid())
-            EXPECT_EQ(std::count(row.begin(), row.end(), 13), 0) << "no bomb is left";
-    }
-}
+        BombCase{"ABombLetGoByAGroupOfFive", {kTopRow, {0, 1, 1, 1, 1}, {0, 0, 13}, {}}, 5, 1, 1}),
+    [](const ::testing::TestParamInfo<BombCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Effects, WoodCrackedByABombFallsWhenItLosesItsHold) {
     // The wood hangs from the bomb alone; the ring marks it but keeps it.
