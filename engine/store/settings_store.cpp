@@ -1,19 +1,22 @@
 #include "engine/store/settings_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <dirent.h>
+#include <sys/file.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "engine/base/log.h"
 
@@ -24,34 +27,38 @@ namespace fs = std::filesystem;
 
 std::string errnoText(int error) { return std::generic_category().message(error); }
 
-// Owns a POSIX descriptor so every early return closes it.
-class FileDescriptor {
+std::string inQuotes(const std::string& path) { return "'" + path + "'"; }
+
+// Owns a descriptor of a layer so every early return closes it.
+class Descriptor {
 public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+    Descriptor(FileLayer& files, int fd) : files_(files), fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) files_.close(fd_);
     }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
     // Closes now so a failing close (which can report a lost write) is seen.
-    bool close() {
-        int fd = std::exchange(fd_, -1);
-        return ::close(fd) == 0;
-    }
+    bool close() { return files_.close(std::exchange(fd_, -1)) == 0; }
 
 private:
+    FileLayer& files_;
     int fd_;
 };
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(FileLayer& files, int fd, const std::string& bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        ssize_t n = files.write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
             return false;
         }
         done += static_cast<size_t>(n);
@@ -59,10 +66,10 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-bool readAll(int fd, std::string& out) {
+bool readAll(FileLayer& files, int fd, std::string& out) {
     char buffer[8192];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = files.read(fd, buffer, sizeof buffer);
         if (n == 0) return true;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -72,73 +79,79 @@ bool readAll(int fd, std::string& out) {
     }
 }
 
-fs::path folderOf(const std::string& filePath) {
+std::string folderOf(const std::string& filePath) {
     fs::path folder = fs::path(filePath).parent_path();
-    return folder.empty() ? fs::path(".") : folder;
+    return folder.empty() ? std::string(".") : folder.string();
 }
 
-// Writes bytes to target through a temporary file beside it, so readers see
-// the old file or the new one and nothing in between. Returns an error text,
-// empty on success.
-std::string replaceFileAtomically(const std::string& target, const std::string& bytes) {
-    fs::path folder = folderOf(target);
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) return "cannot create folder '" + folder.string() + "': " + ec.message();
-
-    // A fixed name, so a temporary file left by a torn write is reused and
-    // then renamed away rather than piling up.
-    std::string temporary = target + ".tmp";
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file.valid()) {
-        int error = errno;
-        return "cannot open '" + temporary + "': " + errnoText(error);
+// The value as compact JSON, walked with a stack of its own: a value nested
+// absurdly deep must not exhaust the call stack.
+std::string compactJson(const rapidjson::Value& root) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    struct Open {
+        const rapidjson::Value* value;
+        rapidjson::SizeType next;
+    };
+    std::vector<Open> open;
+    auto start = [&](const rapidjson::Value& value) {
+        if (value.IsArray()) {
+            writer.StartArray();
+            open.push_back({&value, 0});
+        } else if (value.IsObject()) {
+            writer.StartObject();
+            open.push_back({&value, 0});
+        } else {
+            value.Accept(writer);  // a number, true, false or null
+        }
+    };
+    start(root);
+    while (!open.empty()) {
+        const rapidjson::Value& value = *open.back().value;
+        const rapidjson::SizeType next = open.back().next++;
+        if (value.IsArray()) {
+            if (next == value.Size()) {
+                writer.EndArray();
+                open.pop_back();
+            } else {
+                start(value[next]);
+            }
+        } else if (next == value.MemberCount()) {
+            writer.EndObject();
+            open.pop_back();
+        } else {
+            const auto& member = *(value.MemberBegin() + next);
+            writer.Key(member.name.GetString(), member.name.GetStringLength());
+            start(member.value);
+        }
     }
-
-    const char* failedStep = nullptr;
-    if (!writeAll(file.get(), bytes)) {
-        failedStep = "write";
-    } else if (::fsync(file.get()) != 0) {
-        failedStep = "flush";
-    } else if (!file.close()) {
-        failedStep = "close";
-    } else if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        failedStep = "rename";
-    }
-    if (failedStep) {
-        int error = errno;
-        ::unlink(temporary.c_str());
-        return std::string("cannot ") + failedStep + " '" + temporary + "' onto '" + target + "': " + errnoText(error);
-    }
-
-    // The rename is only durable once the folder entry itself is on disk; the
-    // new file is in place either way, so this is worth a warning only.
-    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.valid() || ::fsync(dir.get()) != 0) {
-        int error = errno;
-        logWarning("settings: saved '%s' but cannot flush folder '%s' (%s)", target.c_str(), folder.c_str(),
-                   errnoText(error).c_str());
-    }
-    return {};
+    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
-// First of "<path>.corrupt", "<path>.corrupt.1", ... that names nothing;
-// empty when the folder cannot be inspected.
-std::string freeCorruptName(const std::string& filePath) {
-    const std::string base = filePath + ".corrupt";
-    std::string candidate = base;
-    for (unsigned n = 1;; ++n) {
-        std::error_code ec;
-        fs::file_status status = fs::symlink_status(candidate, ec);
-        if (status.type() == fs::file_type::not_found) return candidate;
-        if (ec) return {};
-        candidate = base + "." + std::to_string(n);
-    }
+// "'a', 'b' and 3 more": a hostile file may hold any number of keys.
+std::string keyList(const std::vector<std::string>& keys) {
+    constexpr size_t kShown = 5;
+    std::string text;
+    for (size_t i = 0; i < keys.size() && i < kShown; ++i) text += (i == 0 ? "" : ", ") + inQuotes(keys[i]);
+    if (keys.size() > kShown) text += " and " + std::to_string(keys.size() - kShown) + " more";
+    return text;
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string filePath) : path_(std::move(filePath)) { load(); }
+std::optional<SettingsStore::Value> SettingsStore::asValue(const Stored& stored) {
+    if (const int* number = std::get_if<int>(&stored)) return Value(*number);
+    if (const std::string* text = std::get_if<std::string>(&stored)) return Value(*text);
+    return std::nullopt;
+}
+
+SettingsStore::Stored SettingsStore::toStored(const Value& value) {
+    return std::visit([](const auto& v) { return Stored(v); }, value);
+}
+
+SettingsStore::SettingsStore(std::string filePath, FileLayer& files) : path_(std::move(filePath)), files_(&files) {
+    load();
+}
 
 int SettingsStore::getInt(const std::string& key, int fallback) const {
     auto it = values_.find(key);
@@ -154,17 +167,27 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
     return value ? *value : fallback;
 }
 
-void SettingsStore::setInt(const std::string& key, int value) {
-    values_[key] = value;
-    save();
-}
-
-void SettingsStore::setString(const std::string& key, std::string value) {
-    values_[key] = std::move(value);
-    save();
-}
-
 bool SettingsStore::contains(const std::string& key) const { return values_.count(key) != 0; }
+
+bool SettingsStore::set(const std::vector<Change>& changes) {
+    for (const Change& change : changes) {
+        values_[change.key] = toStored(change.value);
+        unsaved_[change.key] = change.merge;
+    }
+    if (!writable_) return false;
+    std::string cause;
+    std::string failure = saveChanges(cause);
+    if (!failure.empty()) {
+        reportOnce(cause, "settings: cannot save " + inQuotes(path_) + ": " + failure +
+                              "; the changes are kept in memory and saved with the next change");
+        return false;
+    }
+    if (!reported_.empty()) {
+        reported_.clear();
+        logWarning("settings: saved '%s' again", path_.c_str());
+    }
+    return true;
+}
 
 std::string SettingsStore::defaultFolder() {
     // XDG asks that relative values be ignored: they would follow the
@@ -176,95 +199,276 @@ std::string SettingsStore::defaultFolder() {
     return {};
 }
 
-void SettingsStore::load() {
-    if (path_.empty()) {
-        writable_ = false;
-        return;
+SettingsStore::FileContents SettingsStore::readFile() const {
+    FileContents contents;
+    // Non-blocking, so a pipe put in place of the file cannot hang the game.
+    Descriptor file(*files_, files_->open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid()) {
+        int error = errno;
+        // No file, or no folder yet (the first save makes it or says why not).
+        if (error == ENOENT || error == ENOTDIR) return contents;
+        contents.state = FileState::Unreadable;
+        contents.problem = "cannot be opened (" + errnoText(error) + ")";
+        return contents;
     }
-    std::error_code ec;
-    fs::file_status status = fs::status(path_, ec);
-    if (status.type() == fs::file_type::not_found) return;
-    if (ec) {
-        setAside("cannot be inspected (" + ec.message() + ")");
-        return;
+    struct stat info {};
+    if (files_->fstat(file.get(), &info) != 0) {
+        contents.state = FileState::Unreadable;
+        contents.problem = "cannot be inspected (" + errnoText(errno) + ")";
+        return contents;
     }
-    // Checked before opening: a folder cannot be read and a pipe would block.
-    if (status.type() != fs::file_type::regular) {
-        setAside("is not a regular file");
-        return;
+    if (!S_ISREG(info.st_mode)) {
+        contents.state = FileState::Damaged;
+        contents.problem = "is not a regular file";
+        return contents;
     }
-
     std::string text;
-    int readError = 0;
-    {
-        FileDescriptor file(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!file.valid() || !readAll(file.get(), text)) readError = errno;
-    }
-    if (readError != 0) {
-        setAside("cannot be read (" + errnoText(readError) + ")");
-        return;
+    if (!readAll(*files_, file.get(), text)) {
+        contents.state = FileState::Unreadable;
+        contents.problem = "cannot be read (" + errnoText(errno) + ")";
+        return contents;
     }
 
     rapidjson::Document document;
     // Iterative: a file nested absurdly deep costs heap, not stack.
     document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
     if (document.HasParseError()) {
-        setAside(std::string("is not valid JSON (") + rapidjson::GetParseError_En(document.GetParseError()) +
-                 " at byte " + std::to_string(document.GetErrorOffset()) + ")");
-        return;
+        contents.state = FileState::Damaged;
+        contents.problem = std::string("is not valid JSON (") + rapidjson::GetParseError_En(document.GetParseError()) +
+                           " at byte " + std::to_string(document.GetErrorOffset()) + ")";
+        return contents;
     }
     if (!document.IsObject()) {
-        setAside("does not hold a JSON object");
-        return;
+        contents.state = FileState::Damaged;
+        contents.problem = "does not hold a JSON object";
+        return contents;
     }
+    contents.state = FileState::Read;
     for (const auto& member : document.GetObject()) {
         std::string key(member.name.GetString(), member.name.GetStringLength());
         if (member.value.IsInt()) {
-            values_[key] = member.value.GetInt();
+            contents.values[key] = member.value.GetInt();
         } else if (member.value.IsString()) {
-            values_[key] = std::string(member.value.GetString(), member.value.GetStringLength());
+            contents.values[key] = std::string(member.value.GetString(), member.value.GetStringLength());
         } else {
-            setAside("holds a value under '" + key + "' that is neither an integer nor a text");
-            return;
+            contents.values[key] = RawJson{compactJson(member.value)};
+            contents.otherKinds.push_back(std::move(key));
         }
     }
+    return contents;
 }
 
-void SettingsStore::setAside(const std::string& reason) {
-    values_.clear();
-    std::string aside = freeCorruptName(path_);
-    if (aside.empty() || std::rename(path_.c_str(), aside.c_str()) != 0) {
-        std::string why = aside.empty() ? "cannot find a free name" : errnoText(errno);
-        std::string wanted = aside.empty() ? path_ + ".corrupt" : aside;
+void SettingsStore::load() {
+    if (path_.empty()) {
         writable_ = false;
-        logWarning("settings: '%s' %s and cannot be moved to '%s' (%s); settings stay in memory only", path_.c_str(),
-                   reason.c_str(), wanted.c_str(), why.c_str());
         return;
     }
-    logWarning("settings: '%s' %s; moved it to '%s' and starting empty", path_.c_str(), reason.c_str(), aside.c_str());
-    save();
+    FileContents contents = readFile();
+    switch (contents.state) {
+    case FileState::Missing:
+        return;
+    case FileState::Unreadable:
+        // Whatever it holds may be the player's only copy: leave it be.
+        writable_ = false;
+        logWarning("settings: '%s' %s; it is left untouched and settings are kept in memory only", path_.c_str(),
+                   contents.problem.c_str());
+        return;
+    case FileState::Read:
+        values_ = std::move(contents.values);
+        if (!contents.otherKinds.empty())
+            logWarning("settings: '%s' holds values that are neither integers nor texts under %s; those settings read "
+                       "as their defaults",
+                       path_.c_str(), keyList(contents.otherKinds).c_str());
+        return;
+    case FileState::Damaged:
+        break;
+    }
+    // A save re-reads the file under the lock and moves it aside if it is
+    // still damaged then, so another program mending it first is respected.
+    std::string cause;
+    std::string failure = saveChanges(cause);
+    if (!failure.empty()) {
+        values_.clear();
+        writable_ = false;
+        logWarning("settings: cannot use '%s': %s; settings are kept in memory only", path_.c_str(), failure.c_str());
+    }
 }
 
-void SettingsStore::save() const {
-    if (!writable_) return;
+std::string SettingsStore::setAside(const std::string& problem) {
+    const std::string base = path_ + ".corrupt";
+    std::string aside = base;
+    for (unsigned n = 1;; ++n) {
+        std::error_code ec;
+        fs::file_status status = fs::symlink_status(aside, ec);
+        if (status.type() == fs::file_type::not_found) break;
+        if (ec) return inQuotes(path_) + " " + problem + " and no free name beside it can be found (" + ec.message() + ")";
+        aside = base + "." + std::to_string(n);
+    }
+    if (files_->rename(path_.c_str(), aside.c_str()) != 0)
+        return inQuotes(path_) + " " + problem + " and cannot be moved to " + inQuotes(aside) + " (" + errnoText(errno) +
+               ")";
+    logWarning("settings: '%s' %s; moved it to '%s' and starting empty", path_.c_str(), problem.c_str(), aside.c_str());
+    return {};
+}
+
+std::string SettingsStore::createFolders(const std::string& folder, std::string& cause) {
+    // Each missing folder from the top down; one that appears meanwhile is fine.
+    std::string made;
+    for (const fs::path& part : fs::path(folder)) {
+        made = made.empty() ? part.string() : (fs::path(made) / part).string();
+        if (part == "/" || part.empty()) continue;
+        if (files_->mkdir(made.c_str(), 0755) == 0) continue;
+        int error = errno;
+        struct stat info {};
+        if (error == EEXIST && ::stat(made.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
+        if (error == EEXIST) error = ENOTDIR;
+        cause = "mkdir " + std::to_string(error);
+        return "cannot create folder " + inQuotes(made) + " (" + errnoText(error) + ")";
+    }
+    return {};
+}
+
+void SettingsStore::removeLeftoverTemporaries(const std::string& folder) {
+    // Only called under the lock: every save in progress holds it, so a
+    // temporary file seen now was left by a save that was killed.
+    const std::string prefix = fs::path(path_).filename().string() + kTemporaryInfix;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0)
+            leftovers.push_back((fs::path(folder) / name).string());
+    }
+    ::closedir(dir);
+    for (const std::string& leftover : leftovers) files_->unlink(leftover.c_str());
+}
+
+std::string SettingsStore::saveChanges(std::string& cause) {
+    const std::string folder = folderOf(path_);
+    if (std::string failure = createFolders(folder, cause); !failure.empty()) return failure;
+
+    // The lock file is never replaced or removed, so every program locks the
+    // same file; O_NOFOLLOW keeps a link put in its place from being used.
+    const std::string lockPath = path_ + kLockSuffix;
+    Descriptor lock(*files_, files_->open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (!lock.valid()) {
+        int error = errno;
+        cause = "lock open " + std::to_string(error);
+        return "cannot open the lock file " + inQuotes(lockPath) + " (" + errnoText(error) + ")";
+    }
+    struct stat info {};
+    if (files_->fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        cause = "lock kind";
+        return "the lock file " + inQuotes(lockPath) + " is not a regular file";
+    }
+    const auto deadline = std::chrono::steady_clock::now() + lockTimeout_;
+    while (files_->flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        int error = errno;
+        if (error == EINTR) continue;
+        if (error != EWOULDBLOCK) {
+            cause = "lock " + std::to_string(error);
+            return "cannot lock " + inQuotes(lockPath) + " (" + errnoText(error) + ")";
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            cause = "lock busy";
+            return "another program has held the lock " + inQuotes(lockPath) + " for too long";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    FileContents current = readFile();
+    if (current.state == FileState::Unreadable) {
+        // Writing now would throw away whatever the file holds.
+        cause = "read " + current.problem;
+        return inQuotes(path_) + " " + current.problem + " and is not overwritten";
+    }
+    if (current.state == FileState::Damaged) {
+        if (std::string failure = setAside(current.problem); !failure.empty()) {
+            cause = "set aside";
+            return failure;
+        }
+        current.values.clear();
+    }
+
+    Values merged = std::move(current.values);
+    for (const auto& [key, merge] : unsaved_) {
+        const Value mine = asValue(values_.at(key)).value();  // only sets make unsaved keys
+        if (!merge) {
+            merged[key] = toStored(mine);
+            continue;
+        }
+        auto inFile = merged.find(key);
+        const std::optional<Value> stored = inFile == merged.end() ? std::nullopt : asValue(inFile->second);
+        merged[key] = toStored(merge(stored ? &*stored : nullptr, mine));
+    }
+
+    removeLeftoverTemporaries(folder);
+    if (std::string failure = replaceFile(merged, cause); !failure.empty()) return failure;
+    values_ = std::move(merged);
+    unsaved_.clear();
+    return {};
+}
+
+std::string SettingsStore::replaceFile(const Values& values, std::string& cause) {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
         if (const int* number = std::get_if<int>(&value)) {
             writer.Int(*number);
+        } else if (const std::string* text = std::get_if<std::string>(&value)) {
+            writer.String(text->data(), static_cast<rapidjson::SizeType>(text->size()));
         } else {
-            const std::string& text = std::get<std::string>(value);
-            writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+            const std::string& raw = std::get<RawJson>(value).text;
+            writer.RawValue(raw.data(), raw.size(), rapidjson::kObjectType);
         }
     }
     writer.EndObject();
     std::string bytes(buffer.GetString(), buffer.GetSize());
     bytes += '\n';
 
-    std::string failure = replaceFileAtomically(path_, bytes);
-    if (!failure.empty()) logWarning("settings: %s; the change is kept in memory only", failure.c_str());
+    // A new file of a unique name: nothing placed at a guessable name, a
+    // link included, is ever opened or written through.
+    std::string temporary = path_ + kTemporaryInfix + "XXXXXX";
+    Descriptor file(*files_, files_->createUnique(temporary));
+    if (!file.valid()) {
+        int error = errno;
+        cause = "create " + std::to_string(error);
+        return "cannot create a temporary file beside it (" + errnoText(error) + ")";
+    }
+    const char* failedStep = nullptr;
+    if (!writeAll(*files_, file.get(), bytes)) {
+        failedStep = "write";
+    } else if (files_->fsync(file.get()) != 0) {
+        failedStep = "flush";
+    } else if (!file.close()) {
+        failedStep = "close";
+    } else if (files_->rename(temporary.c_str(), path_.c_str()) != 0) {
+        failedStep = "rename";
+    }
+    if (failedStep) {
+        int error = errno;
+        files_->unlink(temporary.c_str());
+        cause = std::string(failedStep) + " " + std::to_string(error);
+        return std::string("cannot ") + failedStep + " " + inQuotes(temporary) + " (" + errnoText(error) + ")";
+    }
+
+    // The rename is only durable once the folder entry itself is on disk; the
+    // new file is in place either way, so this is worth a warning only.
+    const std::string folder = folderOf(path_);
+    Descriptor dir(*files_, files_->open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if ((!dir.valid() || files_->fsync(dir.get()) != 0) && !folderFlushReported_) {
+        folderFlushReported_ = true;
+        logWarning("settings: saved '%s' but cannot flush folder '%s' (%s)", path_.c_str(), folder.c_str(),
+                   errnoText(errno).c_str());
+    }
+    return {};
+}
+
+void SettingsStore::reportOnce(const std::string& cause, const std::string& text) {
+    if (reported_.insert(cause).second) logWarning("%s", text.c_str());
 }
 
 }  // namespace eng

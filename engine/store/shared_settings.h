@@ -9,7 +9,9 @@ namespace eng {
 
 // The store opened last; until one is opened, a memory-only store.
 SettingsStore& sharedSettings();
-// Opens the settings file in this folder (created on the first write).
-void openSharedSettings(const std::string& folder);
+// Opens the settings file in this folder (created on the first save). An
+// empty folder (no data folder could be chosen) gives a memory-only store and
+// one warning saying so; nothing is ever written then.
+void openSharedSettings(const std::string& folder, FileLayer& files = FileLayer::posix());
 
 }  // namespace eng

@@ -30,9 +30,12 @@ void PlanetPage::stringtoarrayforscores(const std::string& text) { PlayerProgres
 void PlanetPage::loadProgress() {
     eng::SettingsStore& settings = eng::sharedSettings();
     // A damaged value can neither lock level 1 nor open levels that do not exist.
-    unlockedLevelNo = std::clamp(settings.getInt("unlockedLevels", 1), 1, PlayerProgress::kLevelCount);
-    stringtoarrayforstars(settings.getString("StarValues", ""));
-    stringtoarrayforscores(settings.getString("BestScores", ""));
+    unlockedLevelNo = std::clamp(settings.getInt(PlayerProgress::kUnlockedKey, 1), 1, PlayerProgress::kLevelCount);
+    stringtoarrayforstars(settings.getString(PlayerProgress::kStarsKey, ""));
+    stringtoarrayforscores(settings.getString(PlayerProgress::kScoresKey, ""));
+    // A won level opens the next one. Wins are saved whole, but a file saved
+    // by an older version may hold a win's stars without its unlock.
+    unlockedLevelNo = std::max(unlockedLevelNo, PlayerProgress::unlockedByWins(levelStars, levelBestScores));
 }
 
 eng::Scene* PlanetPage::createScene() {

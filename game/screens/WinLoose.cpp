@@ -40,10 +40,14 @@ void WinLoose::recordWin(int n, int s, int t) {
     if (n <= PlayerProgress::kLevelCount - 1 && n >= PlanetPage::unlockedLevelNo) PlanetPage::unlockedLevelNo = n + 1;
     if (PlanetPage::levelBestScores[size_t(n - 1)] < s) PlanetPage::levelBestScores[size_t(n - 1)] = s;
     if (PlanetPage::levelStars[size_t(n - 1)] < t) PlanetPage::levelStars[size_t(n - 1)] = t;
-    eng::SettingsStore& settings = eng::sharedSettings();
-    settings.setString("StarValues", starValueToString(PlanetPage::levelStars, PlayerProgress::kLevelCount));
-    settings.setString("BestScores", starValueToString(PlanetPage::levelBestScores, PlayerProgress::kLevelCount));
-    settings.setInt("unlockedLevels", PlanetPage::unlockedLevelNo);
+    // One write for the whole win, so a kill can never keep half of it. A
+    // failed save has said why; the progress stays in memory and the next
+    // win saves it again.
+    PlayerProgress::save(eng::sharedSettings(), PlanetPage::unlockedLevelNo, PlanetPage::levelStars,
+                         PlanetPage::levelBestScores);
+    // The save kept the better of this game's progress and the file's, so
+    // wins of another game on the same folder now show here too.
+    PlanetPage::loadProgress();
 }
 
 bool WinLoose::init() {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/store/shared_settings.h"
+#include "tests/engine/store/fault_layer.h"
 
 namespace {
 
@@ -160,10 +162,11 @@ TEST_F(SettingsStoreTest, EmptyPathKeepsValuesInMemoryOnly) {
     EXPECT_TRUE(warnings_.empty());
 }
 
-TEST_F(SettingsStoreTest, LeftoverTemporaryFileIsIgnoredThenReplaced) {
+TEST_F(SettingsStoreTest, LeftoverTemporaryFileIsIgnoredThenRemoved) {
     { SettingsStore(settingsPath().string()).setInt("volume", 40); }
-    const fs::path temporary = settingsPath().string() + ".tmp";
-    writeFile(temporary, "{\"volume\": 9");  // cut off mid-write
+    // As a save killed before its rename leaves it.
+    const fs::path temporary = settingsPath().string() + SettingsStore::kTemporaryInfix + "Ab3xYz";
+    writeFile(temporary, "{\"volume\": 9");
 
     SettingsStore store(settingsPath().string());
     EXPECT_EQ(store.getInt("volume", 0), 40);
@@ -190,8 +193,8 @@ TEST_F(SettingsStoreTest, TruncatedFileIsKeptAsideByteForByte) {
     expectCleanReload();
 }
 
-// Each of these must be set aside with its bytes intact, and the store start
-// empty even when some keys were fine.
+// Text that does not parse as an object must be set aside with its bytes
+// intact, and the store start empty.
 class CorruptFileTest : public SettingsStoreTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CorruptFileTest, IsSetAsideAndReplacedByAFreshFile) {
@@ -210,19 +213,94 @@ TEST_P(CorruptFileTest, IsSetAsideAndReplacedByAFreshFile) {
 
 INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
                          ::testing::Values("", "not json", "{\"good\": 1,", "{\"good\": 1} {}", "[1, 2]", "42",
-                                           "\"text\"", "{\"good\": 1, \"bad\": 1.5}", "{\"good\": 1, \"bad\": true}",
-                                           "{\"good\": 1, \"bad\": null}", "{\"good\": 1, \"bad\": [1]}",
-                                           "{\"good\": 1, \"bad\": {}}", "{\"good\": 1, \"bad\": 5000000000}"));
+                                           "\"text\"", "{\"good\": 1, \"bad\": 1.5", "{\"good\": 1, \"bad\": nul}",
+                                           "{\"good\": 1, \"bad\": 1e999}"));
 
-TEST_F(SettingsStoreTest, FileNestedTooDeepForAStackIsSetAside) {
-    const std::string original = "{\"good\": 1, \"bad\": " + std::string(300000, '[') + std::string(300000, ']') + "}";
-    writeFile(settingsPath(), original);
+// A value that is neither an integer nor a text reads as the fallback while
+// every other key loads, and is written back as it was.
+TEST_F(SettingsStoreTest, OneBadValueFallsBackAloneAndIsKept) {
+    const std::vector<std::string> bad = {"1.5",  "true", "null",        "[1, {\"x\": 2}]", "{}",
+                                          "3000000000", "-3000000000", "5000000000", "-0.0",
+                                          std::string(300000, '[') + std::string(300000, ']')};
+    for (const std::string& value : bad) {
+        SCOPED_TRACE(value.substr(0, 40));
+        writeFile(settingsPath(), "{\"good\": 1, \"bad\": " + value + ", \"text\": \"t\"}");
+        const std::string before = readFile(settingsPath());
+        warnings_.clear();
 
-    SettingsStore store(settingsPath().string());
-    EXPECT_FALSE(store.contains("good"));
-    EXPECT_TRUE(store.isWritable());
-    EXPECT_EQ(readFile(corruptPath()), original);
-    expectCleanReload();
+        SettingsStore store(settingsPath().string());
+        EXPECT_TRUE(store.isWritable());
+        EXPECT_EQ(store.getInt("good", 0), 1);
+        EXPECT_EQ(store.getString("text", ""), "t");
+        EXPECT_TRUE(store.contains("bad"));
+        EXPECT_EQ(store.getInt("bad", 7), 7);
+        EXPECT_EQ(store.getString("bad", "fallback"), "fallback");
+        EXPECT_EQ(warnings_.size(), 1u);
+        EXPECT_TRUE(warnedAbout({settingsPath().string(), "'bad'", "default"}));
+        EXPECT_FALSE(fs::exists(corruptPath()));
+        EXPECT_EQ(readFile(settingsPath()), before) << "loading alone writes nothing";
+
+        store.setInt("good", 2);
+        rapidjson::Document saved, original;
+        saved.Parse<rapidjson::kParseIterativeFlag>(readFile(settingsPath()).c_str());
+        original.Parse<rapidjson::kParseIterativeFlag>(value.c_str());
+        ASSERT_TRUE(saved.IsObject());
+        EXPECT_EQ(saved["good"].GetInt(), 2);
+        EXPECT_STREQ(saved["text"].GetString(), "t");
+        // Compared as text when too deep for a recursive comparison.
+        if (value.size() < 100)
+            EXPECT_TRUE(saved["bad"] == original) << "the bad value is written back unchanged";
+        else
+            EXPECT_NE(readFile(settingsPath()).find(value), std::string::npos);
+        fs::remove(settingsPath());
+    }
+}
+
+// A file that is there but cannot be read may be the player's only copy:
+// it is neither moved nor written, and the game goes on in memory.
+TEST_F(SettingsStoreTest, UnreadableFileIsNeverMovedOrWritten) {
+    struct Case {
+        const char* call;
+        int error;
+    };
+    for (const Case& c : {Case{"open", EACCES}, Case{"open", EIO}, Case{"read", EIO}, Case{"fstat", EIO}}) {
+        SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.error));
+        writeFile(settingsPath(), "{\"volume\": 4}");
+        warnings_.clear();
+        FaultLayer layer;
+        layer.failEach(c.call, c.error);
+
+        SettingsStore store(settingsPath().string(), layer);
+        EXPECT_FALSE(store.isWritable());
+        EXPECT_EQ(warnings_.size(), 1u);
+        EXPECT_TRUE(warnedAbout({settingsPath().string(), "memory only", "untouched"}));
+        store.setInt("volume", 9);
+        store.setInt("music", 1);
+        EXPECT_EQ(store.getInt("volume", 0), 9);
+        EXPECT_EQ(warnings_.size(), 1u) << "one message, not one per change";
+        EXPECT_EQ(readFile(settingsPath()), "{\"volume\": 4}");
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+            << "nothing set aside, no lock or temporary file";
+    }
+}
+
+// The same when the file turns unreadable while the game runs: the save
+// fails rather than write over what it could not read.
+TEST_F(SettingsStoreTest, FileThatTurnsUnreadableIsNotOverwritten) {
+    writeFile(settingsPath(), "{\"volume\": 4}");
+    FaultLayer layer;
+    SettingsStore store(settingsPath().string(), layer);
+    layer.failEach("read", EIO);
+    EXPECT_FALSE(store.set({{"volume", 9}}));
+    EXPECT_EQ(store.getInt("volume", 0), 9);
+    EXPECT_TRUE(warnedAbout({settingsPath().string(), "cannot be read", "not overwritten"}));
+    EXPECT_EQ(readFile(settingsPath()), "{\"volume\": 4}");
+
+    layer.heal();
+    EXPECT_TRUE(store.set({{"music", 1}}));
+    SettingsStore reloaded(settingsPath().string());
+    EXPECT_EQ(reloaded.getInt("volume", 0), 9);
+    EXPECT_EQ(reloaded.getInt("music", 0), 1);
 }
 
 TEST_F(SettingsStoreTest, LaterCorruptFilesTakeTheNextFreeNumber) {
@@ -271,12 +349,13 @@ TEST_F(SettingsStoreTest, FileThatCannotBeSetAsideIsNeverWritten) {
 TEST_F(SettingsStoreTest, FailedWriteKeepsTheLastGoodFileAndTheNewValueInMemory) {
     { SettingsStore(settingsPath().string()).setInt("volume", 1); }
     const std::string good = readFile(settingsPath());
-    fs::create_directory(settingsPath().string() + ".tmp");  // the temporary cannot be opened
+    FaultLayer layer;
+    layer.failEach("write", ENOSPC);
 
-    SettingsStore store(settingsPath().string());
-    store.setInt("volume", 2);
+    SettingsStore store(settingsPath().string(), layer);
+    EXPECT_FALSE(store.setInt("volume", 2));
     EXPECT_EQ(store.getInt("volume", 0), 2);
-    EXPECT_TRUE(warnedAbout({settingsPath().string() + ".tmp"}));
+    EXPECT_TRUE(warnedAbout({settingsPath().string(), "write", "No space left on device"}));
     EXPECT_EQ(readFile(settingsPath()), good);
     EXPECT_EQ(SettingsStore(settingsPath().string()).getInt("volume", 0), 1);
 }
@@ -337,6 +416,24 @@ TEST_F(DefaultFolderTest, FollowsXdgThenHome) {
         EXPECT_EQ(SettingsStore::defaultFolder(), c.expected)
             << "XDG_DATA_HOME=" << c.dataHome.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
     }
+}
+
+// Without a data folder the game plays on in memory and says so once; it
+// never falls back to a path at the root or in the working folder.
+TEST_F(SettingsStoreTest, NoDataFolderKeepsProgressInMemoryWithOneWarning) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    eng::openSharedSettings("");
+    eng::sharedSettings().setInt("unlockedLevels", 5);
+    fs::current_path(before);
+
+    EXPECT_FALSE(eng::sharedSettings().isWritable());
+    EXPECT_EQ(eng::sharedSettings().path(), "");
+    EXPECT_EQ(eng::sharedSettings().getInt("unlockedLevels", 0), 5);
+    EXPECT_EQ(warnings_.size(), 1u);
+    EXPECT_TRUE(warnedAbout({"XDG_DATA_HOME", "HOME", "memory only"}));
+    EXPECT_TRUE(fs::is_empty(folder_));
+    eng::openSharedSettings((folder_ / "after").string());
 }
 
 }  // namespace

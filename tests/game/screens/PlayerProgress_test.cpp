@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
+
 #include "engine/store/shared_settings.h"
 #include "game/screens/PlanetPage.h"
 #include "game/screens/WinLoose.h"
+#include "tests/engine/store/fault_layer.h"
 #include "tests/game/game_fixture.h"
 
 using PlayerProgress::decodeInto;
@@ -78,4 +85,204 @@ TEST_F(ProgressStoreTest, DamagedStoredValuesNeitherCrashNorLockLevelOne) {
     eng::sharedSettings().setInt("unlockedLevels", 100000);
     PlanetPage::loadProgress();
     EXPECT_EQ(PlanetPage::unlockedLevelNo, 360);
+}
+
+namespace {
+
+struct Progress {
+    int unlocked;
+    int stars;  // of the level looked at
+    int score;
+    bool operator==(const Progress&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Progress& p) {
+    return out << "{unlocked " << p.unlocked << ", stars " << p.stars << ", score " << p.score << "}";
+}
+
+// The progress of one level as a new run of the game loads it.
+Progress loadedFrom(const std::filesystem::path& data, int level) {
+    std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
+    std::fill(PlanetPage::levelBestScores.begin(), PlanetPage::levelBestScores.end(), 0);
+    eng::openSharedSettings(data.string());
+    PlanetPage::loadProgress();
+    return {PlanetPage::unlockedLevelNo, PlanetPage::levelStars[size_t(level - 1)],
+            PlanetPage::levelBestScores[size_t(level - 1)]};
+}
+
+std::string listText(const std::map<int, int>& entries) {
+    std::vector<int> values(360, 0);
+    for (const auto& [level, value] : entries) values[size_t(level - 1)] = value;
+    return PlayerProgress::encode(values, 360);
+}
+
+}  // namespace
+
+class ProgressFileTest : public GameTest {
+protected:
+    void TearDown() override {
+        std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
+        std::fill(PlanetPage::levelBestScores.begin(), PlanetPage::levelBestScores.end(), 0);
+        eng::openSharedSettings((root / "unused").string());
+        GameTest::TearDown();
+    }
+    std::filesystem::path data() const { return root / "data"; }
+    void writeSettings(const std::string& text) { writeFile("data/settings.json", text); }
+};
+
+// The game is killed at every step of recording a win; the next run finds
+// the win whole (stars, best score and the next level open) or not at all.
+TEST_F(ProgressFileTest, AWinIsOnDiskWholeOrNotAtAll) {
+    const Progress before{5, 0, 0}, after{6, 3, 700};
+    int kills = 0;
+    for (int step = 1;; ++step) {
+        SCOPED_TRACE("killed at file call " + std::to_string(step));
+        std::filesystem::remove_all(data());
+        loadedFrom(data(), 5);
+        for (int level = 1; level <= 4; ++level) WinLoose::recordWin(level, 100, 1);
+        ASSERT_EQ(loadedFrom(data(), 5), before);
+
+        FaultLayer layer;
+        layer.stopAt(step);
+        eng::openSharedSettings(data().string(), layer);
+        PlanetPage::loadProgress();
+        WinLoose::recordWin(5, 700, 3);
+        if (!layer.stopped()) {
+            EXPECT_EQ(loadedFrom(data(), 5), after);
+            break;
+        }
+        ++kills;
+        const Progress found = loadedFrom(data(), 5);
+        EXPECT_TRUE(found == before || found == after) << found;
+    }
+    EXPECT_GE(kills, 10);
+}
+
+// Two games on one data folder, each loaded before the other saved: every
+// win of both is kept and nothing goes down.
+TEST_F(ProgressFileTest, TwoGamesOnOneFolderKeepTheBestOfBoth) {
+    eng::SettingsStore first((data() / "settings.json").string());
+    eng::SettingsStore second((data() / "settings.json").string());
+    std::vector<int> stars(360, 0), scores(360, 0);
+    stars[9] = 2, scores[9] = 900, stars[3] = 1, scores[3] = 50;
+    PlayerProgress::save(first, 11, stars, scores);  // won up to level 10
+    std::vector<int> otherStars(360, 0), otherScores(360, 0);
+    otherStars[3] = 3, otherScores[3] = 40, otherStars[4] = 1, otherScores[4] = 70;
+    PlayerProgress::save(second, 6, otherStars, otherScores);  // a stale game wins 4 and 5
+
+    EXPECT_EQ(loadedFrom(data(), 10), (Progress{11, 2, 900})) << "the unlocked level never goes down";
+    EXPECT_EQ(loadedFrom(data(), 4), (Progress{11, 3, 50})) << "best stars and best score of each level";
+    EXPECT_EQ(loadedFrom(data(), 5), (Progress{11, 1, 70}));
+}
+
+// Through the result page's recording: a win saved by another game after
+// this one loaded stays, and shows here after this game's own win.
+TEST_F(ProgressFileTest, AWinKeepsTheWinsAnotherGameSavedMeanwhile) {
+    loadedFrom(data(), 1);
+    {
+        eng::SettingsStore other((data() / "settings.json").string());
+        std::vector<int> stars(360, 0), scores(360, 0);
+        stars[29] = 3, scores[29] = 5000;
+        PlayerProgress::save(other, 31, stars, scores);
+    }
+    WinLoose::recordWin(2, 400, 2);
+    EXPECT_EQ(PlanetPage::unlockedLevelNo, 31);
+    EXPECT_EQ(PlanetPage::levelStars[29], 3);
+    EXPECT_EQ(loadedFrom(data(), 30), (Progress{31, 3, 5000}));
+    EXPECT_EQ(loadedFrom(data(), 2), (Progress{31, 2, 400}));
+}
+
+// A level with stars or a best score was won, so the level after it opens,
+// whatever the stored unlocked level says (files saved before wins were
+// written whole can hold a win without its unlock).
+TEST_F(ProgressFileTest, ALevelWonOpensTheNextOnLoad) {
+    struct Case {
+        const char* what;
+        int unlocked;
+        std::map<int, int> stars, scores;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"stars beyond the unlocked level", 5, {{3, 2}, {5, 1}}, {{3, 80}, {5, 60}}, 6},
+        {"a best score without stars", 2, {}, {{9, 120}}, 10},
+        {"nothing won beyond it", 40, {{7, 3}}, {{7, 10}}, 40},
+        {"the last level opens nothing", 1, {{360, 3}}, {{360, 900}}, 1},
+        {"level 359", 12, {{359, 1}}, {}, 360},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettings("{\"unlockedLevels\": " + std::to_string(c.unlocked) + ", \"StarValues\": \"" +
+                      listText(c.stars) + "\", \"BestScores\": \"" + listText(c.scores) + "\"}");
+        EXPECT_EQ(loadedFrom(data(), 1).unlocked, c.expected);
+    }
+}
+
+// One damaged key of a player's file falls back alone; the other keys, and
+// with them the progress, load as stored.
+TEST_F(ProgressFileTest, OneBadValueLosesOnlyThatKey) {
+    const std::string stars = "\"" + listText({{1, 3}, {2, 2}, {3, 1}}) + "\"";
+    const std::string scores = "\"" + listText({{1, 900}, {2, 800}, {3, 700}}) + "\"";
+    struct Case {
+        const char* what;
+        std::string unlocked, stars, scores;
+        Progress level2;
+    };
+    const std::vector<Case> cases = {
+        {"unlocked level too large for an int", "3000000000", stars, scores, {4, 2, 800}},
+        {"unlocked level as a float", "12.0", stars, scores, {4, 2, 800}},
+        {"unlocked level as a bool", "true", stars, scores, {4, 2, 800}},
+        {"unlocked level as a text", "\"12\"", stars, scores, {4, 2, 800}},
+        {"stars null", "12", "null", scores, {12, 0, 800}},
+        {"stars as a number", "12", "5", scores, {12, 0, 800}},
+        {"scores as an array", "12", stars, "[900, 800]", {12, 2, 0}},
+        {"stars of the wrong size: the pieces there are read", "12", "\"3,2\"", scores, {12, 2, 800}},
+        {"stars of 500 pieces", "12", "\"" + listText({{2, 1}}) + std::string(140, ',') + "\"", scores, {12, 1, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeSettings("{\"unlockedLevels\": " + c.unlocked + ", \"StarValues\": " + c.stars +
+                      ", \"BestScores\": " + c.scores + ", \"theme\": {\"unrelated\": [1.5, null]}}");
+        EXPECT_EQ(loadedFrom(data(), 2), c.level2);
+        EXPECT_FALSE(std::filesystem::exists(data() / "settings.json.corrupt")) << "nothing is set aside";
+    }
+}
+
+// A file as earlier versions wrote it loads unchanged, is not rewritten by
+// loading, and a win keeps its keys and their format.
+TEST_F(ProgressFileTest, AnExistingPlayersFileLoadsUnchanged) {
+    const std::string stars = listText({{1, 3}, {2, 1}});
+    const std::string scores = listText({{1, 9200}, {2, 3100}});
+    const std::string original = "{\n    \"BestScores\": \"" + scores + "\",\n    \"StarValues\": \"" + stars +
+                                 "\",\n    \"unlockedLevels\": 3\n}\n";
+    writeSettings(original);
+    EXPECT_EQ(loadedFrom(data(), 1), (Progress{3, 3, 9200}));
+    EXPECT_EQ(PlanetPage::levelStars[1], 1);
+    std::ifstream in(data() / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original);
+
+    WinLoose::recordWin(3, 500, 2);
+    eng::SettingsStore saved((data() / "settings.json").string());
+    EXPECT_EQ(saved.getInt("unlockedLevels", 0), 4);
+    EXPECT_EQ(saved.getString("StarValues", ""), listText({{1, 3}, {2, 1}, {3, 2}}));
+    EXPECT_EQ(saved.getString("BestScores", ""), listText({{1, 9200}, {2, 3100}, {3, 500}}));
+}
+
+// A save that keeps failing says so once, and every win stays in memory and
+// reaches the file once saving works again.
+TEST_F(ProgressFileTest, FailedSavesSayWhyOnceAndPlayGoesOn) {
+    std::vector<std::string> warnings;
+    eng::setLogSink([&](eng::LogLevel level, const std::string& line) {
+        if (level == eng::LogLevel::Warning) warnings.push_back(line);
+    });
+    FaultLayer layer;
+    eng::openSharedSettings(data().string(), layer);
+    PlanetPage::loadProgress();
+    layer.failEach("fsync", EIO);
+    for (int level = 1; level <= 3; ++level) WinLoose::recordWin(level, 100 * level, 1);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(PlanetPage::unlockedLevelNo, 4) << "play goes on with the progress in memory";
+    layer.heal();
+    WinLoose::recordWin(4, 400, 2);
+    eng::setLogSink({});
+    EXPECT_EQ(loadedFrom(data(), 3), (Progress{5, 1, 300}));
 }

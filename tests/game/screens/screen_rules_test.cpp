@@ -229,7 +229,7 @@ TEST_F(ScreenRules, EachLevelButtonShowsItsOwnBestStars) {
         SCOPED_TRACE("level " + std::to_string(n));
         auto* button = dynamic_cast<eng::PushButton*>(buttons[size_t(n - 1)]);
         ASSERT_NE(button, nullptr);
-        const bool open = n <= 12;
+        const bool open = n <= 15;  // level 14 was won, so 15 is open too
         const int s = stars.count(n) ? stars.at(n) : 0;
         EXPECT_EQ(button->normalImage(), open ? "unlocked.png" : "locked.png");
         EXPECT_EQ(labelsOn(button), open ? std::vector<std::string>{std::to_string(n)} : std::vector<std::string>{});
