@@ -178,8 +178,7 @@ bool SettingsStore::set(const std::vector<Change>& changes) {
     std::string cause;
     std::string failure = saveChanges(cause);
     if (!failure.empty()) {
-        reportOnce(cause, "settings: cannot save " + inQuotes(path_) + ": " + failure +
-                              "; the changes are kept in memory and saved with the next change");
+        reportSaveFailure(cause, failure);
         return false;
     }
     if (!reported_.empty()) {
@@ -287,10 +286,14 @@ void SettingsStore::load() {
     // still damaged then, so another program mending it first is respected.
     std::string cause;
     std::string failure = saveChanges(cause);
-    if (!failure.empty()) {
-        values_.clear();
+    if (failure.empty()) return;
+    values_.clear();
+    if (readFile().state == FileState::Damaged) {
+        // Still in place: never written over, so this run stays in memory.
         writable_ = false;
         logWarning("settings: cannot use '%s': %s; settings are kept in memory only", path_.c_str(), failure.c_str());
+    } else {
+        reportSaveFailure(cause, failure);
     }
 }
 
@@ -351,7 +354,11 @@ std::string SettingsStore::saveChanges(std::string& cause) {
     // The lock file is never replaced or removed, so every program locks the
     // same file; O_NOFOLLOW keeps a link put in its place from being used.
     const std::string lockPath = path_ + kLockSuffix;
-    Descriptor lock(*files_, files_->open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
+    const int lockFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int lockFd = files_->open(lockPath.c_str(), O_RDWR | O_CREAT | lockFlags, 0644);
+    // Another user's lock file, in a folder both may write: a lock needs no write access.
+    if (lockFd < 0 && errno == EACCES) lockFd = files_->open(lockPath.c_str(), O_RDONLY | lockFlags);
+    Descriptor lock(*files_, lockFd);
     if (!lock.valid()) {
         int error = errno;
         cause = "lock open " + std::to_string(error);
@@ -467,8 +474,10 @@ std::string SettingsStore::replaceFile(const Values& values, std::string& cause)
     return {};
 }
 
-void SettingsStore::reportOnce(const std::string& cause, const std::string& text) {
-    if (reported_.insert(cause).second) logWarning("%s", text.c_str());
+void SettingsStore::reportSaveFailure(const std::string& cause, const std::string& failure) {
+    if (!reported_.insert(cause).second) return;
+    logWarning("settings: cannot save '%s': %s; the changes are kept in memory and saved with the next change",
+               path_.c_str(), failure.c_str());
 }
 
 }  // namespace eng

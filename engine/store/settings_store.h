@@ -119,7 +119,8 @@ private:
     std::string replaceFile(const Values& values, std::string& cause);
     std::string createFolders(const std::string& folder, std::string& cause);
     void removeLeftoverTemporaries(const std::string& folder);
-    void reportOnce(const std::string& cause, const std::string& text);
+    // Says why a save failed, once for each cause until a save succeeds.
+    void reportSaveFailure(const std::string& cause, const std::string& failure);
 
     std::string path_;
     FileLayer* files_;
