@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 
 namespace eng {
 namespace {
@@ -49,12 +49,12 @@ bool FileSystem::exists(const std::string& name) const { return !fullPath(name).
 std::optional<std::string> FileSystem::readText(const std::string& name) const {
     std::string path = fullPath(name);
     if (path.empty()) {
-        logWarning("file system: '%s' not found under '%s' or its %zu search paths", name.c_str(),
-                   resourceRoot_.c_str(), searchPaths_.size());
+        warnOnce("file system: '%s' not found under '%s' or its %zu search paths", name.c_str(),
+                 resourceRoot_.c_str(), searchPaths_.size());
         return std::nullopt;
     }
     std::optional<std::string> bytes = readFile(path);
-    if (!bytes) logWarning("file system: cannot read '%s'", path.c_str());
+    if (!bytes) warnOnce("file system: cannot read '%s'", path.c_str());
     return bytes;
 }
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <set>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/image_size.h"
 #include "engine/media/shared_files.h"
 
@@ -34,18 +34,18 @@ std::string refusedSize(Size size, int maxWidth, int maxHeight, const char* limi
 Texture* Texture::load(const std::string& name) {
     std::string path = sharedFiles().fullPath(name);
     if (path.empty()) {
-        logWarning("texture '%s' not found", name.c_str());
+        warnOnce("texture '%s' not found", name.c_str());
         return nullptr;
     }
     std::optional<std::string> bytes = sharedFiles().readText(path);
     std::optional<ImageHeader> header = bytes ? readImageHeader(*bytes) : std::nullopt;
     if (!header) {
-        logWarning("texture '%s' is not a PNG or JPEG image", name.c_str());
+        warnOnce("texture '%s' is not a PNG or JPEG image", name.c_str());
         return nullptr;
     }
     if (std::string why = refusedSize(header->size, kMaxTextureSide, kMaxTextureSide, "the largest allowed");
         !why.empty()) {
-        logWarning("texture '%s' %s: refused", name.c_str(), why.c_str());
+        warnOnce("texture '%s' %s: refused", name.c_str(), why.c_str());
         return nullptr;
     }
     auto* t = new Texture();
@@ -75,20 +75,20 @@ SDL_Surface* Texture::pixels() const {
     // may have changed since it was loaded.
     std::optional<std::string> bytes = FileSystem::readFile(path_);
     if (!bytes) {
-        logWarning("texture '%s' cannot be decoded: '%s' cannot be read", name_.c_str(), path_.c_str());
+        warnOnce("texture '%s' cannot be decoded: '%s' cannot be read", name_.c_str(), path_.c_str());
         return nullptr;
     }
     std::optional<ImageHeader> header = readImageHeader(*bytes);
     if (!header || header->size != size_ || bytes->size() > size_t(INT_MAX)) {
-        logWarning("texture '%s' cannot be decoded: the file changed since it was loaded", name_.c_str());
+        warnOnce("texture '%s' cannot be decoded: the file changed since it was loaded", name_.c_str());
         return nullptr;
     }
     // Decoded as the format its header names, so no other decoder reads it.
     SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
     SDL_Surface* loaded = in ? IMG_LoadTyped_RW(in, 1, header->format == ImageFormat::Png ? "PNG" : "JPG") : nullptr;
     if (loaded && (loaded->w != int(size_.width) || loaded->h != int(size_.height))) {
-        logWarning("texture '%s' cannot be decoded: its pixels are %d x %d, its header says %.0f x %.0f",
-                   name_.c_str(), loaded->w, loaded->h, double(size_.width), double(size_.height));
+        warnOnce("texture '%s' cannot be decoded: its pixels are %d x %d, its header says %.0f x %.0f",
+                 name_.c_str(), loaded->w, loaded->h, double(size_.width), double(size_.height));
         SDL_FreeSurface(loaded);
         return nullptr;
     }
@@ -97,7 +97,7 @@ SDL_Surface* Texture::pixels() const {
         SDL_FreeSurface(loaded);
     }
     if (!surface_) {
-        logWarning("texture '%s' cannot be decoded: %s", name_.c_str(), IMG_GetError());
+        warnOnce("texture '%s' cannot be decoded: %s", name_.c_str(), IMG_GetError());
         return nullptr;
     }
     decodeFailed_ = false;
@@ -115,7 +115,7 @@ SDL_Texture* Texture::uploadedTo(SDL_Renderer* renderer) const {
                                           "the renderer's largest texture");
             !why.empty()) {
             decodeFailed_ = true;
-            logWarning("texture '%s' %s: refused", name_.c_str(), why.c_str());
+            warnOnce("texture '%s' %s: refused", name_.c_str(), why.c_str());
             return nullptr;
         }
     }
@@ -151,18 +151,14 @@ TextureCache& TextureCache::shared() {
 
 Texture* TextureCache::get(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
-    if (failed_.count(name)) return nullptr;
     Texture* t = Texture::load(name);
-    if (t)
-        textures_.emplace(name, t);
-    else
-        failed_.insert(name);
+    if (t) textures_.emplace(name, t);
     return t;
 }
 
 void TextureCache::clear() {
     textures_.clear();
-    failed_.clear();
+    forgetToldWarnings();
 }
 
 }  // namespace eng

@@ -8,7 +8,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref_counted.h"
@@ -54,7 +53,7 @@ private:
 };
 
 // Textures by resource name, loaded once and kept for the whole run. A name
-// that fails to load is remembered too: it warns once, not at every use.
+// that fails is tried again at its next use, but warns once.
 class TextureCache {
 public:
     static TextureCache& shared();
@@ -64,7 +63,6 @@ public:
 
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
-    std::unordered_set<std::string> failed_;
 };
 
 }  // namespace eng

@@ -22,8 +22,11 @@ endif()
 
 # Runs the window form on a fresh virtual display for a few seconds, then
 # closes it as a desktop would (SIGTERM); a window that opened exits with 0.
+# The system's X, GL and D-Bus libraries keep some memory to the end, so the
+# sanitizer build checks leaks in the headless runs only.
 function(run_window program out_status out_stderr)
-  execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:detect_leaks=0"
+                          ${XVFB_RUN} -a -s "-screen 0 1280x1024x24"
                           timeout --preserve-status -s TERM 6 ${program} --data-dir ${WORK}/data --size 360x640
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 90)
   set(${out_status} "${status}" PARENT_SCOPE)

@@ -89,10 +89,13 @@ TEST_F(TextureLimits, ABrokenTextureWarnsOnceHoweverOftenItIsAskedFor) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(eng::TextureCache::shared().get("broken.png"), nullptr);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(eng::TextureCache::shared().get("absent.png"), nullptr);
     EXPECT_EQ(warnings.size(), 2u);
-    // A cleared cache tries again: the file may have been mended.
-    eng::TextureCache::shared().clear();
+    // Each use tries again: a mended file loads, a new fault is told.
+    writeText("absent.png", claimingPng(60000, 60000));
+    EXPECT_EQ(eng::TextureCache::shared().get("absent.png"), nullptr);
+    EXPECT_EQ(warnings.size(), 3u);
     writeSolidPng("broken.png", 2, 2, {0, 0, 255, 255});
     EXPECT_NE(eng::TextureCache::shared().get("broken.png"), nullptr);
+    EXPECT_EQ(warnings.size(), 3u);
 }
 
 }  // namespace
