@@ -51,9 +51,12 @@ int inputError(const std::string& message) {
     return 2;
 }
 
+// Far beyond any script a person or tool writes; /dev/zero is not one.
+constexpr size_t kMaxScriptBytes = 16u << 20;
+
 // The whole of a file named on the command line, or nothing with the reason
 // in `why`. A pipe will do (--script <(...)); a folder will not.
-std::optional<std::string> readInput(const std::string& path, std::string& why) {
+std::optional<std::string> readInput(const std::string& path, size_t maxBytes, std::string& why) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         why = std::strerror(errno);
@@ -66,9 +69,10 @@ std::optional<std::string> readInput(const std::string& path, std::string& why) 
     } else {
         char buffer[8192];
         ssize_t n = 0;
-        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        while (text.size() <= maxBytes && ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)))
             if (n > 0) text.append(buffer, size_t(n));
         if (n < 0) why = std::strerror(errno);
+        if (text.size() > maxBytes) why = "it is larger than " + std::to_string(maxBytes >> 20) + " MiB";
     }
     ::close(fd);
     if (!why.empty()) return std::nullopt;
@@ -79,7 +83,7 @@ std::optional<std::string> readInput(const std::string& path, std::string& why) 
 std::variant<std::vector<ScriptCommand>, int> readScript(const std::string& path) {
     if (path.empty()) return std::vector<ScriptCommand>{};
     std::string why;
-    std::optional<std::string> text = readInput(path, why);
+    std::optional<std::string> text = readInput(path, kMaxScriptBytes, why);
     if (!text) return inputError("cannot read script '" + path + "': " + why);
     auto parsed = parseScript(*text, path);
     if (auto* error = std::get_if<std::string>(&parsed)) return inputError(*error);
@@ -136,8 +140,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillmere: no usable resource folder; searched %s\n", searched.c_str());
         return 1;
     }
-    if (!cl.headless && eng::missingDisplay()) {
-        std::fputs("quillmere: there is no display to open a window on; --headless runs without one\n", stderr);
+    if (std::optional<std::string> why = cl.headless ? std::nullopt : eng::missingDisplay()) {
+        std::fprintf(stderr, "quillmere: there is no display to open a window on (%s); --headless runs without one\n",
+                     why->c_str());
         return 1;
     }
     eng::setSharedResourceRoot(resources.found);

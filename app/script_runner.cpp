@@ -62,6 +62,10 @@ int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& com
                 break;
             case Kind::State:
                 out << currentStateLine() << '\n' << std::flush;
+                if (!out) {
+                    std::cerr << "quillmere: " << scriptName << ":" << c.line << ": cannot write the state line\n";
+                    return 2;
+                }
                 break;
             case Kind::Screenshot: {
                 std::string why;

@@ -12,6 +12,6 @@
 void settle(eng::HeadlessRunner& runner);
 // Runs every command in order; state lines go to `out`. Returns the exit
 // status: 2, with a message "NAME:LINE: ..." on stderr, when a screenshot
-// cannot be written whole.
+// cannot be written whole or a state line cannot be written at all.
 int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& commands, std::ostream& out,
               const std::string& scriptName = "script");

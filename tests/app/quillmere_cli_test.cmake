@@ -89,6 +89,17 @@ if(NOT count EQUAL 1)
   message(FATAL_ERROR "nothing after the failed screenshot may run: ${out}")
 endif()
 
+execute_process(COMMAND ${QUILLMERE} --headless --data-dir ${WORK}/data --script ${WORK}/steps.txt
+                RESULT_VARIABLE status OUTPUT_FILE /dev/full ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL 2 OR NOT err MATCHES "steps.txt:1: cannot write the state line")
+  message(FATAL_ERROR "state lines that cannot be written must exit with 2 and name the line (${status}): ${err}")
+endif()
+
+run_quillmere(status out err --headless --script /dev/zero)
+if(NOT status EQUAL 2 OR NOT err MATCHES "cannot read script '/dev/zero': it is larger than")
+  message(FATAL_ERROR "an endless script must exit with 2 and say so (${status}): ${err}")
+endif()
+
 # The program's own resource folder sits beside it: a copy of the program
 # with a folder of its own shows what it does with a missing or damaged one.
 set(LONE ${WORK}/lone)
