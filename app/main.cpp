@@ -1,17 +1,24 @@
 // quillmere: the game in a window, or headless for tests, tools and replays.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/command_line.h"
+#include "app/level_file_check.h"
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "engine/backend/desktop_runner.h"
 #include "engine/backend/headless_runner.h"
 #include "engine/base/random.h"
+#include "engine/media/file_system.h"
+#include "engine/media/resource_folder.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
 #include "game/cannon/CannonFeed.h"
@@ -30,28 +37,80 @@ std::string resourceRoot(const char* argv0) {
     return (exe.parent_path() / "resources").string();
 }
 
+// Files every resource folder of the game holds: the loading screen's pictures
+// and the first level.
+const std::vector<std::string> kResourceMarkers = {"res/bg.jpg", "res/icon.png", "levelData/levelData1.json"};
+
 int usageError(const std::string& message) {
     std::fprintf(stderr, "quillmere: %s\n%s", message.c_str(), kUsage);
     return 2;
 }
 
-int runHeadless(const CommandLine& cl, QuillmereApp& app) {
-    std::vector<ScriptCommand> commands;
-    if (!cl.scriptFile.empty()) {
-        std::ifstream in(cl.scriptFile, std::ios::binary);
-        if (!in) return usageError("cannot read script '" + cl.scriptFile + "'");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = parseScript(text.str(), cl.scriptFile);
-        if (auto* error = std::get_if<std::string>(&parsed)) {
-            std::fprintf(stderr, "quillmere: %s\n", error->c_str());
-            return 2;
-        }
-        commands = std::get<std::vector<ScriptCommand>>(parsed);
+int inputError(const std::string& message) {
+    std::fprintf(stderr, "quillmere: %s\n", message.c_str());
+    return 2;
+}
+
+// Far beyond any script a person or tool writes; /dev/zero is not one.
+constexpr size_t kMaxScriptBytes = 16u << 20;
+
+// The whole of a file named on the command line, or nothing with the reason
+// in `why`. A pipe will do (--script <(...)); a folder will not.
+std::optional<std::string> readInput(const std::string& path, size_t maxBytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return std::nullopt;
     }
+    std::string text;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        why = "it is a folder";
+    } else {
+        char buffer[8192];
+        ssize_t n = 0;
+        while (text.size() <= maxBytes && ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)))
+            if (n > 0) text.append(buffer, size_t(n));
+        if (n < 0) why = std::strerror(errno);
+        if (text.size() > maxBytes) why = "it is larger than " + std::to_string(maxBytes >> 20) + " MiB";
+    }
+    ::close(fd);
+    if (!why.empty()) return std::nullopt;
+    return text;
+}
+
+// The script's commands, or the exit status of a script that cannot run.
+std::variant<std::vector<ScriptCommand>, int> readScript(const std::string& path) {
+    if (path.empty()) return std::vector<ScriptCommand>{};
+    std::string why;
+    std::optional<std::string> text = readInput(path, kMaxScriptBytes, why);
+    if (!text) return inputError("cannot read script '" + path + "': " + why);
+    auto parsed = parseScript(*text, path);
+    if (auto* error = std::get_if<std::string>(&parsed)) return inputError(*error);
+    return std::get<std::vector<ScriptCommand>>(parsed);
+}
+
+// The level file's full path, or the exit status when it is no level.
+std::variant<std::string, int> checkLevelFile(const std::string& path) {
+    std::error_code ec;
+    const std::string full = std::filesystem::absolute(path, ec).string();
+    const std::filesystem::file_status status = std::filesystem::status(full, ec);
+    std::optional<std::string> text = eng::FileSystem::readFile(full);
+    if (!text) {
+        const char* why = !std::filesystem::exists(status)       ? "not found"
+                          : std::filesystem::is_directory(status) ? "it is a folder"
+                          : std::filesystem::is_regular_file(status) ? "it cannot be read"
+                                                                    : "it is not a regular file";
+        return usageError("cannot read level file '" + path + "': " + why);
+    }
+    if (std::optional<std::string> problem = levelFileProblem(*text, path)) return inputError(*problem);
+    return full;
+}
+
+int runHeadless(const CommandLine& cl, QuillmereApp& app, const std::vector<ScriptCommand>& commands) {
     eng::HeadlessRunner runner(cl.screen.value_or(eng::Size{768, 1365}));
     runner.launch(app);
-    return runScript(runner, commands, std::cout);
+    return runScript(runner, commands, std::cout, cl.scriptFile);
 }
 
 }  // namespace
@@ -64,22 +123,35 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    eng::setSharedResourceRoot(resourceRoot(argv[0]));
+    // Bad input stops the program (status 2) before anything starts; so does
+    // a program that cannot run here (status 1).
+    auto script = readScript(cl.scriptFile);
+    if (auto* status = std::get_if<int>(&script)) return *status;
+    std::string levelFile;
+    if (!cl.levelFile.empty()) {
+        auto checked = checkLevelFile(cl.levelFile);
+        if (auto* status = std::get_if<int>(&checked)) return *status;
+        levelFile = std::get<std::string>(checked);
+    }
+    const eng::ResourceFolderSearch resources = eng::findResourceFolder({resourceRoot(argv[0])}, kResourceMarkers);
+    if (resources.found.empty()) {
+        std::string searched;
+        for (const std::string& folder : resources.passedOver) searched += (searched.empty() ? "" : ", ") + folder;
+        std::fprintf(stderr, "quillmere: no usable resource folder; searched %s\n", searched.c_str());
+        return 1;
+    }
+    if (std::optional<std::string> why = cl.headless ? std::nullopt : eng::missingDisplay()) {
+        std::fprintf(stderr, "quillmere: there is no display to open a window on (%s); --headless runs without one\n",
+                     why->c_str());
+        return 1;
+    }
+    eng::setSharedResourceRoot(resources.found);
     eng::openSharedSettings(cl.dataDir.empty() ? eng::SettingsStore::defaultFolder() : cl.dataDir);
     if (cl.seed) eng::seedSharedRandom(*cl.seed);
     CannonFeed::set(cl.cannon);
-    if (cl.level > 0) {
-        std::string levelFile;
-        if (!cl.levelFile.empty()) {
-            std::error_code ec;
-            levelFile = std::filesystem::absolute(cl.levelFile, ec).string();
-            if (ec || !std::filesystem::is_regular_file(levelFile, ec))
-                return usageError("cannot read level file '" + cl.levelFile + "'");
-        }
-        Loading::startLevelAfterLoading(cl.level, levelFile);
-    }
+    if (cl.level > 0) Loading::startLevelAfterLoading(cl.level, levelFile);
     QuillmereApp app;
-    if (cl.headless) return runHeadless(cl, app);
+    if (cl.headless) return runHeadless(cl, app, std::get<std::vector<ScriptCommand>>(script));
     setHostBridge(std::make_unique<DesktopHostBridge>());
     return eng::runDesktop(app, {cl.screen.value_or(eng::Size{}), 0});
 }

@@ -49,11 +49,14 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
         } else if (word == "frames") {
             in >> c.frames;
             if (in.fail() || c.frames < 0 || !atEnd(in)) return fail("'frames' needs a count");
+            if (c.frames > kMaxScriptFrames)
+                return fail("'frames' runs at most " + std::to_string(kMaxScriptFrames) + " frames (one day)");
             c.kind = ScriptCommand::Kind::Frames;
         } else if (word == "seconds") {
             in >> c.seconds;
             if (in.fail() || !std::isfinite(c.seconds) || c.seconds < 0 || !atEnd(in))
                 return fail("'seconds' needs a duration");
+            if (c.seconds > kMaxScriptSeconds) return fail("'seconds' runs at most 86400 seconds (one day)");
             c.kind = ScriptCommand::Kind::Seconds;
         } else if (word == "settle") {
             if (!atEnd(in)) return fail("'settle' takes nothing");

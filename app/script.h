@@ -2,7 +2,7 @@
 // Headless scripts: one command a line, '#' starts a comment.
 //   tap X Y | down X Y | move X Y | up X Y   touches at design coordinates
 //   key back                                 the back key, pressed and released
-//   frames N | seconds S                     let time pass
+//   frames N | seconds S                     let time pass, at most one day each
 //   settle                                   run until the board is idle (at most 20 s)
 //   shoot X Y                                tap, then settle
 //   state                                    print the state line
@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+
+// One day of frames at 60 a second: the most one 'frames' or 'seconds' may ask for.
+constexpr long kMaxScriptFrames = 24L * 60 * 60 * 60;
+constexpr double kMaxScriptSeconds = 24.0 * 60 * 60;
 
 struct ScriptCommand {
     enum class Kind { Tap, Down, Move, Up, KeyBack, Frames, Seconds, Settle, Shoot, State, Screenshot };

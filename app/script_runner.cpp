@@ -23,7 +23,8 @@ void settle(eng::HeadlessRunner& runner) {
     }
 }
 
-int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& commands, std::ostream& out) {
+int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& commands, std::ostream& out,
+              const std::string& scriptName) {
     using Kind = ScriptCommand::Kind;
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
@@ -61,13 +62,21 @@ int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& com
                 break;
             case Kind::State:
                 out << currentStateLine() << '\n' << std::flush;
-                break;
-            case Kind::Screenshot:
-                if (!runner.saveScreenshot(c.file)) {
-                    std::cerr << "quillmere: line " << c.line << ": cannot write screenshot '" << c.file << "'\n";
+                if (!out) {
+                    std::cerr << "quillmere: " << scriptName << ":" << c.line << ": cannot write the state line\n";
                     return 2;
                 }
                 break;
+            case Kind::Screenshot: {
+                std::string why;
+                if (!runner.saveScreenshot(c.file, &why)) {
+                    out << std::flush;
+                    std::cerr << "quillmere: " << scriptName << ":" << c.line << ": cannot write screenshot '"
+                              << c.file << "': " << why << '\n';
+                    return 2;
+                }
+                break;
+            }
         }
         // The game closed itself (the back key on the title screen).
         if (eng::quitRequested()) break;

@@ -9,7 +9,7 @@ packages=(
   libchipmunk-dev rapidjson-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev libjpeg-dev libvorbis-dev libfreetype-dev libstb-dev fonts-quicksand
-  default-jdk-headless xdg-utils
+  default-jdk-headless xdg-utils xvfb xauth
 )
 
 missing=()

@@ -1,15 +1,18 @@
 #include "engine/backend/desktop_runner.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <memory>
 #include <string>
 
-#include <SDL_image.h>
-
 #include "engine/audio/mixer_audio.h"
 #include "engine/audio/shared_audio.h"
+#include "engine/backend/png_file.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
@@ -26,11 +29,13 @@ void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
-        IMG_SavePNG(shot, path.c_str()) == 0)
+    std::string error;
+    if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
+        error = SDL_GetError();
+    if (error.empty() && writePngFile(shot, path, error))
         logWarning("screenshot saved to '%s'", path.c_str());
     else
-        logWarning("cannot save screenshot '%s': %s", path.c_str(), SDL_GetError());
+        logWarning("cannot save screenshot '%s': %s", path.c_str(), error.c_str());
     if (shot) SDL_FreeSurface(shot);
 }
 
@@ -156,7 +161,42 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, bool& mouseDown) {
     }
 }
 
+// SDL's drivers that show nothing; with no display SDL falls back to them.
+bool isStandInDriver(const char* name) {
+    std::string lower = name ? name : "";
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "offscreen" || lower == "dummy" || lower == "evdev";
+}
+
+// Runs `probe` with stderr shut: a video driver that finds no display may
+// print its own complaint (libwayland does), and the caller says it better.
+template <class Probe>
+auto withStderrShut(Probe probe) {
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && sink >= 0) ::dup2(sink, STDERR_FILENO);
+    auto result = probe();
+    std::fflush(stderr);
+    if (saved >= 0) {
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    if (sink >= 0) ::close(sink);
+    return result;
+}
+
 }  // namespace
+
+std::optional<std::string> missingDisplay() {
+    if (withStderrShut([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0) return std::string(SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!isStandInDriver(driver) || (asked && *asked)) return std::nullopt;
+    const std::string missing = std::string("SDL found only its '") + (driver ? driver : "") + "' driver";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return missing;
+}
 
 void requestQuit() { g_quit = true; }
 void clearQuitRequest() { g_quit = false; }
@@ -167,6 +207,12 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     g_quit = false;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logWarning("cannot start SDL: %s", SDL_GetError());
+        return 1;
+    }
+    // A window nobody can see would run until killed.
+    if (std::optional<std::string> why = missingDisplay()) {
+        logWarning("no display to open a window on: %s", why->c_str());
+        SDL_Quit();
         return 1;
     }
     int status = 0;

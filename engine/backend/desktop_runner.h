@@ -5,6 +5,7 @@
 // hook. Frames are paced to the stage's frame interval. Closing the window
 // ends the program.
 
+#include <optional>
 #include <string>
 
 #include "engine/backend/app_hooks.h"
@@ -19,8 +20,17 @@ struct DesktopConfig {
     long maxFrames = 0;
 };
 
-// Runs until the window is closed or the game asks to quit; returns the exit status.
+// Runs until the window is closed or the game asks to quit; returns the exit
+// status. Without a display (see missingDisplay) it opens nothing and returns 1.
 int runDesktop(AppHooks& hooks, const DesktopConfig& config);
+
+// Why no window can be shown here, or nothing when one can. With no display
+// SDL falls back to drivers that show nothing (offscreen, dummy); those count
+// as a display only when SDL_VIDEODRIVER asks for one by name, as tests do.
+// When there is a display, SDL's video stays started for runDesktop: a
+// display whose last client leaves may reset itself (Xvfb does) and turn
+// away the window that comes next.
+std::optional<std::string> missingDisplay();
 
 // Ends the desktop loop after the current frame.
 void requestQuit();

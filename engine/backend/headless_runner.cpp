@@ -1,12 +1,14 @@
 #include "engine/backend/headless_runner.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/audio/shared_audio.h"
 #include "engine/backend/desktop_runner.h"
+#include "engine/backend/png_file.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -63,13 +65,14 @@ bool HeadlessRunner::renderOffscreen() {
     return true;
 }
 
-bool HeadlessRunner::saveScreenshot(const std::string& path) {
-    if (!renderOffscreen()) return false;
-    if (IMG_SavePNG(target_, path.c_str()) != 0) {
-        logWarning("cannot write screenshot '%s': %s", path.c_str(), IMG_GetError());
-        return false;
-    }
-    return true;
+bool HeadlessRunner::saveScreenshot(const std::string& path, std::string* why) {
+    std::string error = "there is nothing to draw into";
+    if (renderOffscreen() && writePngFile(target_, path, error)) return true;
+    if (why)
+        *why = error;
+    else
+        logWarning("cannot write screenshot '%s': %s", path.c_str(), error.c_str());
+    return false;
 }
 
 void HeadlessRunner::launch(AppHooks& hooks) { hooks.launched(); }
@@ -80,7 +83,9 @@ void HeadlessRunner::stepFrames(long frames) {
 }
 
 void HeadlessRunner::stepSeconds(double seconds) {
-    stepFrames(static_cast<long>(std::ceil(seconds / kFrameSeconds - 1e-6)));
+    assert(std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxStepSeconds && "scripts check their durations");
+    if (!(seconds > 0)) return;  // NaN too
+    stepFrames(static_cast<long>(std::ceil(std::min(seconds, kMaxStepSeconds) / kFrameSeconds - 1e-6)));
 }
 
 Size HeadlessRunner::openView(const std::string&) { return screen_; }

@@ -27,8 +27,10 @@ public:
     // Runs the start-up hook.
     void launch(AppHooks& hooks);
     void stepFrames(long frames);
-    // Whole frames until at least this much virtual time has passed.
+    // Whole frames until at least this much virtual time has passed, from 0
+    // to kMaxStepSeconds.
     void stepSeconds(double seconds);
+    static constexpr double kMaxStepSeconds = 24 * 60 * 60;
 
     void touchDown(Vec2 world) { Stage::shared().queueTouch(TouchPhase::Began, world); }
     void touchMove(Vec2 world) { Stage::shared().queueTouch(TouchPhase::Moved, world); }
@@ -40,8 +42,9 @@ public:
 
     // Draws the current frame offscreen; false when there is no offscreen surface.
     bool renderOffscreen();
-    // Draws the current frame offscreen and writes it as a PNG.
-    bool saveScreenshot(const std::string& path);
+    // Draws the current frame offscreen and writes it as a PNG, whole or not
+    // at all. On failure the reason goes to `why`, or out as a warning.
+    bool saveScreenshot(const std::string& path, std::string* why = nullptr);
     // Draw calls of the last frame drawn offscreen.
     int lastDrawCalls() const { return lastDrawCalls_; }
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/property_list.h"
 #include "engine/media/shared_files.h"
 
@@ -29,7 +29,7 @@ size_t AnimationCache::addFile(const std::string& plistName) {
     const PlistValue* list = root ? root->find("animations") : nullptr;
     if (root && (!list || list->type != PlistValue::Type::Dict)) error = "no \"animations\" dictionary";
     if (!error.empty()) {
-        logWarning("animation file '%s': %s", plistName.c_str(), error.c_str());
+        warnOnce("animation file '%s': %s", plistName.c_str(), error.c_str());
         return 0;
     }
     std::vector<std::pair<std::string, Ref<Animation>>> parsed;
@@ -40,18 +40,25 @@ size_t AnimationCache::addFile(const std::string& plistName) {
         // Written to fail on NaN too: every count kept must convert to unsigned.
         if (!names || names->type != PlistValue::Type::Array || delay <= 0 ||
             !(loops >= 1 && loops <= double(std::numeric_limits<unsigned>::max()))) {
-            logWarning("animation file '%s': animation '%s' needs frames, a delay above 0 and loops from 1 to %u",
-                       plistName.c_str(), name.c_str(), std::numeric_limits<unsigned>::max());
+            warnOnce("animation file '%s': animation '%s' needs frames, a delay above 0 and loops from 1 to %u",
+                     plistName.c_str(), name.c_str(), std::numeric_limits<unsigned>::max());
             return 0;
         }
         std::vector<Ref<SpriteFrame>> frames;
+        const std::string* firstMissing = nullptr;
+        size_t missing = 0;
         for (const PlistValue& frameName : names->array) {
-            SpriteFrame* f = SpriteFrameCache::shared().frame(frameName.text);
-            if (f)
+            if (SpriteFrame* f = SpriteFrameCache::shared().frame(frameName.text))
                 frames.emplace_back(f);
-            else
-                logWarning("animation '%s': frame '%s' is not loaded", name.c_str(), frameName.text.c_str());
+            else if (!missing++)
+                firstMissing = &frameName.text;
         }
+        // One line for the animation: a sheet that failed leaves all its frames out.
+        if (missing == 1)
+            warnOnce("animation '%s': frame '%s' is not loaded", name.c_str(), firstMissing->c_str());
+        else if (missing > 1)
+            warnOnce("animation '%s': %zu of its frames are not loaded, '%s' the first", name.c_str(), missing,
+                     firstMissing->c_str());
         parsed.emplace_back(name, Animation::create(std::move(frames), float(delay), unsigned(loops)));
     }
     for (auto& [name, a] : parsed) animations_[name] = a;
@@ -65,6 +72,9 @@ Animation* AnimationCache::animation(const std::string& name) const {
 
 void AnimationCache::add(const std::string& name, Animation* a) { animations_[name] = a; }
 
-void AnimationCache::clear() { animations_.clear(); }
+void AnimationCache::clear() {
+    animations_.clear();
+    forgetToldWarnings();
+}
 
 }  // namespace eng

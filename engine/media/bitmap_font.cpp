@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/shared_files.h"
 
 namespace eng {
@@ -63,12 +63,12 @@ BitmapFont* BitmapFont::load(const std::string& fntName) {
     std::string path = sharedFiles().fullPath(fntName);
     std::optional<std::string> text = path.empty() ? std::nullopt : sharedFiles().readText(path);
     if (!text) {
-        logWarning("font '%s' not found", fntName.c_str());
+        warnOnce("font '%s' not found", fntName.c_str());
         return nullptr;
     }
     std::string error;
     BitmapFont* font = parse(*text, std::filesystem::path(path).parent_path().string(), error);
-    if (!font) logWarning("font '%s': %s", fntName.c_str(), error.c_str());
+    if (!font) warnOnce("font '%s': %s", fntName.c_str(), error.c_str());
     return font;
 }
 
@@ -159,6 +159,11 @@ BitmapFont* FontCache::get(const std::string& fntName) {
     BitmapFont* f = BitmapFont::load(fntName);
     if (f) fonts_.emplace(fntName, f);
     return f;
+}
+
+void FontCache::clear() {
+    fonts_.clear();
+    forgetToldWarnings();
 }
 
 }  // namespace eng

@@ -46,7 +46,7 @@ class FontCache {
 public:
     static FontCache& shared();
     BitmapFont* get(const std::string& fntName);
-    void clear() { fonts_.clear(); }
+    void clear();
 
 private:
     std::unordered_map<std::string, Ref<BitmapFont>> fonts_;

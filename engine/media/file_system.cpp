@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 
 namespace eng {
 namespace {
@@ -49,20 +49,24 @@ bool FileSystem::exists(const std::string& name) const { return !fullPath(name).
 std::optional<std::string> FileSystem::readText(const std::string& name) const {
     std::string path = fullPath(name);
     if (path.empty()) {
-        logWarning("file system: '%s' not found under '%s' or its %zu search paths", name.c_str(),
-                   resourceRoot_.c_str(), searchPaths_.size());
+        warnOnce("file system: '%s' not found under '%s' or its %zu search paths", name.c_str(),
+                 resourceRoot_.c_str(), searchPaths_.size());
         return std::nullopt;
     }
+    std::optional<std::string> bytes = readFile(path);
+    if (!bytes) warnOnce("file system: cannot read '%s'", path.c_str());
+    return bytes;
+}
+
+std::optional<std::string> FileSystem::readFile(const std::string& path) {
+    if (!isRegularFile(path)) return std::nullopt;
     // istream::read turns a failing read into badbit; an istreambuf_iterator
     // would let the library's exception escape instead.
     std::ifstream in(path, std::ios::binary);
     std::string bytes;
     char buffer[8192];
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    if (!in.is_open() || in.bad()) {
-        logWarning("file system: cannot read '%s'", path.c_str());
-        return std::nullopt;
-    }
+    if (!in.is_open() || in.bad()) return std::nullopt;
     return bytes;
 }
 

@@ -24,6 +24,9 @@ public:
     // The whole file found for name, byte for byte; logs a warning and
     // returns nullopt when it is missing or cannot be read.
     std::optional<std::string> readText(const std::string& name) const;
+    // The whole file at exactly this path (no search), or nullopt when it is
+    // not a regular file or cannot be read; warns nothing.
+    static std::optional<std::string> readFile(const std::string& path);
 
     const std::string& resourceRoot() const { return resourceRoot_; }
     // The added folders in search order, relative ones already joined to the

@@ -43,9 +43,15 @@ std::optional<Size> jpegSize(std::string_view b) {
 
 }  // namespace
 
+std::optional<ImageHeader> readImageHeader(std::string_view fileBytes) {
+    if (auto s = pngSize(fileBytes)) return ImageHeader{ImageFormat::Png, *s};
+    if (auto s = jpegSize(fileBytes)) return ImageHeader{ImageFormat::Jpeg, *s};
+    return std::nullopt;
+}
+
 std::optional<Size> imageSize(std::string_view fileBytes) {
-    if (auto s = pngSize(fileBytes)) return s;
-    return jpegSize(fileBytes);
+    std::optional<ImageHeader> header = readImageHeader(fileBytes);
+    return header ? std::optional<Size>(header->size) : std::nullopt;
 }
 
 }  // namespace eng

@@ -9,7 +9,15 @@
 
 namespace eng {
 
+enum class ImageFormat { Png, Jpeg };
+
+struct ImageHeader {
+    ImageFormat format;
+    Size size;  // as the header claims it; nothing is decoded
+};
+
 // Nothing when the bytes are neither a PNG nor a JPEG with a frame header.
+std::optional<ImageHeader> readImageHeader(std::string_view fileBytes);
 std::optional<Size> imageSize(std::string_view fileBytes);
 
 }  // namespace eng

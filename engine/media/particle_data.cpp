@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/shared_files.h"
 
 namespace eng {
@@ -131,14 +131,14 @@ std::optional<ParticleData> parseParticleData(const PlistValue& root, std::strin
 std::optional<ParticleData> readParticleFile(const std::string& plistName) {
     std::optional<std::string> text = sharedFiles().readText(plistName);
     if (!text) {
-        logWarning("particle file '%s' cannot be read", plistName.c_str());
+        warnOnce("particle file '%s' cannot be read", plistName.c_str());
         return std::nullopt;
     }
     std::string error;
     std::optional<PlistValue> root = parsePropertyList(*text, error);
     std::optional<ParticleData> data = root ? parseParticleData(*root, error) : std::nullopt;
     if (!data) {
-        logWarning("particle file '%s': %s", plistName.c_str(), error.c_str());
+        warnOnce("particle file '%s': %s", plistName.c_str(), error.c_str());
         return std::nullopt;
     }
     data->textureName = (std::filesystem::path(plistName).parent_path() / data->textureName).string();
@@ -159,6 +159,9 @@ std::shared_ptr<const ParticleData> ParticleDataCache::get(const std::string& pl
     return shared;
 }
 
-void ParticleDataCache::clear() { files_.clear(); }
+void ParticleDataCache::clear() {
+    files_.clear();
+    forgetToldWarnings();
+}
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/shared_files.h"
 
 namespace eng {
@@ -228,7 +228,7 @@ std::optional<TextureAtlas> parseAtlas(std::string_view text, std::string& error
 std::optional<TextureAtlas> loadAtlas(const std::string& atlasName) {
     const std::string path = sharedFiles().fullPath(atlasName);
     if (path.empty()) {
-        logWarning("atlas '%s' not found", atlasName.c_str());
+        warnOnce("atlas '%s' not found", atlasName.c_str());
         return std::nullopt;
     }
     std::optional<std::string> text = sharedFiles().readText(path);
@@ -250,7 +250,7 @@ std::optional<TextureAtlas> loadAtlas(const std::string& atlasName) {
     }
     if (atlas && error.empty()) checkPages(*atlas, error);
     if (!error.empty()) {
-        logWarning("atlas '%s': %s", atlasName.c_str(), error.c_str());
+        warnOnce("atlas '%s': %s", atlasName.c_str(), error.c_str());
         return std::nullopt;
     }
     return atlas;

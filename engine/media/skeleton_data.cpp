@@ -10,7 +10,7 @@
 #include <limits>
 #include <map>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/shared_files.h"
 
 namespace eng {
@@ -383,26 +383,29 @@ std::shared_ptr<const SkeletonData> loadSkeleton(const std::string& jsonName, co
     if (auto it = cache().find(key); it != cache().end()) return it->second;
 
     if (!sharedFiles().exists(jsonName)) {
-        logWarning("skeleton '%s' not found", jsonName.c_str());
+        warnOnce("skeleton '%s' not found", jsonName.c_str());
         return nullptr;
     }
     std::optional<std::string> json = sharedFiles().readText(jsonName);
     if (!json) return nullptr;
     std::optional<TextureAtlas> atlas = loadAtlas(atlasName);
     if (!atlas) {
-        logWarning("skeleton '%s' has no usable atlas '%s'", jsonName.c_str(), atlasName.c_str());
+        warnOnce("skeleton '%s' has no usable atlas '%s'", jsonName.c_str(), atlasName.c_str());
         return nullptr;
     }
     std::string error;
     std::shared_ptr<const SkeletonData> data = parseSkeleton(*json, *atlas, scale, error);
     if (!data) {
-        logWarning("skeleton '%s': %s", jsonName.c_str(), error.c_str());
+        warnOnce("skeleton '%s': %s", jsonName.c_str(), error.c_str());
         return nullptr;
     }
     cache()[key] = data;
     return data;
 }
 
-void clearSkeletonCache() { cache().clear(); }
+void clearSkeletonCache() {
+    cache().clear();
+    forgetToldWarnings();
+}
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/property_list.h"
 #include "engine/media/shared_files.h"
 
@@ -36,7 +36,7 @@ size_t SpriteFrameCache::addSheet(const std::string& plistName, const std::strin
     const PlistValue* frames = root ? root->find("frames") : nullptr;
     if (root && (!frames || frames->type != PlistValue::Type::Dict)) error = "no \"frames\" dictionary";
     if (!error.empty()) {
-        logWarning("sprite sheet '%s': %s", plistName.c_str(), error.c_str());
+        warnOnce("sprite sheet '%s': %s", plistName.c_str(), error.c_str());
         return 0;
     }
     std::string textureFile = textureName;
@@ -47,7 +47,7 @@ size_t SpriteFrameCache::addSheet(const std::string& plistName, const std::strin
     }
     Texture* texture = textureFile.empty() ? nullptr : TextureCache::shared().get(textureFile);
     if (!texture) {
-        logWarning("sprite sheet '%s': its texture '%s' is missing", plistName.c_str(), textureFile.c_str());
+        warnOnce("sprite sheet '%s': its texture '%s' is missing", plistName.c_str(), textureFile.c_str());
         return 0;
     }
     // Check every frame first: a sheet loads whole or not at all.
@@ -58,14 +58,14 @@ size_t SpriteFrameCache::addSheet(const std::string& plistName, const std::strin
         std::optional<Vec2> source = parsePlistPoint(f.textOr("sourceSize", ""));
         const bool rotated = f.flagOr("rotated", false);
         if (!rect || !offset) {
-            logWarning("sprite sheet '%s': frame '%s' has no valid rectangle or offset", plistName.c_str(), name.c_str());
+            warnOnce("sprite sheet '%s': frame '%s' has no valid rectangle or offset", plistName.c_str(), name.c_str());
             return 0;
         }
         Size stored = rotated ? Size{rect->size.height, rect->size.width} : rect->size;
         // Asks for inside rather than outside, so that a NaN place fails too.
         if (!(rect->minX() >= 0 && rect->minY() >= 0 && rect->minX() + stored.width <= texture->size().width &&
               rect->minY() + stored.height <= texture->size().height)) {
-            logWarning("sprite sheet '%s': frame '%s' lies outside its texture", plistName.c_str(), name.c_str());
+            warnOnce("sprite sheet '%s': frame '%s' lies outside its texture", plistName.c_str(), name.c_str());
             return 0;
         }
         Size original = source ? Size{source->x, source->y} : rect->size;
@@ -82,6 +82,9 @@ SpriteFrame* SpriteFrameCache::frame(const std::string& name) const {
 
 void SpriteFrameCache::addFrame(const std::string& name, SpriteFrame* f) { frames_[name] = f; }
 
-void SpriteFrameCache::clear() { frames_.clear(); }
+void SpriteFrameCache::clear() {
+    frames_.clear();
+    forgetToldWarnings();
+}
 
 }  // namespace eng

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <set>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/image_size.h"
 #include "engine/media/shared_files.h"
 
@@ -16,24 +18,40 @@ std::set<const Texture*>& uploadedTextures() {
     static std::set<const Texture*> set;
     return set;
 }
+
+// Why an image of this claimed size is refused, or an empty string.
+std::string refusedSize(Size size, int maxWidth, int maxHeight, const char* limit) {
+    if (size.width >= 1 && size.height >= 1 && size.width <= float(maxWidth) && size.height <= float(maxHeight))
+        return {};
+    char text[160];
+    std::snprintf(text, sizeof text, "is %.0f x %.0f pixels, %s is %d x %d", double(size.width), double(size.height),
+                  limit, maxWidth, maxHeight);
+    return text;
+}
+
 }  // namespace
 
 Texture* Texture::load(const std::string& name) {
     std::string path = sharedFiles().fullPath(name);
     if (path.empty()) {
-        logWarning("texture '%s' not found", name.c_str());
+        warnOnce("texture '%s' not found", name.c_str());
         return nullptr;
     }
     std::optional<std::string> bytes = sharedFiles().readText(path);
-    std::optional<Size> size = bytes ? imageSize(*bytes) : std::nullopt;
-    if (!size) {
-        logWarning("texture '%s' is not a PNG or JPEG image", name.c_str());
+    std::optional<ImageHeader> header = bytes ? readImageHeader(*bytes) : std::nullopt;
+    if (!header) {
+        warnOnce("texture '%s' is not a PNG or JPEG image", name.c_str());
+        return nullptr;
+    }
+    if (std::string why = refusedSize(header->size, kMaxTextureSide, kMaxTextureSide, "the largest allowed");
+        !why.empty()) {
+        warnOnce("texture '%s' %s: refused", name.c_str(), why.c_str());
         return nullptr;
     }
     auto* t = new Texture();
     t->name_ = name;
     t->path_ = path;
-    t->size_ = *size;
+    t->size_ = header->size;
     return t;
 }
 
@@ -52,21 +70,55 @@ Texture::~Texture() {
 
 SDL_Surface* Texture::pixels() const {
     if (surface_ || decodeFailed_) return surface_;
-    SDL_Surface* loaded = IMG_Load(path_.c_str());
+    decodeFailed_ = true;
+    // The bytes decoded are the bytes whose header is checked here: the file
+    // may have changed since it was loaded.
+    std::optional<std::string> bytes = FileSystem::readFile(path_);
+    if (!bytes) {
+        warnOnce("texture '%s' cannot be decoded: '%s' cannot be read", name_.c_str(), path_.c_str());
+        return nullptr;
+    }
+    std::optional<ImageHeader> header = readImageHeader(*bytes);
+    if (!header || header->size != size_ || bytes->size() > size_t(INT_MAX)) {
+        warnOnce("texture '%s' cannot be decoded: the file changed since it was loaded", name_.c_str());
+        return nullptr;
+    }
+    // Decoded as the format its header names, so no other decoder reads it.
+    SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    SDL_Surface* loaded = in ? IMG_LoadTyped_RW(in, 1, header->format == ImageFormat::Png ? "PNG" : "JPG") : nullptr;
+    if (loaded && (loaded->w != int(size_.width) || loaded->h != int(size_.height))) {
+        warnOnce("texture '%s' cannot be decoded: its pixels are %d x %d, its header says %.0f x %.0f",
+                 name_.c_str(), loaded->w, loaded->h, double(size_.width), double(size_.height));
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
     if (loaded) {
         surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
     }
     if (!surface_) {
-        decodeFailed_ = true;
-        logWarning("texture '%s' cannot be decoded: %s", name_.c_str(), IMG_GetError());
+        warnOnce("texture '%s' cannot be decoded: %s", name_.c_str(), IMG_GetError());
+        return nullptr;
     }
+    decodeFailed_ = false;
     return surface_;
 }
 
 SDL_Texture* Texture::uploadedTo(SDL_Renderer* renderer) const {
     if (upload_ && uploadOwner_ == renderer) return upload_;
     dropUpload();
+    if (decodeFailed_) return nullptr;
+    SDL_RendererInfo info{};
+    if (!surface_ && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0) {
+        if (std::string why = refusedSize(size_, info.max_texture_width, info.max_texture_height,
+                                          "the renderer's largest texture");
+            !why.empty()) {
+            decodeFailed_ = true;
+            warnOnce("texture '%s' %s: refused", name_.c_str(), why.c_str());
+            return nullptr;
+        }
+    }
     SDL_Surface* p = pixels();
     if (!p) return nullptr;
     upload_ = SDL_CreateTextureFromSurface(renderer, p);
@@ -104,6 +156,9 @@ Texture* TextureCache::get(const std::string& name) {
     return t;
 }
 
-void TextureCache::clear() { textures_.clear(); }
+void TextureCache::clear() {
+    textures_.clear();
+    forgetToldWarnings();
+}
 
 }  // namespace eng

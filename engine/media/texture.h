@@ -1,7 +1,10 @@
 #pragma once
 // An image file as a texture. Its size is read from the file's header when
 // it is loaded; the pixels are decoded the first time something draws it,
-// so headless runs that never draw never decode.
+// so headless runs that never draw never decode. An image is refused before
+// any decoding when its header claims more than kMaxTextureSide pixels on a
+// side, or more than the renderer it is drawn with can hold: a few bytes of
+// header must not make the game allocate gigabytes.
 
 #include <string>
 #include <unordered_map>
@@ -17,8 +20,10 @@ namespace eng {
 
 class Texture : public RefCounted {
 public:
+    static constexpr int kMaxTextureSide = 8192;
+
     // A texture for a resource file; null (and a warning) when the file is
-    // missing or not a PNG or JPEG.
+    // missing, not a PNG or JPEG, or of a size that is refused.
     static Texture* load(const std::string& name);
     // A texture over pixels made in memory (taken over: freed with the texture).
     static Texture* fromSurface(SDL_Surface* surface, std::string label);
@@ -27,7 +32,8 @@ public:
     const std::string& name() const { return name_; }
     // The decoded pixels (RGBA), or null when they cannot be decoded.
     SDL_Surface* pixels() const;
-    // The pixels uploaded to this renderer, made on first use.
+    // The pixels uploaded to this renderer, made on first use; null when they
+    // cannot be decoded or are larger than the renderer's largest texture.
     SDL_Texture* uploadedTo(SDL_Renderer* renderer) const;
     // Forgets every upload to this renderer (it is about to go).
     static void forgetUploadsTo(SDL_Renderer* renderer);
@@ -46,7 +52,8 @@ private:
     mutable SDL_Renderer* uploadOwner_ = nullptr;
 };
 
-// Textures by resource name, loaded once and kept for the whole run.
+// Textures by resource name, loaded once and kept for the whole run. A name
+// that fails is tried again at its next use, but warns once.
 class TextureCache {
 public:
     static TextureCache& shared();

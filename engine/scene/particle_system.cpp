@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/media/media_warnings.h"
 
 namespace eng {
 namespace {
@@ -54,7 +54,7 @@ void ParticleSystem::load(const std::string& plistName) {
     if (!data) return;  // the reader has warned
     Texture* texture = TextureCache::shared().get(data->textureName);
     if (!texture) {
-        logWarning("particle file '%s': its texture '%s' is missing", plistName.c_str(), data->textureName.c_str());
+        warnOnce("particle file '%s': its texture '%s' is missing", plistName.c_str(), data->textureName.c_str());
         return;
     }
     data_ = std::move(data);

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/scene/canvas.h"
 
 namespace eng {
@@ -122,7 +122,8 @@ void SkeletonNode::draw(Canvas& canvas, const DrawState& state) const {
 
 const SkeletonAnimation* SkeletonNode::animationNamed(const std::string& name) const {
     const SkeletonAnimation* a = data_ ? data_->findAnimation(name) : nullptr;
-    if (!a) logWarning("skeleton '%s' has no animation '%s'", jsonName_.c_str(), name.c_str());
+    // A skeleton that did not load has warned already; its every animation is missing.
+    if (!a && data_) warnOnce("skeleton '%s' has no animation '%s'", jsonName_.c_str(), name.c_str());
     return a;
 }
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/base/log.h"
+#include "engine/media/media_warnings.h"
 #include "engine/scene/canvas.h"
 
 namespace eng {
@@ -37,7 +37,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* f = SpriteFrameCache::shared().frame(frameName);
     if (!f) {
-        logWarning("sprite frame '%s' is not loaded", frameName.c_str());
+        warnOnce("sprite frame '%s' is not loaded", frameName.c_str());
         return;
     }
     setSpriteFrame(f);

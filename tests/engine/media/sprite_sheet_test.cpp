@@ -2,6 +2,7 @@
 
 #include "engine/action/actions.h"
 #include "engine/media/image_size.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/property_list.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/media_fixture.h"
@@ -67,6 +68,7 @@ TEST_F(SpriteSheetTest, MalformedSheetsWarnAndLoadNothing) {
     };
     for (const Case& c : cases) {
         warnings.clear();
+        eng::forgetToldWarnings();  // each case is a damaged file of its own
         writeText("bad.plist", c.text);
         EXPECT_EQ(SpriteFrameCache::shared().addSheet("bad.plist", c.what == std::string("missing texture") ? "" : "t.png"),
                   0u)
@@ -147,6 +149,7 @@ TEST_F(SpriteSheetTest, AnimationLoopCountsOutsideOneToUnsignedMaxAreRefused) {
     for (const std::string loops : {"<real>1e35</real>", "<real>nan</real>", "<integer>4294967296</integer>",
                                     "<real>0.5</real>"}) {
         warnings.clear();
+        eng::forgetToldWarnings();  // each case is a damaged file of its own
         writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
                                  "<array/><key>delay</key><real>0.1</real><key>loops</key>" +
                                      loops + "</dict></dict></dict></plist>");
@@ -177,4 +180,14 @@ TEST(PropertyList, PointsAndRects) {
     EXPECT_EQ(v->numberOr("missing", -1), -1);
     EXPECT_TRUE(v->flagOr("b", false));
     EXPECT_FALSE(eng::parsePropertyList("<plist><dict><key>n</key><integer>x</integer></dict></plist>", error));
+}
+
+TEST_F(SpriteSheetTest, AnAnimationWithoutItsFramesWarnsOneLine) {
+    // Its sheet did not load: every frame is missing, the animation still plays nothing.
+    writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key><array>"
+                             "<string>a.png</string><string>b.png</string><string>c.png</string></array>"
+                             "<key>delay</key><real>0.1</real></dict></dict></dict></plist>");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(eng::AnimationCache::shared().addFile("anims.plist"), 1u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "animation 'spin': 3 of its frames are not loaded, 'a.png' the first");
 }
