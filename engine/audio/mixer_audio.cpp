@@ -42,6 +42,10 @@ MixerAudio::MixerAudio() {
         return;
     }
     Mix_AllocateChannels(kInitialChannels);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    frameBytes_ = Uint32(SDL_AUDIO_BITSIZE(format) / 8 * channels);
     hasDevice_ = true;
 }
 
@@ -108,6 +112,10 @@ Mix_Chunk* MixerAudio::effect(const std::string& name) {
     std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(path.c_str()));
     if (!chunk) {
         files_.reportUnusable(name, "effect", path, Mix_GetError());
+        return nullptr;
+    }
+    if (chunk->alen < frameBytes_) {
+        files_.reportUnusable(name, "effect", path, "it holds no sound");
         return nullptr;
     }
     return effects_.emplace(name, std::move(chunk)).first->second.get();

@@ -60,6 +60,8 @@ private:
 
     bool hasDevice_ = false;
     bool oggDecoder_ = false;
+    // One frame of the device's output: SDL_mixer refuses to play a shorter chunk.
+    Uint32 frameBytes_ = 0;
     SoundFileLookup files_;
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> effects_;
     std::unordered_map<std::string, std::unique_ptr<Mix_Music, FreeMusic>> tracks_;

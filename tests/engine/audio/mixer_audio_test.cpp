@@ -165,6 +165,19 @@ TEST_F(MixerAudioTest, MissingAndUndecodableFilesWarnOnceAndPlayNothing) {
     EXPECT_FALSE(audio->isMusicPlaying());
 }
 
+// SDL_mixer decodes a file without a sample in it, then refuses every play of it.
+TEST_F(MixerAudioTest, AnEffectWithoutASampleWarnsOnceAndPlaysNothing) {
+    writeTone("silent.wav", 0.0);
+    for (int round = 0; round < 3; ++round) {
+        audio->preloadEffect("silent.wav");
+        audio->playEffect("silent.wav");
+        audio->playEffect("silent.wav", true);
+    }
+    EXPECT_EQ(warningsAbout("silent.wav"), 1u);
+    EXPECT_EQ(warnings.size(), 1u) << warnings.back();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
 TEST_F(MixerAudioTest, ATrackThatCannotPlayLeavesTheCurrentOnePlaying) {
     writeTone("theme.wav", 1.0);
     audio->playMusic("theme.wav", true);
