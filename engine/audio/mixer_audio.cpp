@@ -109,7 +109,11 @@ Mix_Chunk* MixerAudio::effect(const std::string& name) {
     // Looked up even when silent, so missing files are still reported.
     const std::string path = files_.find(name, "effect");
     if (path.empty() || !hasDevice_) return nullptr;
-    std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(path.c_str()));
+    // The file is closed here, not by SDL_mixer: it leaves a file too short
+    // to tell its kind open.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    std::unique_ptr<Mix_Chunk, FreeChunk> chunk(file ? Mix_LoadWAV_RW(file, 0) : nullptr);
+    if (file) SDL_RWclose(file);
     if (!chunk) {
         files_.reportUnusable(name, "effect", path, Mix_GetError());
         return nullptr;

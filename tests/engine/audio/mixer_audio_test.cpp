@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -176,6 +177,22 @@ TEST_F(MixerAudioTest, AnEffectWithoutASampleWarnsOnceAndPlaysNothing) {
     EXPECT_EQ(warningsAbout("silent.wav"), 1u);
     EXPECT_EQ(warnings.size(), 1u) << warnings.back();
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+size_t openFiles() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+// SDL_mixer keeps the file open when it is too short to tell its kind.
+TEST_F(MixerAudioTest, AFileTooShortToDecodeIsClosedAfterEveryTry) {
+    write("short.wav", "RRRR");
+    audio->preloadEffect("short.wav");
+    const size_t before = openFiles();
+    for (int i = 0; i < 20; ++i) audio->playEffect("short.wav");
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(warningsAbout("short.wav"), 1u);
 }
 
 TEST_F(MixerAudioTest, ATrackThatCannotPlayLeavesTheCurrentOnePlaying) {
