@@ -94,8 +94,12 @@ void MixerAudio::playMusic(const std::string& name, bool loop) {
     Mix_Music* music = track(name);
     if (!music) return;
     // SDL_mixer counts plays, not repeats: 1 is once, -1 forever.
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0)
-        logWarning("audio: cannot play music '%s': %s", name.c_str(), Mix_GetError());
+    // A track that opens may still refuse to start (one whose sound is all
+    // damaged cannot seek to its start): said once, like any unusable file.
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        const std::string reason = Mix_GetError();
+        files_.reportUnusable(name, "music", files_.find(name, "music"), reason);
+    }
 }
 
 void MixerAudio::stopMusic() {
