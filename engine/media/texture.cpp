@@ -30,6 +30,13 @@ Texture* Texture::load(const std::string& name) {
         logWarning("texture '%s' is not a PNG or JPEG image", name.c_str());
         return nullptr;
     }
+    // Refused before anything is decoded: a file of a few bytes may claim a
+    // picture of gigabytes.
+    if (size->width > kLargestTextureSide || size->height > kLargestTextureSide) {
+        logWarning("texture '%s' is %.0fx%.0f, larger than %d on a side", name.c_str(), double(size->width),
+                   double(size->height), int(kLargestTextureSide));
+        return nullptr;
+    }
     auto* t = new Texture();
     t->name_ = name;
     t->path_ = path;

@@ -17,8 +17,11 @@ namespace eng {
 
 class Texture : public RefCounted {
 public:
+    // The largest side of an image file a texture is made from.
+    static constexpr float kLargestTextureSide = 8192;
+
     // A texture for a resource file; null (and a warning) when the file is
-    // missing or not a PNG or JPEG.
+    // missing, not a PNG or JPEG, or larger than kLargestTextureSide on a side.
     static Texture* load(const std::string& name);
     // A texture over pixels made in memory (taken over: freed with the texture).
     static Texture* fromSurface(SDL_Surface* surface, std::string label);
