@@ -41,6 +41,7 @@ Texture* Texture::load(const std::string& name) {
     t->name_ = name;
     t->path_ = path;
     t->size_ = *size;
+    t->png_ = bytes->compare(0, 4, "\x89PNG") == 0;
     return t;
 }
 
@@ -59,7 +60,11 @@ Texture::~Texture() {
 
 SDL_Surface* Texture::pixels() const {
     if (surface_ || decodeFailed_) return surface_;
-    SDL_Surface* loaded = IMG_Load(path_.c_str());
+    // Decoded as the format its header names: left to guess by content,
+    // SDL_image takes a JPEG header followed by "<svg" for a picture to draw.
+    SDL_RWops* file = SDL_RWFromFile(path_.c_str(), "rb");
+    SDL_Surface* loaded = !file ? nullptr : png_ ? IMG_LoadPNG_RW(file) : IMG_LoadJPG_RW(file);
+    if (file) SDL_RWclose(file);
     if (loaded) {
         surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);

@@ -43,6 +43,7 @@ private:
     std::string name_;
     std::string path_;
     Size size_;
+    bool png_ = false;  // else a JPEG
     mutable SDL_Surface* surface_ = nullptr;
     mutable bool decodeFailed_ = false;
     mutable SDL_Texture* upload_ = nullptr;
