@@ -5,6 +5,10 @@
 
 namespace {
 
+// The longest wait a script may ask for: one day of frames at 60 a second.
+constexpr long kDaySeconds = 24L * 60 * 60;
+constexpr long kDayFrames = kDaySeconds * 60;
+
 bool readFloat(std::istringstream& in, float& out) {
     in >> out;
     return !in.fail() && std::isfinite(out);
@@ -48,12 +52,13 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
             c.kind = ScriptCommand::Kind::KeyBack;
         } else if (word == "frames") {
             in >> c.frames;
-            if (in.fail() || c.frames < 0 || !atEnd(in)) return fail("'frames' needs a count");
+            if (in.fail() || c.frames < 0 || c.frames > kDayFrames || !atEnd(in))
+                return fail("'frames' needs a count from 0 to 5184000 (one day)");
             c.kind = ScriptCommand::Kind::Frames;
         } else if (word == "seconds") {
             in >> c.seconds;
-            if (in.fail() || !std::isfinite(c.seconds) || c.seconds < 0 || !atEnd(in))
-                return fail("'seconds' needs a duration");
+            if (in.fail() || !std::isfinite(c.seconds) || c.seconds < 0 || c.seconds > double(kDaySeconds) || !atEnd(in))
+                return fail("'seconds' needs a duration from 0 to 86400 (one day)");
             c.kind = ScriptCommand::Kind::Seconds;
         } else if (word == "settle") {
             if (!atEnd(in)) return fail("'settle' takes nothing");
