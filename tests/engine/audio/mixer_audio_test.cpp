@@ -179,6 +179,36 @@ TEST_F(MixerAudioTest, AnEffectWithoutASampleWarnsOnceAndPlaysNothing) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// A 16-bit PCM WAV header, then `data` bytes; the data chunk claims `claimed` bytes.
+std::string wavFile(uint16_t channels, uint32_t rate, uint32_t claimed, const std::string& data) {
+    auto le = [](uint32_t v, int size) {
+        std::string out;
+        for (int i = 0; i < size; ++i) out += char((v >> (8 * i)) & 0xff);
+        return out;
+    };
+    return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(channels, 2) + le(rate, 4) +
+           le(rate * channels * 2, 4) + le(channels * 2u, 2) + le(16, 2) + "data" + le(claimed, 4) + data;
+}
+
+// SDL sets aside what a WAV's chunks claim before reading them, and divides by
+// its channels: a small damaged file must not get that far.
+TEST_F(MixerAudioTest, AWavWhoseHeaderCannotHoldIsRefusedUndecoded) {
+    const std::string samples(64, '\x10');
+    write("claims_3gb.wav", wavFile(1, 44100, 3000000000u, samples));
+    write("no_channels.wav", wavFile(0, 44100, 64, samples));
+    write("absurd_rate.wav", wavFile(2, 15252352, 64, samples));
+    for (const char* name : {"claims_3gb.wav", "no_channels.wav", "absurd_rate.wav"}) {
+        for (int round = 0; round < 2; ++round) {
+            audio->preloadEffect(name);
+            audio->playEffect(name);
+            audio->playMusic(name, true);
+        }
+        EXPECT_EQ(warningsAbout(name), 1u) << name;
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(audio->isMusicPlaying());
+}
+
 size_t openFiles() {
     size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
