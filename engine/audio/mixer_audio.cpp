@@ -34,10 +34,11 @@ uint32_t littleEndian(std::string_view b, size_t at, int bytes) {
 
 // What is wrong with a WAV file's header that SDL acts on before it reads a
 // sample: it sets aside the size a chunk claims, and divides by the channel
-// count. Empty when the header holds, or the file is no WAV (its own decoder
-// judges it).
+// count. Any RIFF file counts (SDL_mixer plays one as WAV music whatever its
+// form says). Empty when the header holds, or the file is no RIFF file (its
+// own decoder judges it).
 std::string wavHeaderFault(std::string_view b) {
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE") return {};
+    if (b.size() < 12 || b.substr(0, 4) != "RIFF") return {};
     for (size_t at = 12; at + 8 <= b.size();) {
         const uint32_t length = littleEndian(b, at + 4, 4);
         if (length > b.size() - at - 8) return "a chunk claims more than the file holds";

@@ -197,7 +197,10 @@ TEST_F(MixerAudioTest, AWavWhoseHeaderCannotHoldIsRefusedUndecoded) {
     write("claims_3gb.wav", wavFile(1, 44100, 3000000000u, samples));
     write("no_channels.wav", wavFile(0, 44100, 64, samples));
     write("absurd_rate.wav", wavFile(2, 15252352, 64, samples));
-    for (const char* name : {"claims_3gb.wav", "no_channels.wav", "absurd_rate.wav"}) {
+    std::string notWave = wavFile(2, 6666112, 64, samples);
+    notWave[11] = 'U';  // "WAVU": SDL_mixer still plays it as WAV music
+    write("not_wave.wav", notWave);
+    for (const char* name : {"claims_3gb.wav", "no_channels.wav", "absurd_rate.wav", "not_wave.wav"}) {
         for (int round = 0; round < 2; ++round) {
             audio->preloadEffect(name);
             audio->playEffect(name);
