@@ -43,6 +43,15 @@ void setUp(const char* targetName) {
     eng::setSharedResourceRoot(f.path.string());
 }
 
+void countWarnings(int* counter) {
+    const bool print = std::getenv("QUILLMERE_FUZZ_LOG") != nullptr;
+    eng::setLogSink([counter, print](eng::LogLevel level, const std::string& line) {
+        if (level != eng::LogLevel::Warning) return;
+        ++*counter;
+        if (print) std::fprintf(stderr, "warning: %s\n", line.c_str());
+    });
+}
+
 const std::filesystem::path& root() { return folder().path; }
 
 void writeFile(const std::string& name, std::string_view bytes) {

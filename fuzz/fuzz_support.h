@@ -15,6 +15,10 @@ namespace fuzz {
 // Call once, from LLVMFuzzerInitialize.
 void setUp(const char* targetName);
 
+// Counts warnings into *counter from now on, in place of silencing them; with
+// QUILLMERE_FUZZ_LOG set in the environment they are printed too.
+void countWarnings(int* counter);
+
 // The resource root made by setUp.
 const std::filesystem::path& root();
 

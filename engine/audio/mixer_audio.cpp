@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/base/log.h"
+#include "engine/media/shared_files.h"
 
 namespace eng {
 namespace {
@@ -17,6 +21,42 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;
 
 bool g_mixerAlive = false;
+
+// Rates a WAV may give; beyond them SDL's converter overflows.
+constexpr uint32_t kLowestRate = 1;
+constexpr uint32_t kHighestRate = 384000;
+
+uint32_t littleEndian(std::string_view b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<uint8_t>(b[at + size_t(i)]);
+    return v;
+}
+
+// What is wrong with a WAV file's header that SDL acts on before it reads a
+// sample: it sets aside the size a chunk claims, and divides by the channel
+// count. Any RIFF file counts (SDL_mixer plays one as WAV music whatever its
+// form says). Empty when the header holds, or the file is no RIFF file (its
+// own decoder judges it).
+std::string wavHeaderFault(std::string_view b) {
+    if (b.size() < 12 || b.substr(0, 4) != "RIFF") return {};
+    for (size_t at = 12; at + 8 <= b.size();) {
+        const uint32_t length = littleEndian(b, at + 4, 4);
+        if (length > b.size() - at - 8) return "a chunk claims more than the file holds";
+        if (b.substr(at, 4) == "fmt " && length >= 16) {
+            const uint32_t channels = littleEndian(b, at + 10, 2), rate = littleEndian(b, at + 12, 4);
+            if (channels < 1 || channels > 8) return "it has " + std::to_string(channels) + " channels";
+            if (rate < kLowestRate || rate > kHighestRate) return "its rate is " + std::to_string(rate) + " Hz";
+        }
+        at += 8 + size_t(length) + (length & 1);
+    }
+    return {};
+}
+
+// Why the file at path cannot be handed to SDL_mixer; empty when it can.
+std::string unusableFile(const std::string& path) {
+    const std::optional<std::string> bytes = sharedFiles().readText(path);
+    return bytes ? wavHeaderFault(*bytes) : "it cannot be read";
+}
 
 // Balance rather than constant power: centre keeps both sides at full level,
 // which also lets SDL_mixer drop the panning effect altogether there.
@@ -42,6 +82,10 @@ MixerAudio::MixerAudio() {
         return;
     }
     Mix_AllocateChannels(kInitialChannels);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    frameBytes_ = Uint32(SDL_AUDIO_BITSIZE(format) / 8 * channels);
     hasDevice_ = true;
 }
 
@@ -90,8 +134,12 @@ void MixerAudio::playMusic(const std::string& name, bool loop) {
     Mix_Music* music = track(name);
     if (!music) return;
     // SDL_mixer counts plays, not repeats: 1 is once, -1 forever.
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0)
-        logWarning("audio: cannot play music '%s': %s", name.c_str(), Mix_GetError());
+    // A track that opens may still refuse to start (one whose sound is all
+    // damaged cannot seek to its start): said once, like any unusable file.
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        const std::string reason = Mix_GetError();
+        files_.reportUnusable(name, "music", files_.find(name, "music"), reason);
+    }
 }
 
 void MixerAudio::stopMusic() {
@@ -105,9 +153,21 @@ Mix_Chunk* MixerAudio::effect(const std::string& name) {
     // Looked up even when silent, so missing files are still reported.
     const std::string path = files_.find(name, "effect");
     if (path.empty() || !hasDevice_) return nullptr;
-    std::unique_ptr<Mix_Chunk, FreeChunk> chunk(Mix_LoadWAV(path.c_str()));
+    if (const std::string fault = unusableFile(path); !fault.empty()) {
+        files_.reportUnusable(name, "effect", path, fault);
+        return nullptr;
+    }
+    // The file is closed here, not by SDL_mixer: it leaves a file too short
+    // to tell its kind open.
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    std::unique_ptr<Mix_Chunk, FreeChunk> chunk(file ? Mix_LoadWAV_RW(file, 0) : nullptr);
+    if (file) SDL_RWclose(file);
     if (!chunk) {
         files_.reportUnusable(name, "effect", path, Mix_GetError());
+        return nullptr;
+    }
+    if (chunk->alen < frameBytes_) {
+        files_.reportUnusable(name, "effect", path, "it holds no sound");
         return nullptr;
     }
     return effects_.emplace(name, std::move(chunk)).first->second.get();
@@ -117,6 +177,10 @@ Mix_Music* MixerAudio::track(const std::string& name) {
     if (auto found = tracks_.find(name); found != tracks_.end()) return found->second.get();
     const std::string path = files_.find(name, "music");
     if (path.empty() || !hasDevice_) return nullptr;
+    if (const std::string fault = unusableFile(path); !fault.empty()) {
+        files_.reportUnusable(name, "music", path, fault);
+        return nullptr;
+    }
     std::unique_ptr<Mix_Music, FreeMusic> music(Mix_LoadMUS(path.c_str()));
     if (!music) {
         files_.reportUnusable(name, "music", path, Mix_GetError());

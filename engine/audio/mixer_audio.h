@@ -4,8 +4,11 @@
 // warning and stays silent, every call still safe. Effects are decoded once
 // and kept by name; each play takes a free mixer channel, and more channels
 // are allocated when all are busy, so overlapping plays never cut each other
-// off. Pitch is not supported by SDL_mixer and is ignored. Only one MixerAudio
-// may exist at a time: SDL_mixer's channels and music are process-wide.
+// off. Pitch is not supported by SDL_mixer and is ignored. A WAV file whose
+// header claims more than the file holds, no channels or a rate beyond
+// 384 kHz is refused undecoded, like any file that cannot be used. Only one
+// MixerAudio may exist at a time: SDL_mixer's channels and music are
+// process-wide.
 
 #include <SDL_mixer.h>
 
@@ -60,6 +63,8 @@ private:
 
     bool hasDevice_ = false;
     bool oggDecoder_ = false;
+    // One frame of the device's output: SDL_mixer refuses to play a shorter chunk.
+    Uint32 frameBytes_ = 0;
     SoundFileLookup files_;
     std::unordered_map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> effects_;
     std::unordered_map<std::string, std::unique_ptr<Mix_Music, FreeMusic>> tracks_;

@@ -85,7 +85,10 @@ SDL_Surface* Texture::pixels() const {
     }
     // Decoded as the format its header names, so no other decoder reads it.
     SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
-    SDL_Surface* loaded = in ? IMG_LoadTyped_RW(in, 1, header->format == ImageFormat::Png ? "PNG" : "JPG") : nullptr;
+    // The named loader itself: SDL_image's typed load still guesses by content,
+    // and takes a JPEG header followed by "<svg" for a picture to draw.
+    SDL_Surface* loaded = !in ? nullptr : header->format == ImageFormat::Png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
+    if (in) SDL_RWclose(in);
     if (loaded && (loaded->w != int(size_.width) || loaded->h != int(size_.height))) {
         warnOnce("texture '%s' cannot be decoded: its pixels are %d x %d, its header says %.0f x %.0f",
                  name_.c_str(), loaded->w, loaded->h, double(size_.width), double(size_.height));

@@ -1,5 +1,7 @@
 #include "game/board/Level.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "game/board/Bubble.h"
 #include "game/board/LevelReadFromJson.h"
@@ -32,7 +34,9 @@ void Level::fill_Bubble_Matrix(int) {
             maxScore += 100;
         }
     }
-    movesLeft = LevelReadFromJson::totalMoves;
+    // A file's count below zero is no moves: counted down from there, it
+    // would never reach the end of the level.
+    movesLeft = std::max(0, LevelReadFromJson::totalMoves);
     switch (gameType) {
         case CLEAR_TOP:
             levelTarget = int(reaperCellPositions.size());

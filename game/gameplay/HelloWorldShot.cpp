@@ -65,7 +65,7 @@ void HelloWorld::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
     const eng::Vec2 at = toNodeSpace(touch.location);
     const eng::Vec2 cannon = bubbleCannon->getCannonPosition();
     const bool allowed = shootingBubbles.empty() && !bubbleCannon->isCannonBusy && matchedBubbles_Queue.empty() &&
-                         targetCount < gameScene->level->levelTarget;
+                         targetCount < gameScene->level->levelTarget && gameScene->level->movesLeft > 0;
     if (allowed) {
         shootDirection = (at - cannon).normalized();
         const bool swapped = bubbleCannon->swap_CannonBubbles(this, touch);

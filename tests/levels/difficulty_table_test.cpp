@@ -33,6 +33,20 @@ TEST(DifficultyTable, ReadsBackWhatItWrites) {
     EXPECT_DOUBLE_EQ(back[0].meanStars, 2.25);
 }
 
+// Means far beyond any real game's still write whole lines, so no row runs into the next.
+TEST(DifficultyTable, ReadsBackRowsWithHugeMeans) {
+    CurveRow huge = rowOf(1, 16, 15);
+    huge.meanMoves = 1e300;
+    huge.meanStars = -1e300;
+    auto parsed = levels::parseCurveTable(levels::formatCurveTable({huge, rowOf(2, 16, 8)}));
+    ASSERT_TRUE(std::holds_alternative<std::vector<CurveRow>>(parsed)) << std::get<std::string>(parsed);
+    const auto& back = std::get<std::vector<CurveRow>>(parsed);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_DOUBLE_EQ(back[0].meanMoves, 1e300);
+    EXPECT_EQ(back[1].level, 2);
+    EXPECT_EQ(back[1].wins, 8);
+}
+
 TEST(DifficultyTable, NamesTheLineThatDoesNotRead) {
     const std::string good = levels::formatCurveTable({rowOf(1, 16, 15)});
     auto parsed = levels::parseCurveTable(good + "2\t1\t1\t20\t16\tmany\n");

@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Case{"NotJson", "{\"leveltype\":1,,}", "not valid JSON"},
         Case{"NoObject", "[1, 2, 3]", "no JSON object"},
+        Case{"NestedTooDeep", "{\"leveltype\":1,\"a\":" + std::string(1000000, '[') + "}", "not valid JSON"},
         Case{"MissingType", "{\"target\":0,\"move\":3,\"a\":[1]}", "missing \"leveltype\""},
         Case{"MissingGrid", "{\"leveltype\":1,\"target\":0,\"move\":3}", "missing \"a\""},
         Case{"MovesNotAWholeNumber", "{\"leveltype\":1,\"target\":0,\"move\":2.5,\"a\":[1]}", "\"move\" must be"},

@@ -24,9 +24,13 @@ std::string percent(double rate) {
 std::string formatCurveTable(const std::vector<CurveRow>& rows) {
     std::string out = std::string(kHeader) + "\n";
     for (const CurveRow& r : rows) {
-        char line[160];
-        std::snprintf(line, sizeof line, "%d\t%d\t%d\t%d\t%d\t%d\t%.3f\t%.1f\t%.2f\t%.2f\n", r.level, r.planet(), r.type,
-                      r.moves, r.games, r.wins, r.winRate(), r.meanMoves, r.meanStars, r.planned);
+        // Sized by a first pass: a mean may have hundreds of digits.
+        auto print = [&r](char* line, size_t size) {
+            return std::snprintf(line, size, "%d\t%d\t%d\t%d\t%d\t%d\t%.3f\t%.1f\t%.2f\t%.2f\n", r.level, r.planet(),
+                                 r.type, r.moves, r.games, r.wins, r.winRate(), r.meanMoves, r.meanStars, r.planned);
+        };
+        std::string line(size_t(print(nullptr, 0)), '\0');
+        print(line.data(), line.size() + 1);
         out += line;
     }
     return out;

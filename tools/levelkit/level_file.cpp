@@ -49,7 +49,8 @@ std::variant<LevelFile, std::string> parseLevelFile(const std::string& text) {
     if (brace == std::string::npos) return std::string("no JSON object (no closing brace)");
     const std::string kept = text.substr(0, brace + 1);
     rapidjson::Document doc;
-    doc.Parse(kept.c_str(), kept.size());
+    // Iterative: a file nested absurdly deep costs heap, not stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(kept.c_str(), kept.size());
     if (doc.HasParseError())
         return "not valid JSON at offset " + std::to_string(doc.GetErrorOffset()) + ": " +
                rapidjson::GetParseError_En(doc.GetParseError());

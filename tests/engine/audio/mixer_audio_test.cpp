@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -163,6 +164,68 @@ TEST_F(MixerAudioTest, MissingAndUndecodableFilesWarnOnceAndPlayNothing) {
     EXPECT_EQ(warnings.size(), 3u);
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_FALSE(audio->isMusicPlaying());
+}
+
+// SDL_mixer decodes a file without a sample in it, then refuses every play of it.
+TEST_F(MixerAudioTest, AnEffectWithoutASampleWarnsOnceAndPlaysNothing) {
+    writeTone("silent.wav", 0.0);
+    for (int round = 0; round < 3; ++round) {
+        audio->preloadEffect("silent.wav");
+        audio->playEffect("silent.wav");
+        audio->playEffect("silent.wav", true);
+    }
+    EXPECT_EQ(warningsAbout("silent.wav"), 1u);
+    EXPECT_EQ(warnings.size(), 1u) << warnings.back();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+// A 16-bit PCM WAV header, then `data` bytes; the data chunk claims `claimed` bytes.
+std::string wavFile(uint16_t channels, uint32_t rate, uint32_t claimed, const std::string& data) {
+    auto le = [](uint32_t v, int size) {
+        std::string out;
+        for (int i = 0; i < size; ++i) out += char((v >> (8 * i)) & 0xff);
+        return out;
+    };
+    return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(channels, 2) + le(rate, 4) +
+           le(rate * channels * 2, 4) + le(channels * 2u, 2) + le(16, 2) + "data" + le(claimed, 4) + data;
+}
+
+// SDL sets aside what a WAV's chunks claim before reading them, and divides by
+// its channels: a small damaged file must not get that far.
+TEST_F(MixerAudioTest, AWavWhoseHeaderCannotHoldIsRefusedUndecoded) {
+    const std::string samples(64, '\x10');
+    write("claims_3gb.wav", wavFile(1, 44100, 3000000000u, samples));
+    write("no_channels.wav", wavFile(0, 44100, 64, samples));
+    write("absurd_rate.wav", wavFile(2, 15252352, 64, samples));
+    std::string notWave = wavFile(2, 6666112, 64, samples);
+    notWave[11] = 'U';  // "WAVU": SDL_mixer still plays it as WAV music
+    write("not_wave.wav", notWave);
+    for (const char* name : {"claims_3gb.wav", "no_channels.wav", "absurd_rate.wav", "not_wave.wav"}) {
+        for (int round = 0; round < 2; ++round) {
+            audio->preloadEffect(name);
+            audio->playEffect(name);
+            audio->playMusic(name, true);
+        }
+        EXPECT_EQ(warningsAbout(name), 1u) << name;
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(audio->isMusicPlaying());
+}
+
+size_t openFiles() {
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+// SDL_mixer keeps the file open when it is too short to tell its kind.
+TEST_F(MixerAudioTest, AFileTooShortToDecodeIsClosedAfterEveryTry) {
+    write("short.wav", "RRRR");
+    audio->preloadEffect("short.wav");
+    const size_t before = openFiles();
+    for (int i = 0; i < 20; ++i) audio->playEffect("short.wav");
+    EXPECT_EQ(openFiles(), before);
+    EXPECT_EQ(warningsAbout("short.wav"), 1u);
 }
 
 TEST_F(MixerAudioTest, ATrackThatCannotPlayLeavesTheCurrentOnePlaying) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/store/shared_settings.h"
 #include "game/board/Bubble.h"
 #include "game/board/MyGameScene.h"
@@ -114,6 +116,22 @@ TEST_F(Gameplay, RunningOutOfMovesLosesAndWritesNothing) {
     for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
     ASSERT_EQ(sceneName(), "WinLoose");
     EXPECT_FALSE(std::filesystem::exists(dataDir / "settings.json")) << "a loss writes nothing";
+}
+
+// A level file may give any count of moves: none or fewer is a level lost at
+// once, never shots for ever nor a count run below the smallest int.
+TEST_F(Gameplay, ALevelWithoutMovesTakesNoShotAndIsLost) {
+    play(1, std::numeric_limits<int>::min(), {kTopRow, {1, 1}}, {1, 2, 2});
+    HelloWorld* hw = level();
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    const eng::Vec2 aim = hw->toWorldSpace({384, 900});
+    runner().touchDown(aim);
+    runner().touchUp(aim);
+    runner().stepFrames(1);
+    EXPECT_TRUE(hw->shootingBubbles.empty()) << "no shot flies";
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
+    EXPECT_EQ(sceneName(), "WinLoose");
 }
 
 TEST_F(Gameplay, TappingTheWaitingBubbleSwapsWithoutAMove) {
