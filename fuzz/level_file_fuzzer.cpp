@@ -29,14 +29,14 @@ void checkSoundLevel(const levels::LevelFile& level) {
     fuzz::expect(!level.cells.empty() && level.cells.size() % size_t(level.columns()) == 0,
                  "a sound level's grid is whole rows");
     for (int kind : level.cells)
-        fuzz::expect(kind == levels::kEmpty || levels::isKnownKind(kind), "a sound level holds known kinds only");
+        fuzz::expect(kind == kind::Empty || levels::isKnownKind(kind), "a sound level holds known kinds only");
 }
 
 void checkGridReads(const levels::LevelFile& level) {
     for (int r = -1; r <= level.rows(); ++r)
         for (int c = -1; c <= level.columns(); ++c) {
             const levels::Cell cell{r, c};
-            if (!level.isInside(cell)) fuzz::expect(level.at(cell) == levels::kEmpty, "cells outside the grid are empty");
+            if (!level.isInside(cell)) fuzz::expect(level.at(cell) == kind::Empty, "cells outside the grid are empty");
         }
 }
 

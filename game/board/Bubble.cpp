@@ -46,8 +46,8 @@ void Bubble::init_Bubble(int r, int c, int imageId) {
     row = r;
     column = c;
     image_Id = imageId;
-    const int quotient = imageId / 10;
-    if (quotient >= 0 && quotient <= 5) category = quotient >= 1 ? quotient : 0;
+    const int quotient = imageId / kind::PerCategory;
+    if (quotient >= category::Colour && quotient <= category::Frozen) category = quotient;
 }
 
 void Bubble::setImage_Id(int imageId) { image_Id = imageId; }
@@ -79,19 +79,19 @@ eng::Vec2 Bubble::getPosition_InGrid(eng::Vec2 position, eng::Node*) {
 
 std::string Bubble::get_Bubble_ImageName(int imageId, int category) {
     eng::logDebug("image_id=%d...category==%d", imageId, category);
-    if (imageId == 9 && category == 0) imageId = 0;
+    if (imageId == 9 && category == category::Colour) imageId = 0;  // a level file's 9 is colour 0
     switch (category) {
-        case 0: {
+        case category::Colour: {
             if (imageId < 0 || imageId >= int(simpleBubbleIMageIds.size())) return {};
             return tableEntry(kColourImages, simpleBubbleIMageIds[size_t(imageId)]);
         }
-        case 1: return tableEntry(kCategory1Images, imageId);
-        case 2: return tableEntry(kCategory2Images, imageId);
-        case 3: return tableEntry(kCategory3Images, imageId);
-        case 4:
+        case category::Obstacle: return tableEntry(kCategory1Images, imageId);
+        case category::Power: return tableEntry(kCategory2Images, imageId);
+        case category::Target: return tableEntry(kCategory3Images, imageId);
+        case category::Spelled:
             eng::logDebug("spelled bubble image");
             return kSpelledImage;
-        case 5:
+        case category::Frozen:
             eng::logDebug("frozen bubble image");
             return kFrozenImage;
         default:
@@ -106,9 +106,9 @@ void Bubble::initBubbleImageIds() {
 }
 
 void Bubble::freezedtoSimple() {
-    if (category != 0) image_Id = image_Id % (10 * category);
-    category = 0;
-    const std::string name = get_Bubble_ImageName(image_Id, 0);
+    if (category != category::Colour) image_Id = image_Id % (kind::PerCategory * category);
+    category = category::Colour;
+    const std::string name = get_Bubble_ImageName(image_Id, category::Colour);
     if (!name.empty()) setSpriteFrame(name);
     removeAllChildren();
 }

@@ -1,21 +1,13 @@
 #pragma once
 // One bubble: a cell of the level grid, a bubble waiting in the cannon, or a
-// shot in flight. The single home of the kind codes and the grid metrics.
-//
-// Kind codes (image_Id):
-//   0..8     colours                     20  electric row eliminator
-//   10 stone      11 hidden   12 anchor  21  cannon bomb (no rule)
-//   13 bomb       14 lazy     15 gear    22  rainbow    23 question
-//   16 glass      17 wood     18 cracked 24  absorber
-//   30 bunny cage 31 big cage 32 reaper  33  base
-//   40+c spelled bubble of colour c      50+c frozen bubble of colour c
-//   60 placeholder of a cell covered by a big bubble (category 6)
-// The category is code / 10 for 1..5, else 0 (6 is set for covered cells).
+// shot in flight, and the grid metrics. Its kind codes and categories are
+// named in BubbleKind.h.
 
 #include <string>
 #include <vector>
 
 #include "engine/scene/sprite.h"
+#include "game/board/BubbleKind.h"
 
 class Bubble : public eng::Sprite {
 public:

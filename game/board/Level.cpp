@@ -19,7 +19,7 @@ void Level::fill_Bubble_Matrix(int) {
         bubbleMatrix.emplace_back();
         for (int c = 0; c < columns; ++c) {
             const int k = cells[size_t(r * columns + c)];
-            if (k == -1) {
+            if (k == kind::Empty) {
                 bubbleMatrix.back().push_back(nullptr);
                 continue;
             }
@@ -27,10 +27,11 @@ void Level::fill_Bubble_Matrix(int) {
             b->init_Bubble(r, c, k);
             bubbleMatrix.back().push_back(b);
             const eng::Vec2 cell{float(c), float(r)};
-            if (k == 12) anchorPositions.push_back(cell);
-            if (k == 32) reaperCellPositions.push_back(cell);
-            if (k == 12 || k == 31 || k == 32 || k == 33) bigBubblePositions.push_back(cell);
-            if (k >= 0 && k <= 8) availableColors.insert(k);
+            if (k == kind::Anchor) anchorPositions.push_back(cell);
+            if (k == kind::Reaper) reaperCellPositions.push_back(cell);
+            if (k == kind::Anchor || k == kind::BigCage || k == kind::Reaper || k == kind::Base)
+                bigBubblePositions.push_back(cell);
+            if (k >= 0 && k < kind::ColourCount) availableColors.insert(k);
             maxScore += 100;
         }
     }
@@ -44,7 +45,7 @@ void Level::fill_Bubble_Matrix(int) {
             break;
         case FREE_BUNNY:
             for (int k : cells)
-                if (k == 30 || k == 31 || k == 33) ++levelTarget;
+                if (k == kind::BunnyCage || k == kind::BigCage || k == kind::Base) ++levelTarget;
             break;
         case ROTATING:
             levelTarget = 1;
@@ -56,7 +57,7 @@ void Level::fill_Bubble_Matrix(int) {
         for (int c = 0; c < columns; ++c) anchorPositions.push_back({float(c), 0});
     for (int r = rows - 1; r >= 0; --r)
         for (int c = columns - 1; c >= 0; --c)
-            if (bubbleMatrix[size_t(r)][size_t(c)] && bubbleMatrix[size_t(r)][size_t(c)]->image_Id == 15)
+            if (bubbleMatrix[size_t(r)][size_t(c)] && bubbleMatrix[size_t(r)][size_t(c)]->image_Id == kind::Gear)
                 gearPositions.push_back({float(c), float(r)});
 }
 

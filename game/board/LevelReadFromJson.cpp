@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/media/shared_files.h"
+#include "game/board/BubbleKind.h"
 
 int LevelReadFromJson::levelType = 0;
 int LevelReadFromJson::target = 0;
@@ -76,6 +77,7 @@ void LevelReadFromJson::read_Json(std::string path) {
     if (!cells) return;
     for (const rapidjson::Value& cell : cells->GetArray()) {
         const int v = asInt(cell);
-        image_Id_List.push_back(v == 0 ? -1 : v == 9 ? 0 : v);
+        // A file writes an empty cell as 0 and colour 0 as 9.
+        image_Id_List.push_back(v == 0 ? kind::Empty : v == 9 ? 0 : v);
     }
 }

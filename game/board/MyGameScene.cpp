@@ -12,6 +12,7 @@
 #include "engine/scene/skeleton_node.h"
 #include "engine/stage/stage.h"
 #include "game/board/Bubble.h"
+#include "game/board/ContactMasks.h"
 #include "game/board/LevelReadFromJson.h"
 #include "game/cannon/BubbleCannon.h"
 #include "game/gameplay/HelloWorld.h"
@@ -22,7 +23,6 @@ namespace act = eng::actions;
 
 namespace {
 
-constexpr int kColourCount = 9;
 // Clockwise degrees per second of a falling bubble's spin.
 constexpr float kFallSpin = 171.9f;
 
@@ -70,15 +70,15 @@ void MyGameScene::setLayer_AnchorPoint(eng::Vec2 cell) {
 
 void MyGameScene::decorate(Bubble* b) {
     switch (b->image_Id) {
-        case 24: {
+        case kind::Absorber: {
             eng::Sprite* child = childSprite("gabrizchild1.png", {28, 28});
             child->runAction(act::forever(act::rotateBy(0.01f, 2)));
             b->addChild(child, 0, "gabrizchild1.png");
-            child->setTag(24);
+            child->setTag(kind::AbsorberChildTag);
             b->addChild(childSprite("emptybubble.png", {28, 28}));
             break;
         }
-        case 20: {
+        case kind::RowEliminator: {
             eng::Sprite* spark = eng::Sprite::createWithFrameName("elec0.png");
             spark->setScale(1.3f);
             spark->setPosition({b->contentSize().width / 2, b->contentSize().height / 2});
@@ -86,14 +86,14 @@ void MyGameScene::decorate(Bubble* b) {
             spark->runAction(act::forever(act::playFrames(eng::AnimationCache::shared().animation("electriccloth"))));
             break;
         }
-        case 14:
+        case kind::Lazy:
             b->simpleToZombiebubble();
             break;
-        case 13:
+        case kind::Bomb:
             b->runAction(act::forever(act::playFrames(eng::AnimationCache::shared().animation("bomb"))));
             eng::logDebug("Bomb animation is done");
             break;
-        case 11: {
+        case kind::Hidden: {
             const float u = eng::randomUnit();
             const int k = eng::randomInt(5, 20);
             eng::Sprite* swirl = childSprite("back.png", {28, 28});
@@ -101,12 +101,12 @@ void MyGameScene::decorate(Bubble* b) {
             b->addChild(swirl, b->localZOrder() - 1);
             break;
         }
-        case 33:
+        case kind::Base:
             // The picture covers the cells to its right, as in an odd row;
             // in an even row they lie to its left.
             if ((b->row & 1) == 0) b->setFlippedX(true);
             break;
-        case 30: {
+        case kind::BunnyCage: {
             eng::SkeletonNode* bunny =
                 eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1);
             bunny->setName("pikaachoo");
@@ -131,9 +131,9 @@ void MyGameScene::add_Images_For_Bubbles() {
             Bubble* b = level->bubbleMatrix[size_t(r)][size_t(c)];
             if (!b) continue;
             b->set_BubblePosition();
-            if (b->category != 6) {
+            if (b->category != category::Covered) {
                 // Kinds without an image (a code outside the table) draw nothing.
-                const std::string image = Bubble::get_Bubble_ImageName(b->image_Id % 10, b->category);
+                const std::string image = Bubble::get_Bubble_ImageName(b->image_Id % kind::PerCategory, b->category);
                 if (!image.empty() && b->image_Id >= 0) {
                     b->setSpriteFrame(image);
                     decorate(b);
@@ -167,11 +167,11 @@ std::vector<int> MyGameScene::getBubbleTypeinMainbubbleMatrix() {
             const Bubble* b = level->bubbleMatrix[size_t(r)][size_t(c)];
             if (!b || b->isPopped) continue;
             int colour = b->image_Id;
-            if (colour >= kColourCount) {
-                if (colour <= 39) continue;
-                colour = colour - 10 * b->category;
+            if (colour >= kind::ColourCount) {
+                if (colour < kind::Spelled) continue;
+                colour = colour - kind::PerCategory * b->category;
             }
-            if (colour < 0 || colour >= kColourCount) continue;  // a strange code: no colour of its own
+            if (colour < 0 || colour >= kind::ColourCount) continue;  // a strange code: no colour of its own
             if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
         }
     }
@@ -183,13 +183,13 @@ std::vector<int> MyGameScene::getBubbleTypeinMainbubbleMatrix() {
 std::vector<int> MyGameScene::colourChoices() {
     std::vector<int> colours = getBubbleTypeinMainbubbleMatrix();
     if (colours.empty())
-        for (int c = 0; c < kColourCount; ++c) colours.push_back(c);
+        for (int c = 0; c < kind::ColourCount; ++c) colours.push_back(c);
     return colours;
 }
 
 Bubble* MyGameScene::createSimpleBubble(std::vector<int> codes) {
     if (codes.empty())
-        for (int c = 0; c < kColourCount; ++c) codes.push_back(c);
+        for (int c = 0; c < kind::ColourCount; ++c) codes.push_back(c);
     const auto now = uint32_t(uint64_t(eng::GameClock::nowNanoseconds()) & 0xffffffffu);
     const uint32_t seed = now % 2147483647u;
     std::minstd_rand local(seed == 0 ? 1 : seed);
@@ -199,7 +199,7 @@ Bubble* MyGameScene::createSimpleBubble(std::vector<int> codes) {
     }
     Bubble* b = Bubble::create();
     b->init_Bubble(-1, -1, codes.front());
-    const std::string image = Bubble::get_Bubble_ImageName(b->image_Id % 10, b->category);
+    const std::string image = Bubble::get_Bubble_ImageName(b->image_Id % kind::PerCategory, b->category);
     if (!image.empty()) b->setSpriteFrame(image);
     return b;
 }
@@ -211,7 +211,7 @@ void MyGameScene::makeFalling(Bubble* b, const char* bodyName) {
     // A bubble whose image is missing still needs a body to fall with.
     body->addCircle(std::max(1.0f, b->contentSize().width / 2), {}, {0.1f, 1.0f, 5.0f});
     b->setPhysicsBody(body);
-    body->setContactTestMask(256);
+    body->setContactTestMask(contact_mask::FallingBubble);
     body->setName(bodyName);
     const float dx = float(eng::randomInt(5, 10));
     const float dy = float(eng::randomInt(20, 30));

@@ -18,15 +18,16 @@ bool contains(const std::vector<eng::Vec2>& cells, eng::Vec2 cell) {
 }
 
 void showColour(Bubble* b, int code) {
-    const std::string image = Bubble::get_Bubble_ImageName(code % 10, 0);
+    const std::string image = Bubble::get_Bubble_ImageName(code % kind::PerCategory, category::Colour);
     if (!image.empty()) b->setSpriteFrame(image);
 }
 
 }  // namespace
 
 std::vector<eng::Vec2> MyGameScene::getGroupBubblesPos_CageBubble(Bubble* big) {
-    if (big->image_Id == 31 || big->image_Id == 32) return grid::neighbourCells(big->row, big->column);
-    if (big->image_Id != 33) return {};
+    if (big->image_Id == kind::BigCage || big->image_Id == kind::Reaper)
+        return grid::neighbourCells(big->row, big->column);
+    if (big->image_Id != kind::Base) return {};
     const int side = (big->row & 1) ? big->column + 1 : big->column - 1;
     return {{float(side), float(big->row - 1)}, {float(side), float(big->row)}, {float(side), float(big->row + 1)}};
 }
@@ -34,7 +35,8 @@ std::vector<eng::Vec2> MyGameScene::getGroupBubblesPos_CageBubble(Bubble* big) {
 void MyGameScene::editNeighboursofBigCageBubble() {
     for (eng::Vec2 cell : level->bigBubblePositions) {
         Bubble* big = level->bubbleMatrix[size_t(cell.y)][size_t(cell.x)];
-        if (!big || (big->image_Id != 31 && big->image_Id != 32 && big->image_Id != 33)) continue;
+        if (!big) continue;
+        if (big->image_Id != kind::BigCage && big->image_Id != kind::Reaper && big->image_Id != kind::Base) continue;
         for (eng::Vec2 q : getGroupBubblesPos_CageBubble(big)) {
             if (!grid::isInside(int(q.y), int(q.x))) continue;
             Bubble*& slot = level->bubbleMatrix[size_t(q.y)][size_t(q.x)];
@@ -43,8 +45,8 @@ void MyGameScene::editNeighboursofBigCageBubble() {
                 slot->row = int(q.y);
                 slot->column = int(q.x);
             }
-            slot->category = 6;
-            slot->image_Id = 60;
+            slot->category = category::Covered;
+            slot->image_Id = kind::Placeholder;
         }
     }
 }
@@ -62,7 +64,7 @@ void MyGameScene::processBubbleGear(Bubble* gear, std::vector<eng::Vec2>& ring, 
             empties.push_back(q);
         } else if (n->isRotationVisited) {
             continue;
-        } else if (n->image_Id == 15) {
+        } else if (n->image_Id == kind::Gear) {
             processBubbleGear(n, ring, empties, gears);
         } else {
             n->isRotationVisited = true;
@@ -72,16 +74,16 @@ void MyGameScene::processBubbleGear(Bubble* gear, std::vector<eng::Vec2>& ring, 
 }
 
 void MyGameScene::hiddenBubbleToSimpleBubble(Bubble* bubble) {
-    MainPage::soundManager.PlaySound(12);
-    bubble->category = 0;
+    MainPage::soundManager.PlaySound(sound::HiddenBubble);
+    bubble->category = category::Colour;
     const std::vector<int> colours = colourChoices();
     bubble->image_Id = colours[size_t(eng::randomInt(0, int(colours.size()) - 1))];
     showColour(bubble, bubble->image_Id);
 }
 
 void MyGameScene::hiddenBubbleToSimpleBubble(Bubble* bubble, int code) {
-    MainPage::soundManager.PlaySound(12);
-    bubble->category = 0;
+    MainPage::soundManager.PlaySound(sound::HiddenBubble);
+    bubble->category = category::Colour;
     bubble->image_Id = code;
     showColour(bubble, code);
 }
@@ -90,9 +92,9 @@ void MyGameScene::spelled() {
     const std::vector<int> colours = colourChoices();
     for (auto& row : level->bubbleMatrix)
         for (Bubble* b : row) {
-            if (!b || b->category != 4) continue;
+            if (!b || b->category != category::Spelled) continue;
             const int c = colours[size_t(eng::randomInt(0, int(colours.size()) - 1))];
             showColour(b, c);
-            b->image_Id = c + 40;
+            b->image_Id = kind::Spelled + c;
         }
 }

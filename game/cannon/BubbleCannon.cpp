@@ -7,6 +7,7 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/physics/physics_body.h"
 #include "game/board/Bubble.h"
+#include "game/board/ContactMasks.h"
 #include "game/board/MyGameScene.h"
 #include "game/cannon/CannonFeed.h"
 #include "game/gameplay/HelloWorld.h"
@@ -92,7 +93,7 @@ void BubbleCannon::reload_CannonMagBubbles(HelloWorld* layer) {
             eng::EventDispatcher::shared().removeAllTouchListeners();
     });
     if (cannonMag.empty()) return;
-    MainPage::soundManager.PlaySound(15);
+    MainPage::soundManager.PlaySound(sound::Shoot);
 
     Bubble* shot = cannonMag.front();
     {
@@ -105,8 +106,8 @@ void BubbleCannon::reload_CannonMagBubbles(HelloWorld* layer) {
     eng::PhysicsBody* body = eng::PhysicsBody::createDynamic();
     body->addCircle(std::max(1.0f, shot->contentSize().width / 2), {}, {0.1f, 0.5f, 0.5f});
     body->setName("firedBody");
-    body->setContactTestMask(272);
-    body->setCollisionMask(1);
+    body->setContactTestMask(contact_mask::Shot);
+    body->setCollisionMask(contact_mask::ShotCollision);
     body->setAffectedByGravity(false);
     shot->setPhysicsBody(body);
     layer->shootingBubbles.push_back(shot);
@@ -144,7 +145,7 @@ bool BubbleCannon::swap_CannonBubbles(HelloWorld* layer, const eng::Touch& touch
     const bool onNext = next->boundingBox().contains(next->parent() ? next->parent()->toNodeSpace(touch.location) : onLayer);
     const bool onGlass = bubbleGlass->boundingBox().contains(cannonSprite->toNodeSpace(touch.location));
     if (!onNext && !onGlass) return false;
-    MainPage::soundManager.PlaySound(11);
+    MainPage::soundManager.PlaySound(sound::Exchange);
 
     {
         eng::Ref<Bubble> keep(loaded);

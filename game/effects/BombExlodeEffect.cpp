@@ -23,27 +23,27 @@ eng::Action* frames(const char* name) { return act::playFrames(eng::AnimationCac
 // What the bomb does to one neighbour, by its kind.
 void strike(HelloWorld* hw, Bubble* n) {
     const int k = n->image_Id;
-    if (n->category == 0 || n->category == 4 || k == 16 || k == 22) {
+    if (n->category == category::Colour || n->category == category::Spelled || k == kind::Glass || k == kind::Rainbow) {
         n->isPopped = true;
         BubbleExplode::createExplosion(n);
-    } else if (k == 13) {
+    } else if (k == kind::Bomb) {
         BombExlodeEffect::createExplosion(n);
-    } else if (k == 14) {
+    } else if (k == kind::Lazy) {
         n->isPopped = true;
         LazyBubbleEffect::createEffect(n);
-    } else if (k == 10 || k == 18) {
+    } else if (k == kind::Stone || k == kind::CrackedWood) {
         n->isPopped = true;
         WoodBubbleEffect::createEffect(n, true);
-    } else if (k == 17) {
+    } else if (k == kind::Wood) {
         n->isPopped = true;
         WoodBubbleEffect::createEffect(n, false);
-    } else if (n->category == 5) {
+    } else if (n->category == category::Frozen) {
         n->isPopped = true;
         WoodBubbleEffect::createEffect(n, true);
-    } else if (k == 11) {
+    } else if (k == kind::Hidden) {
         effects::clearCell(hw, n);
         n->removeFromParent(true);
-    } else if (k == 30) {
+    } else if (k == kind::BunnyCage) {
         n->setSpriteFrame("blur.png");
         n->setAnchor({0.5f, 0.5f});
         n->isPopped = true;
@@ -85,7 +85,7 @@ void BombExlodeEffect::createExplosion(Bubble* bomb) {
         }),
         act::removeSelf(),
     }));
-    MainPage::soundManager.PlaySound(8);
+    MainPage::soundManager.PlaySound(sound::Bomb);
 }
 
 void BombExlodeEffect::onEffectEnd(eng::Node* explosion) {

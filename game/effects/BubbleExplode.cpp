@@ -29,7 +29,7 @@ eng::Vec2 targetIconIn(HelloWorld* hw, eng::Node* space, eng::Vec2 fallback) {
 void releaseAtom(HelloWorld* hw, Bubble* n) {
     MyGameScene& grid = *hw->gameScene;
     hw->targetCount += 1;
-    MainPage::soundManager.PlaySound(16);
+    MainPage::soundManager.PlaySound(sound::SpecialObject);
     const eng::Vec2 p = Bubble::calculate_Spritepos({float(n->column), float(n->row)});
     eng::Sprite* marker = eng::Sprite::createWithFrameName("atomic0.png");
     marker->setScale(0.6f);
@@ -71,24 +71,24 @@ void releaseCentre(HelloWorld* hw) {
 void BubbleExplode::createExplosion(Bubble* b) {
     eng::Action* pop = act::playFrames(animation("bubbleburst"));
     HelloWorld* hw = effects::gameplayOf(b);
-    if (hw && (b->category == 0 || b->image_Id == 16)) {
+    if (hw && (b->category == category::Colour || b->image_Id == kind::Glass)) {
         b->setName("simplebubble");
         effects::clearCell(hw, b);
         b->runAction(act::sequence({pop, act::callWithNode([](eng::Node* n) { onEffectEnd(n); }), act::removeSelf()}));
-    } else if (hw && b->category == 3) {
+    } else if (hw && b->category == category::Target) {
         CageBubbleExplode::createExplosion(b);
         effects::clearCell(hw, b);
         b->removeFromParent();
-    } else if (hw && (b->image_Id == 22 || b->image_Id == 23)) {
+    } else if (hw && (b->image_Id == kind::Rainbow || b->image_Id == kind::Question)) {
         effects::clearCell(hw, b);
         b->removeFromParent();
         hw->findAndProcessFloatingBubbles(0);
         hw->remove_EmptyRows();
-    } else if (hw && b->category == 4) {
+    } else if (hw && b->category == category::Spelled) {
         effects::clearCell(hw, b);
         b->removeFromParent();
     }
-    MainPage::soundManager.PlaySound(9);
+    MainPage::soundManager.PlaySound(sound::BubblePop);
 }
 
 void BubbleExplode::onEffectEnd(eng::Node* burst) {
@@ -96,7 +96,7 @@ void BubbleExplode::onEffectEnd(eng::Node* burst) {
     HelloWorld* hw = effects::gameplayOf(n);
     if (!hw) return;
     Level& level = *hw->gameScene->level;
-    if (n->image_Id != 16) {
+    if (n->image_Id != kind::Glass) {
         eng::Node* host = level.gameType == Level::ROTATING ? static_cast<eng::Node*>(hw) : hw->gameScene->bubbleLayer;
         ScoreEffect::createEffect(hw, n->position(), 20, host);
         if (hw->targetCount < level.levelTarget) {
@@ -116,7 +116,7 @@ void BubbleExplode::createBubbleExplosion(eng::Sprite* bonus) {
     eng::Sprite* flash = eng::Sprite::createWithFrameName("bubblenewbirst01.png");
     flash->setPosition(bonus->position());
     p->addChild(flash);
-    MainPage::soundManager.PlaySound(9);
+    MainPage::soundManager.PlaySound(sound::BubblePop);
     const eng::Vec2 at = bonus->position();
     flash->runAction(act::sequence({act::playFrames(animation("bubbleburst")), act::call([p, at] {
                                         ScoreEffect::createEffect(p, at, 200, p->gameScene->bubbleLayer);

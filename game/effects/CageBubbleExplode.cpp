@@ -21,10 +21,11 @@ void CageBubbleExplode::createExplosion(Bubble* cage) {
     layer->addChild(blast);
     blast->runAction(act::sequence({act::playFrames(eng::AnimationCache::shared().animation("blastcircular")),
                                     act::removeSelf()}));
-    // Big cages (31) and bases (33) hold no bunny but count toward the
-    // target like one; a reaper (32) counts through its own effect.
-    const bool counts = cage->image_Id == 30 || cage->image_Id == 31 || cage->image_Id == 33;
-    if (cage->image_Id == 30) {
+    // Big cages and bases hold no bunny but count toward the target like
+    // one; a reaper counts through its own effect.
+    const bool counts =
+        cage->image_Id == kind::BunnyCage || cage->image_Id == kind::BigCage || cage->image_Id == kind::Base;
+    if (cage->image_Id == kind::BunnyCage) {
         cage->removeChildByName("pikaachoo");
         eng::SkeletonNode* bunny =
             eng::SkeletonNode::create("bunnyfree/chi-bunny-parts.json", "bunnyfree/chi-bunny-parts.atlas", 1);
@@ -34,11 +35,11 @@ void CageBubbleExplode::createExplosion(Bubble* cage) {
         cage->removeAllChildren();
         bunny->runAction(act::sequence({act::wait(0.2f), act::scaleBy(0.4f, 0.8f), act::fadeOut(0.5f),
                                         act::callWithNode([](eng::Node* n) { onEffectEnd(n); }), act::removeSelf()}));
-        MainPage::soundManager.PlaySound(6);
-        MainPage::soundManager.PlaySound(10);
+        MainPage::soundManager.PlaySound(sound::BunnyRescued);
+        MainPage::soundManager.PlaySound(sound::CageBlast);
     }
     if (!counts) return;
-    if (cage->image_Id != 30) MainPage::soundManager.PlaySound(10);
+    if (cage->image_Id != kind::BunnyCage) MainPage::soundManager.PlaySound(sound::CageBlast);
     hw->targetCount += 1;
     LevelTargetCountEffect::createEffect(hw);
     effects::stopTouchesAtTarget(hw);

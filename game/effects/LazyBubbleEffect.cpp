@@ -13,7 +13,7 @@ void LazyBubbleEffect::createEffect(Bubble* lazy) {
     if (HelloWorld* hw = effects::gameplayOf(lazy)) effects::clearCell(hw, lazy);
     lazy->runAction(act::sequence(
         {act::scaleBy(0.2f, 1.5f), act::callWithNode([](eng::Node* n) { onEffectEnd(n); }), act::removeSelf()}));
-    MainPage::soundManager.PlaySound(13);
+    MainPage::soundManager.PlaySound(sound::LazyBubbleHit);
 }
 
 void LazyBubbleEffect::onEffectEnd(eng::Node* lazy) {

@@ -27,44 +27,44 @@ namespace {
 bool handOn(HelloWorld* hw, Bubble* b) {
     if (!b) return false;
     const int k = b->image_Id;
-    if (b->category == 2) {
+    if (b->category == category::Power) {
         if (!b->isTriggered) {
             effects::clearCell(hw, b);
             b->removeFromParent(true);
         }
         return false;
     }
-    if (b->category == 0 && b->isPopped) return false;
-    if (k == 16) {
+    if (b->category == category::Colour && b->isPopped) return false;
+    if (k == kind::Glass) {
         BubbleExplode::createExplosion(b);
-    } else if (k == 11) {
+    } else if (k == kind::Hidden) {
         effects::clearCell(hw, b);
         b->removeFromParent(true);
-    } else if (k == 14) {
+    } else if (k == kind::Lazy) {
         LazyBubbleEffect::createEffect(b);
-    } else if (k == 10 || k == 17 || k == 18) {
+    } else if (k == kind::Stone || k == kind::Wood || k == kind::CrackedWood) {
         WoodBubbleEffect::createEffect(b, true);
-    } else if (k == 30) {
+    } else if (k == kind::BunnyCage) {
         b->setSpriteFrame("blur.png");
         b->setAnchor({0.5f, 0.5f});
         CageBubbleExplode::createExplosion(b);
         b->isPopped = true;
         effects::clearCell(hw, b);
         hw->gameScene->convert_ToPhysicsBubbles(b);
-    } else if (b->category == 5) {
+    } else if (b->category == category::Frozen) {
         WoodBubbleEffect::createEffect(b, true);
-    } else if (b->category == 4) {
+    } else if (b->category == category::Spelled) {
         effects::clearCell(hw, b);
         b->removeFromParent(true);
-    } else if (k == 15) {
+    } else if (k == kind::Gear) {
         auto& gears = hw->gameScene->level->gearPositions;
         const eng::Vec2 cell{float(b->column), float(b->row)};
         gears.erase(std::remove(gears.begin(), gears.end(), cell), gears.end());
         effects::clearCell(hw, b);
         b->removeFromParent(true);
-    } else if (k == 13) {
+    } else if (k == kind::Bomb) {
         BombExlodeEffect::createExplosion(b);
-    } else if (b->category == 6) {
+    } else if (b->category == category::Covered) {
         // A cell covered by a big bubble: the big bubble itself decides, so
         // the cover stays.
         return false;
@@ -88,7 +88,7 @@ void RowElimanator::createExplosion(Bubble* e) {
     e->runAction(act::sequence({act::callWithNode([](eng::Node* n) { onEffectEnd(static_cast<Bubble*>(n)); }),
                                 act::call([hw] { backdrop::add(hw); }), lightning,
                                 act::call([hw] { backdrop::remove(hw); }), act::removeSelf()}));
-    MainPage::soundManager.PlaySound(7);
+    MainPage::soundManager.PlaySound(sound::RowEliminator);
 }
 
 void RowElimanator::onEffectEnd(Bubble* e) {

@@ -24,8 +24,8 @@ void WoodBubbleEffect::onEffectEnd(Bubble* bubble) {
     HelloWorld* hw = effects::gameplayOf(bubble);
     if (!hw) return;
     const eng::Vec2 p = hw->toNodeSpace(bubble->parent()->toWorldSpace(bubble->position()));
-    const std::string prefix = (bubble->image_Id == 17 || bubble->image_Id == 18) ? "piece"
-                               : bubble->image_Id == 10                           ? "hurdlepiece"
+    const std::string prefix = (bubble->image_Id == kind::Wood || bubble->image_Id == kind::CrackedWood) ? "piece"
+                               : bubble->image_Id == kind::Stone                           ? "hurdlepiece"
                                                                                   : "icepiece";
     for (int i = 1; i <= 6; ++i) {
         // A missing piece frame gives no piece.

@@ -12,6 +12,7 @@
 #include "engine/stage/stage.h"
 #include "engine/ui/progress_bar.h"
 #include "game/board/Bubble.h"
+#include "game/board/ContactMasks.h"
 #include "game/board/MyGameScene.h"
 #include "game/cannon/BubbleCannon.h"
 #include "game/effects/BubbleExplode.h"
@@ -118,7 +119,7 @@ void HelloWorld::onEnter() {
 
 void HelloWorld::buildWalls() {
     const eng::Rect& d = *g_visibleframeRect.designRect;
-    addWall(this, {d.minX() - 6, d.minY()}, {d.minX() - 6, d.maxY()}, 1);
+    addWall(this, {d.minX() - 6, d.minY()}, {d.minX() - 6, d.maxY()}, contact_mask::SideWall);
     eng::Sprite* leftSide = eng::Sprite::createWithFile("rect.png");
     leftSide->setPosition(d.minX() - leftSide->contentSize().width, d.midY());
     leftSide->setScale(2);
@@ -126,8 +127,8 @@ void HelloWorld::buildWalls() {
     leftSide->setOpacity(80);
     addChild(leftSide);
     if (gameScene->level->gameType == Level::ROTATING)
-        addWall(this, {d.minX() + 6, d.maxY() - 100}, {d.maxX() + 6, d.maxY() - 100}, 2);
-    addWall(this, {d.maxX() + 6, d.minY()}, {d.maxX() + 6, d.maxY()}, 1);
+        addWall(this, {d.minX() + 6, d.maxY() - 100}, {d.maxX() + 6, d.maxY() - 100}, contact_mask::TopWall);
+    addWall(this, {d.maxX() + 6, d.minY()}, {d.maxX() + 6, d.maxY()}, contact_mask::SideWall);
     eng::Sprite* rightSide = eng::Sprite::createWithFile("rect.png");
     rightSide->setPosition(d.maxX() + rightSide->contentSize().width, d.midY());
     rightSide->setScale(2);
@@ -147,14 +148,18 @@ void HelloWorld::buildPortals() {
     MyBodyParser::getInstance()->parseJsonFile("portal.json");
     if (eng::PhysicsBody* outline = MyBodyParser::getInstance()->bodyFormJson(base, "portalbody", {0.6f, 0.8f, 5.0f})) {
         outline->setDynamic(false);
-        outline->setContactTestMask(0);
+        outline->setContactTestMask(contact_mask::PortalBase);
         base->setPhysicsBody(outline);
     }
 
     const struct {
         float dx;
         uint32_t mask;
-    } portals[] = {{-260, 80}, {-130, 32}, {0, 48}, {130, 64}, {260, 96}};
+    } portals[] = {{-260, contact_mask::PortalFarLeft},
+                   {-130, contact_mask::PortalLeft},
+                   {0, contact_mask::PortalMiddle},
+                   {130, contact_mask::PortalRight},
+                   {260, contact_mask::PortalFarRight}};
     for (const auto& portal : portals) {
         const eng::Vec2 at{f.center.x + portal.dx, f.bottomLeft.y + 120};
         eng::Sprite* light = eng::Sprite::createWithFile("light.png");
@@ -300,7 +305,7 @@ void HelloWorld::updateProgressBar(float) {
     full->setPosition(at);
     full->setGlobalZOrder(6);
     progressBarBase->addChild(full, 0, name + "full");
-    MainPage::soundManager.PlaySound(2);
+    MainPage::soundManager.PlaySound(sound::StarEarned);
 }
 
 void HelloWorld::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {

@@ -68,7 +68,7 @@ bool HelloWorld::setPosition_InGrid(eng::Vec2* hitCell, Bubble* shot) {
     auto& matrix = gameScene->level->bubbleMatrix;
     const int hitRow = int(hitCell->y), hitColumn = int(hitCell->x);
     Bubble* hit = grid::isInside(hitRow, hitColumn) ? matrix[size_t(hitRow)][size_t(hitColumn)] : nullptr;
-    if (hit && hit->image_Id == 10) MainPage::soundManager.PlaySound(3);
+    if (hit && hit->image_Id == kind::Stone) MainPage::soundManager.PlaySound(sound::StoneHit);
 
     eng::Node* layer = gameScene->bubbleLayer;
     const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));

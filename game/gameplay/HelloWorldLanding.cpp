@@ -16,7 +16,7 @@ std::vector<Bubble*> HelloWorld::queueMatchingGroup(Bubble* shot) {
     std::vector<Bubble*> group = findLinked_Bubble(shot, true, true);
     std::vector<Bubble*> popping;
     for (Bubble* b : group) {
-        if (b->category == 5) {
+        if (b->category == category::Frozen) {
             WoodBubbleEffect::createEffect(b, false);
             b->freezedtoSimple();
         } else {
@@ -48,41 +48,41 @@ void HelloWorld::fillAroundRainbow(Bubble* rainbow, Bubble* shot) {
 }
 
 bool HelloWorld::touchSpecialNeighbour(Bubble* n, Bubble* shot) {
-    if (n->category == 2 && n->image_Id == 20) {
+    if (n->category == category::Power && n->image_Id == kind::RowEliminator) {
         matchedBubbles_Queue.push_back(n);
         n->isTriggered = true;
         return true;
     }
-    if (n->category == 2 && n->image_Id == 22) {
+    if (n->category == category::Power && n->image_Id == kind::Rainbow) {
         fillAroundRainbow(n, shot);
         return true;
     }
-    if (n->category != 1) return false;
+    if (n->category != category::Obstacle) return false;
     switch (n->image_Id) {
-        case 11:
+        case kind::Hidden:
             HiddenBubbleExplode::createExplosion(n);
             gameScene->hiddenBubbleToSimpleBubble(n);
             return true;
-        case 13:
+        case kind::Bomb:
             BombExlodeEffect::createExplosion(n);
             return true;
-        case 14: {
+        case kind::Lazy: {
             // The shot turns lazy; five or more lazy bubbles together swell away.
-            shot->category = 1;
-            shot->image_Id = 14;
+            shot->category = category::Obstacle;
+            shot->image_Id = kind::Lazy;
             shot->simpleToZombiebubble();
-            MainPage::soundManager.PlaySound(13);
+            MainPage::soundManager.PlaySound(sound::LazyBubbleHit);
             std::vector<Bubble*> lazy = findLinked_Bubble(shot, true, true);
             if (lazy.size() >= 5)
                 for (Bubble* z : lazy) LazyBubbleEffect::createEffect(z);
             return true;
         }
-        case 17:
+        case kind::Wood:
             WoodBubbleEffect::createEffect(n, false);
-            n->image_Id = 18;
+            n->image_Id = kind::CrackedWood;
             n->breakwoodBubble();
             return true;
-        case 18:
+        case kind::CrackedWood:
             eng::logDebug("Cracked wooden bubble hit....");
             WoodBubbleEffect::createEffect(n, true);
             return true;

@@ -21,7 +21,8 @@ namespace act = eng::actions;
 namespace {
 
 int effectiveColour(const Bubble* b) {
-    if (b->category == 4 || b->category == 5) return b->image_Id % (10 * b->category);
+    if (b->category == category::Spelled || b->category == category::Frozen)
+        return b->image_Id % (kind::PerCategory * b->category);
     return b->image_Id;
 }
 
@@ -37,7 +38,7 @@ void clear(MyGameScene& grid, Bubble* b) {
 // (wood a bomb cracked, a kind the pop timer passes over) holds nothing up.
 bool removalUnderway(const std::deque<Bubble*>& popQueue, const Bubble* b) {
     if (!b->isPopped) return false;
-    return b->image_Id == 13 || std::find(popQueue.begin(), popQueue.end(), b) != popQueue.end();
+    return b->image_Id == kind::Bomb || std::find(popQueue.begin(), popQueue.end(), b) != popQueue.end();
 }
 
 }  // namespace
@@ -103,10 +104,10 @@ void HelloWorld::findAndProcessFloatingBubbles(float) {
     if (floating.empty()) return;
 
     for (Bubble* b : floating) {
-        if (b->category == 2) {
+        if (b->category == category::Power) {
             if (!b->isTriggered) {
                 clear(grid, b);
-                if (b->image_Id == 20) {
+                if (b->image_Id == kind::RowEliminator) {
                     b->isTriggered = true;
                     rowEliminator_Queue.push_back(b);
                 }
@@ -115,30 +116,30 @@ void HelloWorld::findAndProcessFloatingBubbles(float) {
             }
             continue;
         }
-        if (b->category == 1) {
-            if (b->image_Id == 13) {
+        if (b->category == category::Obstacle) {
+            if (b->image_Id == kind::Bomb) {
                 // A loose bomb explodes where it is; it keeps its cell until then.
                 BombExlodeEffect::createExplosion(b);
                 continue;
             }
             if (removalUnderway(matchedBubbles_Queue, b)) continue;
             switch (b->image_Id) {
-                case 11:
+                case kind::Hidden:
                     HiddenBubbleExplode::createExplosion(b);
                     grid.hiddenBubbleToSimpleBubble(b);
                     break;
-                case 15: {
+                case kind::Gear: {
                     auto& gears = grid.level->gearPositions;
                     const eng::Vec2 cell{float(b->column), float(b->row)};
                     gears.erase(std::remove(gears.begin(), gears.end(), cell), gears.end());
                     break;
                 }
-                case 10:
-                case 17:
-                case 18:
+                case kind::Stone:
+                case kind::Wood:
+                case kind::CrackedWood:
                     WoodBubbleEffect::createEffect(b, true);
                     break;
-                case 16:
+                case kind::Glass:
                     BubbleExplode::createExplosion(b);
                     break;
                 default:
@@ -148,14 +149,14 @@ void HelloWorld::findAndProcessFloatingBubbles(float) {
         } else if (removalUnderway(matchedBubbles_Queue, b)) {
             continue;
         }
-        if (b->category == 3) {
-            if (b->image_Id == 30 || b->image_Id == 31 || b->image_Id == 33) {
+        if (b->category == category::Target) {
+            if (b->image_Id == kind::BunnyCage || b->image_Id == kind::BigCage || b->image_Id == kind::Base) {
                 b->setSpriteFrame("blur.png");
                 b->setAnchor({0.5f, 0.5f});
                 CageBubbleExplode::createExplosion(b);
             }
         }
-        if (b->category == 6) {
+        if (b->category == category::Covered) {
             b->setSpriteFrame("blur.png");
             b->runAction(act::tintTo(0, {82, 200, 75}));
         }
@@ -164,15 +165,15 @@ void HelloWorld::findAndProcessFloatingBubbles(float) {
 
     floating.erase(std::remove_if(floating.begin(), floating.end(),
                                   [this](const Bubble* b) {
-                                      return (b->category == 2 && b->image_Id == 20) ||
+                                      return (b->category == category::Power && b->image_Id == kind::RowEliminator) ||
                                              removalUnderway(matchedBubbles_Queue, b) ||
-                                             b->image_Id == 10 || b->image_Id == 16 || b->image_Id == 17 ||
-                                             b->image_Id == 18;
+                                             b->image_Id == kind::Stone || b->image_Id == kind::Glass ||
+                                             b->image_Id == kind::Wood || b->image_Id == kind::CrackedWood;
                                   }),
                    floating.end());
 
     for (Bubble* b : floating) {
-        if (b->category == 0) b->stopAllActions();
+        if (b->category == category::Colour) b->stopAllActions();
         const eng::Vec2 at = toNodeSpace(b->parent()->toWorldSpace(b->position()));
         eng::Ref<Bubble> keep(b);
         b->removeFromParent(false);
@@ -246,23 +247,23 @@ void HelloWorld::popNextMatchedBubble() {
     Bubble* b = matchedBubbles_Queue.front();
     matchedBubbles_Queue.pop_front();
     // A spelled member counts as its colour, so it pops as that colour.
-    if (b->category == 4) b->freezedtoSimple();
-    if (b->category == 0) {
+    if (b->category == category::Spelled) b->freezedtoSimple();
+    if (b->category == category::Colour) {
         for (Bubble* n : neighbour_BubblesList(b->row, b->column)) {
             if (!n) continue;
-            if (n->category == 1 && n->image_Id == 11) {
+            if (n->category == category::Obstacle && n->image_Id == kind::Hidden) {
                 HiddenBubbleExplode::createExplosion(n);
                 gameScene->hiddenBubbleToSimpleBubble(n);
                 break;
             }
-            if (n->category == 2 && n->image_Id == 23) {
+            if (n->category == category::Power && n->image_Id == kind::Question) {
                 HiddenBubbleExplode::createExplosion(n);
                 gameScene->hiddenBubbleToSimpleBubble(n, b->image_Id);
                 break;
             }
         }
         BubbleExplode::createExplosion(b);
-    } else if (b->category == 2 && b->image_Id == 20) {
+    } else if (b->category == category::Power && b->image_Id == kind::RowEliminator) {
         RowElimanator::createExplosion(b);
     }
 }

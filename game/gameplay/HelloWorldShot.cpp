@@ -6,6 +6,7 @@
 
 #include "engine/physics/physics_body.h"
 #include "game/board/Bubble.h"
+#include "game/board/ContactMasks.h"
 #include "game/board/MyGameScene.h"
 #include "game/cannon/BubbleCannon.h"
 #include "game/effects/BubbleExplode.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kFallingMask = 256;
-constexpr uint32_t kShotMask = 272;
-constexpr uint32_t kSideWallMask = 1;
-constexpr uint32_t kTopWallMask = 2;
 
 float touchLine() { return float(Bubble::ROW_GAP - 1) * 50; }
 
@@ -88,7 +85,7 @@ eng::Vec2 HelloWorld::chk_Bubblescollision(Bubble* shot, eng::Vec2) {
         for (size_t c = 0; c < matrix[size_t(r)].size(); ++c) {
             Bubble* b = matrix[size_t(r)][c];
             if (!b || b->position().distance(local) > 50) continue;
-            if (b->image_Id == 16) {
+            if (b->image_Id == kind::Glass) {
                 // Glass bursts and lets the shot fly on.
                 if (!b->isPopped) {
                     b->isPopped = true;
@@ -105,22 +102,26 @@ eng::Vec2 HelloWorld::chk_Bubblescollision(Bubble* shot, eng::Vec2) {
 bool HelloWorld::onContactBegin(const eng::BodyContact& contact) {
     const uint32_t a = maskOf(contact.bodyA), b = maskOf(contact.bodyB);
     auto pair = [a, b](uint32_t x, uint32_t y) { return (a == x && b == y) || (a == y && b == x); };
-    if (pair(kFallingMask, kShotMask)) return false;
+    if (pair(contact_mask::FallingBubble, contact_mask::Shot)) return false;
     const struct {
         uint32_t mask;
         int points;
-    } portals[] = {{80, 100}, {96, 100}, {32, 300}, {64, 300}, {48, 500}};
+    } portals[] = {{contact_mask::PortalFarLeft, 100},
+                   {contact_mask::PortalFarRight, 100},
+                   {contact_mask::PortalLeft, 300},
+                   {contact_mask::PortalRight, 300},
+                   {contact_mask::PortalMiddle, 500}};
     for (const auto& portal : portals) {
-        if (!pair(portal.mask, kFallingMask)) continue;
-        eng::Node* falling = a == kFallingMask ? contact.nodeA : contact.nodeB;
+        if (!pair(portal.mask, contact_mask::FallingBubble)) continue;
+        eng::Node* falling = a == contact_mask::FallingBubble ? contact.nodeA : contact.nodeB;
         // A body can touch a sensor again before the queue removes it; score it once.
         if (!falling || std::find(removeBubbles_Queue.begin(), removeBubbles_Queue.end(), falling) != removeBubbles_Queue.end())
             continue;
         ScoreEffect::createEffect(this, falling->position(), portal.points, this);
-        MainPage::soundManager.PlaySound(14);
+        MainPage::soundManager.PlaySound(sound::Portal);
         removeBubbles_Queue.push_back(falling);
     }
-    if (pair(kShotMask, kSideWallMask)) shootDirection.x = -shootDirection.x;
-    if (pair(kShotMask, kTopWallMask)) shootDirection.y = -shootDirection.y;
+    if (pair(contact_mask::Shot, contact_mask::SideWall)) shootDirection.x = -shootDirection.x;
+    if (pair(contact_mask::Shot, contact_mask::TopWall)) shootDirection.y = -shootDirection.y;
     return true;
 }

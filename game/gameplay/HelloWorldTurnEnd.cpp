@@ -80,7 +80,7 @@ void HelloWorld::throwBonusBubble() {
     }
     eng::Action* recoil = act::moveBy(0.1f, shootDirection * -20);
     bubbleCannon->cannonSprite->runAction(act::sequence({recoil, recoil->reversed()}));
-    MainPage::soundManager.PlaySound(15);
+    MainPage::soundManager.PlaySound(sound::Shoot);
 
     Level& level = *gameScene->level;
     level.movesLeft -= 1;
@@ -97,7 +97,7 @@ void HelloWorld::checkBubbleCannonMag() {
     for (Bubble* b : bubbleCannon->cannonMag) {
         if (std::find(colours.begin(), colours.end(), b->image_Id) != colours.end()) continue;
         const int c = colours[size_t(eng::randomInt(0, int(colours.size()) - 1))];
-        const std::string image = Bubble::get_Bubble_ImageName(c % 10, b->category);
+        const std::string image = Bubble::get_Bubble_ImageName(c % kind::PerCategory, b->category);
         if (!image.empty()) b->setSpriteFrame(image);
         b->image_Id = c;
     }

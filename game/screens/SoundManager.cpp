@@ -8,7 +8,8 @@
 namespace {
 
 const char* const kMusic = "GameSounds/bgmusic.ogg";
-const std::array<const char*, 16> kEffects = {
+// By sound id, from sound::First.
+const std::array<const char*, sound::Last - sound::First + 1> kEffects = {
     "GameSounds/hitsimplebubble.ogg", "GameSounds/starup.wav",         "GameSounds/hitsstonebubble.ogg",
     "GameSounds/levelcleared.ogg",    "GameSounds/levelfailed.ogg",    "GameSounds/rescuealiensound.wav",
     "GameSounds/roweliminator.ogg",   "GameSounds/bomb.ogg",           "GameSounds/bubblepop2.ogg",
@@ -31,8 +32,8 @@ void SoundManager::PreloadAllSoundEffets() {
 void SoundManager::PlaySound(int id) {
     if (!isSoundOn) return;
     eng::logDebug("PLaying Sound....");
-    if (id < 1 || id > int(kEffects.size())) return;
-    eng::sharedAudio().playEffect(kEffects[size_t(id - 1)], false, 1.0f, 0.0f, 1.0f);
+    if (id < sound::First || id > sound::Last) return;
+    eng::sharedAudio().playEffect(kEffects[size_t(id - sound::First)], false, 1.0f, 0.0f, 1.0f);
     played_.push_back(id);
 }
 

@@ -2,13 +2,33 @@
 // Plays the game's sound effects by number and the looping background music.
 // Two switches, both on at every launch; the main page's music button turns
 // them off and on together.
-//
-//  1 hit simple bubble   5 level failed       9 bubble pop      13 lazy bubble hit
-//  2 star earned         6 bunny rescued     10 cage blast      14 portal
-//  3 stone hit           7 row eliminator    11 exchange        15 shoot
-//  4 level cleared       8 bomb              12 hidden bubble   16 special object
 
 #include <vector>
+
+// The sound effects by id, the numbers PlaySound takes.
+namespace sound {
+
+inline constexpr int HitSimpleBubble = 1;  // nothing plays it
+inline constexpr int StarEarned = 2;
+inline constexpr int StoneHit = 3;
+inline constexpr int LevelCleared = 4;
+inline constexpr int LevelFailed = 5;
+inline constexpr int BunnyRescued = 6;
+inline constexpr int RowEliminator = 7;
+inline constexpr int Bomb = 8;
+inline constexpr int BubblePop = 9;
+inline constexpr int CageBlast = 10;
+inline constexpr int Exchange = 11;
+inline constexpr int HiddenBubble = 12;
+inline constexpr int LazyBubbleHit = 13;
+inline constexpr int Portal = 14;
+inline constexpr int Shoot = 15;
+inline constexpr int SpecialObject = 16;
+
+inline constexpr int First = HitSimpleBubble;
+inline constexpr int Last = SpecialObject;
+
+}  // namespace sound
 
 class SoundManager {
 public:

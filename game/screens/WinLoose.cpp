@@ -67,7 +67,7 @@ bool WinLoose::init() {
         menu->setPosition(0, 0);
         panel->addChild(menu, 11);
         recordWin(levelNumber, currentScore, currentlevelStar);
-        MainPage::soundManager.PlaySound(4);
+        MainPage::soundManager.PlaySound(sound::LevelCleared);
     } else {
         eng::TapItem* home = eng::TapItem::create("Panel/button/home.png", "Panel/button/home.png",
                                                   [this](eng::TapItem* sender) { goHome(sender); });
@@ -78,7 +78,7 @@ bool WinLoose::init() {
         eng::TapMenu* menu = eng::TapMenu::create({home, reload});
         menu->setPosition(0, 0);
         panel->addChild(menu, 11);
-        MainPage::soundManager.PlaySound(5);
+        MainPage::soundManager.PlaySound(sound::LevelFailed);
     }
 
     eng::Label* number = eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);

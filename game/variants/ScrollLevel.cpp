@@ -113,7 +113,7 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
     }
     if (!level.reaperCellPositions.empty()) {
         Bubble* reaper = level.bubbleAt(level.reaperCellPositions.back());
-        if (reaper && reaper->image_Id == 32) ReaperRotateEffect::createEffect(reaper);
+        if (reaper && reaper->image_Id == kind::Reaper) ReaperRotateEffect::createEffect(reaper);
     }
     turnGears(level);
     if (!islast_RowEmpty()) {
@@ -128,13 +128,13 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
 void ScrollLevel::actOnNeighbours(Bubble* s) {
     for (Bubble* n : neighbour_BubblesList(s->row, s->column)) {
         if (!n || touchSpecialNeighbour(n, s)) continue;
-        if (n->category == 2 && n->image_Id == 24) {
+        if (n->category == category::Power && n->image_Id == kind::Absorber) {
             swallowInto(n, s);
-        } else if (n->category == 6) {
+        } else if (n->category == category::Covered) {
             // A cover of a reaper: a shot of the cover's colour breaks the cage.
-            if (s->image_Id != n->image_Id - 10 * n->category) continue;
+            if (s->image_Id != n->image_Id - kind::PerCategory * n->category) continue;
             for (Bubble* r : neighbour_BubblesList(n->row, n->column))
-                if (r && r->image_Id == 32) {
+                if (r && r->image_Id == kind::Reaper) {
                     ReaperCageExplode::createExplosion(r);
                     return;
                 }
@@ -144,7 +144,7 @@ void ScrollLevel::actOnNeighbours(Bubble* s) {
 
 // The absorber swallows the shot; its third swallow bursts it.
 void ScrollLevel::swallowInto(Bubble* absorber, Bubble* s) {
-    eng::Node* stage = absorber->childByTag(24);
+    eng::Node* stage = absorber->childByTag(kind::AbsorberChildTag);
     const std::string name = stage ? stage->name() : std::string();
     const int k = name.size() > 11 && name[11] >= '0' && name[11] <= '9' ? name[11] - '0' : 1;
     effects::clearCell(this, s);

@@ -8,7 +8,6 @@
 namespace {
 
 using namespace bot;
-using levels::kEmpty;
 using Rows = std::vector<std::vector<int>>;
 
 // A board from rows of kind codes (-1 empty), anchored on its top row.
@@ -17,7 +16,7 @@ Board boardOf(int type, const Rows& rows, int columns = 11) {
     b.type = type;
     b.rows = int(rows.size()) + 1;
     b.columns = columns;
-    b.cells.assign(size_t(b.rows * columns), kEmpty);
+    b.cells.assign(size_t(b.rows * columns), kind::Empty);
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].size(); ++c) b.set({int(r), int(c)}, rows[r][c]);
     if (type != 3)
@@ -35,7 +34,7 @@ TEST(BoardModel, ThreeOfAColourPopAndTwoStay) {
     EXPECT_EQ(three.matched, 3);
     EXPECT_EQ(three.popped, 3);
     EXPECT_FALSE(three.after.occupied({1, 4}));
-    b.set({1, 4}, kEmpty);
+    b.set({1, 4}, kind::Empty);
     ShotOutcome two = simulateShot(b, {1, 6}, 1);
     EXPECT_EQ(two.popped, 0);
     EXPECT_EQ(two.after.at({1, 6}), 1) << "the shot stays where it landed";

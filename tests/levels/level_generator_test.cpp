@@ -49,7 +49,7 @@ TEST(LevelGenerator, RotatingLevelsHangOnAnAnchorWithFifteenColumns) {
         if (recipeFor(n).type != 3) continue;
         const LevelFile level = generateLevel(recipeFor(n), 2718);
         EXPECT_EQ(level.columns(), 15);
-        EXPECT_TRUE(kindsIn(level).count(Anchor)) << "level " << n;
+        EXPECT_TRUE(kindsIn(level).count(kind::Anchor)) << "level " << n;
     }
 }
 
@@ -57,7 +57,11 @@ TEST(LevelGenerator, ThePlanetsBringTheirKinds) {
     // The first kind each planet brings, and a kind it has not brought yet.
     const struct {
         int planet, brings, notYet;
-    } cases[] = {{1, Bomb, Stone}, {2, Stone, Hidden}, {3, Hidden, RowEliminator}, {4, RowEliminator, Absorber}, {5, Absorber, -1}};
+    } cases[] = {{1, kind::Bomb, kind::Stone},
+                 {2, kind::Stone, kind::Hidden},
+                 {3, kind::Hidden, kind::RowEliminator},
+                 {4, kind::RowEliminator, kind::Absorber},
+                 {5, kind::Absorber, -1}};
     for (const auto& c : cases) {
         bool brought = false, early = false;
         for (int n = (c.planet - 1) * 60 + 1; n <= c.planet * 60; ++n) {

@@ -35,7 +35,7 @@ Board twoPairs() {
     b.type = 1;
     b.rows = 6;
     b.columns = 11;
-    b.cells.assign(66, levels::kEmpty);
+    b.cells.assign(66, kind::Empty);
     for (int c = 0; c < 11; ++c) {
         b.set({0, c}, 3);
         b.anchors.push_back({0, c});

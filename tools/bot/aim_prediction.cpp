@@ -37,7 +37,7 @@ const Bubble* touchedBubble(HelloWorld* hw, eng::Vec2 local, eng::Vec2 cell, std
         for (int c = std::max(0, c0 - 2); c <= std::min(int(row.size()) - 1, c0 + 2); ++c) {
             const Bubble* b = row[size_t(c)];
             if (!b || b->position().distance(local) > kReach) continue;
-            if (b->image_Id == 16) {
+            if (b->image_Id == kind::Glass) {
                 const Cell g{r, c};
                 if (std::find(glass.begin(), glass.end(), g) == glass.end()) glass.push_back(g);
                 continue;
@@ -97,13 +97,13 @@ Board boardOf(HelloWorld* hw) {
     b.type = int(level.gameType);
     b.rows = int(level.bubbleMatrix.size());
     b.columns = LevelReadFromJson::total_column;
-    b.cells.assign(size_t(b.rows * b.columns), levels::kEmpty);
+    b.cells.assign(size_t(b.rows * b.columns), kind::Empty);
     for (int r = 0; r < b.rows; ++r)
         for (int c = 0; c < b.columns && c < int(level.bubbleMatrix[size_t(r)].size()); ++c)
             // Once the board rests, whatever is still in the grid stays there,
             // popped mark or not (a spelled bubble of a match is never removed).
             if (const Bubble* x = level.bubbleMatrix[size_t(r)][size_t(c)])
-                b.set({r, c}, x->category == 6 ? levels::kPlaceholder : x->image_Id);
+                b.set({r, c}, x->category == category::Covered ? kind::Placeholder : x->image_Id);
     for (eng::Vec2 a : level.anchorPositions) b.anchors.push_back(cellOf(a));
     for (eng::Vec2 a : level.reaperCellPositions) b.anchors.push_back(cellOf(a));
     if (b.type == 3 && !level.anchorPositions.empty()) b.pivot = cellOf(level.anchorPositions.front());

@@ -49,7 +49,7 @@ int countKinds(const Board& b, bool (*pick)(int)) {
     return int(std::count_if(b.cells.begin(), b.cells.end(), pick));
 }
 
-bool isReaperKind(int k) { return k == Reaper; }
+bool isReaperKind(int k) { return k == kind::Reaper; }
 
 // Applies one shot to a board, keeping the tallies of what went.
 class ShotRun {
@@ -59,7 +59,7 @@ public:
     void empty(Cell c) {
         if (!b_.occupied(c)) return;
         out_.removed.push_back(c);
-        b_.set(c, kEmpty);
+        b_.set(c, kind::Empty);
     }
 
     // A bubble of the group bursts; a top cell of a clear-the-top level is cleared by it.
@@ -75,8 +75,8 @@ public:
         // A question bubble beside a burst takes its colour.
         for (Cell n : neighbours(b_, c)) {
             const int k = b_.at(n);
-            if (k == Hidden) break;
-            if (k == Question) {
+            if (k == kind::Hidden) break;
+            if (k == kind::Question) {
                 b_.set(n, colour);
                 break;
             }
@@ -86,12 +86,13 @@ public:
     // What a bomb or a row eliminator does to one cell.
     void strike(Cell c) {
         const int k = b_.at(c);
-        if (k == kEmpty || k == kPlaceholder || k == Anchor || isBigBubble(k) || k == Wood) return;
-        if (k == Bomb) {
+        if (k == kind::Empty || k == kind::Placeholder || k == kind::Anchor || isBigBubble(k) || k == kind::Wood)
+            return;
+        if (k == kind::Bomb) {
             explode(c);
             return;
         }
-        if (k == RowEliminator) {
+        if (k == kind::RowEliminator) {
             fireRow(c);
             return;
         }
@@ -105,14 +106,14 @@ public:
     }
 
     void explode(Cell bomb) {
-        if (b_.at(bomb) != Bomb) return;
+        if (b_.at(bomb) != kind::Bomb) return;
         empty(bomb);
         ++out_.dropped;
         for (Cell n : neighbours(b_, bomb)) strike(n);
     }
 
     void fireRow(Cell eliminator) {
-        if (b_.at(eliminator) != RowEliminator) return;
+        if (b_.at(eliminator) != kind::RowEliminator) return;
         empty(eliminator);
         for (int col = 0; col < b_.columns; ++col) strike({eliminator.row, col});
     }
@@ -121,35 +122,35 @@ public:
     void touchNeighbours(Cell shot, int colour) {
         for (Cell n : neighbours(b_, shot)) {
             const int k = b_.at(n);
-            if (k == RowEliminator) {
+            if (k == kind::RowEliminator) {
                 fireRow(n);
-            } else if (k == Rainbow) {
+            } else if (k == kind::Rainbow) {
                 for (Cell q : neighbours(b_, n))
                     if (!b_.occupied(q)) b_.set(q, colour);
                 b_.set(n, colour);
-            } else if (k == Bomb) {
+            } else if (k == kind::Bomb) {
                 explode(n);
-            } else if (k == Lazy) {
+            } else if (k == kind::Lazy) {
                 out_.wasted = true;
-                if (b_.at(shot) != kEmpty) b_.set(shot, Lazy);
-                const std::vector<Cell> lazy = kindGroup(b_, shot, Lazy);
+                if (b_.at(shot) != kind::Empty) b_.set(shot, kind::Lazy);
+                const std::vector<Cell> lazy = kindGroup(b_, shot, kind::Lazy);
                 if (lazy.size() >= 5)
                     for (Cell z : lazy) {
                         empty(z);
                         ++out_.dropped;
                     }
-            } else if (k == Wood) {
-                b_.set(n, CrackedWood);
-            } else if (k == CrackedWood) {
+            } else if (k == kind::Wood) {
+                b_.set(n, kind::CrackedWood);
+            } else if (k == kind::CrackedWood) {
                 empty(n);
                 ++out_.dropped;
-            } else if (k == Absorber) {
+            } else if (k == kind::Absorber) {
                 out_.wasted = true;
-                b_.set(shot, kEmpty);
-            } else if (k == kPlaceholder && colour == 0) {
+                b_.set(shot, kind::Empty);
+            } else if (k == kind::Placeholder && colour == 0) {
                 // A colour-0 shot against a reaper's cover breaks the reaper.
                 for (Cell r : neighbours(b_, n)) {
-                    if (b_.at(r) != Reaper) continue;
+                    if (b_.at(r) != kind::Reaper) continue;
                     for (Cell cover : neighbours(b_, r)) empty(cover);
                     empty(r);
                     return;
@@ -165,11 +166,11 @@ public:
             if (loose.empty()) return;
             for (Cell c : loose) {
                 const int k = b_.at(c);
-                if (k == Bomb)
+                if (k == kind::Bomb)
                     explode(c);
-                else if (k == RowEliminator)
+                else if (k == kind::RowEliminator)
                     fireRow(c);
-                else if (k != kEmpty) {
+                else if (k != kind::Empty) {
                     empty(c);
                     ++out_.dropped;
                 }
@@ -220,7 +221,7 @@ bool pivotIsFree(const Board& b) {
 std::vector<int> coloursOnBoard(const Board& b) {
     std::vector<int> colours;
     for (int k : b.cells) {
-        const int c = k == kPlaceholder ? 0 : matchColour(k);
+        const int c = k == kind::Placeholder ? 0 : matchColour(k);
         if (c >= 0 && std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
     }
     return colours;
@@ -247,8 +248,8 @@ ShotOutcome simulateShot(const Board& board, Cell landing, int colour) {
         out.matched = int(group.size());
         for (Cell c : group) {
             const int k = b.at(c);
-            if (k >= Frozen && k < Frozen + kColourCount)
-                b.set(c, k - Frozen);  // thawed instead of popped
+            if (k >= kind::Frozen && k < kind::Frozen + kind::ColourCount)
+                b.set(c, k - kind::Frozen);  // thawed instead of popped
             else if (isColour(k))
                 run.pop(c, colour);
             // A spelled bubble counts toward the group but the pop queue

@@ -19,7 +19,7 @@ struct Board {
     int type = 1;  // level type 1, 2 or 3
     int rows = 0;
     int columns = 0;
-    std::vector<int> cells;        // kind codes, row-major; levels::kEmpty for none
+    std::vector<int> cells;        // kind codes, row-major; kind::Empty for none
     std::vector<Cell> anchors;     // cells that hold the grid up (empty ones included)
     Cell pivot{-1, -1};            // type 3: the cell that must be freed
     std::vector<bool> clearTop;    // type 1: top cells that count as cleared (atoms)
@@ -27,11 +27,11 @@ struct Board {
     int targetLeft = 1;            // what the level's target still wants
 
     bool isInside(Cell c) const { return c.row >= 0 && c.row < rows && c.column >= 0 && c.column < columns; }
-    int at(Cell c) const { return isInside(c) ? cells[size_t(c.row * columns + c.column)] : levels::kEmpty; }
+    int at(Cell c) const { return isInside(c) ? cells[size_t(c.row * columns + c.column)] : kind::Empty; }
     void set(Cell c, int kind) {
         if (isInside(c)) cells[size_t(c.row * columns + c.column)] = kind;
     }
-    bool occupied(Cell c) const { return at(c) != levels::kEmpty; }
+    bool occupied(Cell c) const { return at(c) != kind::Empty; }
 };
 
 // What one shot did, measured on the board it was fired at.

@@ -34,7 +34,7 @@ std::vector<Cell> cellsOf(const Board& b, bool (*pick)(int)) {
     return out;
 }
 
-bool isReaperKind(int k) { return k == Reaper; }
+bool isReaperKind(int k) { return k == kind::Reaper; }
 
 // Cells whose clearing brings the target nearer, to steer the shots that
 // do not reach it yet.
@@ -91,8 +91,8 @@ std::vector<double> strayWeights(const AimSweep& sweep) {
 bool mayAct(const Board& b, Cell c, int colour) {
     for (Cell n : neighboursOf(c)) {
         const int k = b.at(n);
-        if (matchColour(k) == colour || k == Bomb || k == RowEliminator || k == Rainbow || k == Wood ||
-            k == CrackedWood || (k == kPlaceholder && colour == 0))
+        if (matchColour(k) == colour || k == kind::Bomb || k == kind::RowEliminator || k == kind::Rainbow ||
+            k == kind::Wood || k == kind::CrackedWood || (k == kind::Placeholder && colour == 0))
             return true;
     }
     return false;
@@ -154,7 +154,7 @@ ShotChoice chooseShot(const Board& board, const AimSweep& sweep, int loaded, int
         std::vector<double> worth(sweep.landings.size(), kMissValue);
         for (const LandingRun& run : runs) {
             Board b = board;
-            for (Cell g : run.middle.glass) b.set(g, kEmpty);
+            for (Cell g : run.middle.glass) b.set(g, kind::Empty);
             const ShotOutcome o = simulateShot(b, run.middle.cell, colour);
             double v = shotValue(board, o, run.middle.cell, colour);
             if (run.middle.banked) v -= 2;

@@ -42,11 +42,11 @@ int hexDistance(Cell a, Cell b) {
 }
 
 std::vector<Cell> coveredCells(int kind, Cell at) {
-    if (kind == BigCage || kind == Reaper) {
+    if (kind == kind::BigCage || kind == kind::Reaper) {
         const auto n = neighboursOf(at);
         return {n.begin(), n.end()};
     }
-    if (kind != Base) return {};
+    if (kind != kind::Base) return {};
     const int side = (at.row & 1) ? at.column + 1 : at.column - 1;
     return {{at.row - 1, side}, {at.row, side}, {at.row + 1, side}};
 }

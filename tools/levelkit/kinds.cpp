@@ -3,27 +3,28 @@
 namespace levels {
 
 int kindOfFileValue(int value) {
-    if (value == 0) return kEmpty;
+    if (value == 0) return kind::Empty;
     if (value == 9) return 0;
     return value;
 }
 
 int fileValueOfKind(int kind) {
-    if (kind == kEmpty) return 0;
+    if (kind == kind::Empty) return 0;
     if (kind == 0) return 9;
     return kind;
 }
 
-bool isColour(int kind) { return kind >= 0 && kind < kColourCount; }
+bool isColour(int kind) { return kind >= 0 && kind < kind::ColourCount; }
 
 bool isKnownKind(int kind) {
     if (isColour(kind)) return true;
-    if (kind >= Spelled && kind < Spelled + kColourCount) return true;
-    if (kind >= Frozen && kind < Frozen + kColourCount) return true;
+    if (kind >= kind::Spelled && kind < kind::Spelled + kind::ColourCount) return true;
+    if (kind >= kind::Frozen && kind < kind::Frozen + kind::ColourCount) return true;
     switch (kind) {
-        case Stone: case Hidden: case Anchor: case Bomb: case Lazy: case Gear: case Glass: case Wood:
-        case CrackedWood: case RowEliminator: case Rainbow: case Question: case Absorber:
-        case BunnyCage: case BigCage: case Reaper: case Base:
+        case kind::Stone: case kind::Hidden: case kind::Anchor: case kind::Bomb: case kind::Lazy:
+        case kind::Gear: case kind::Glass: case kind::Wood: case kind::CrackedWood:
+        case kind::RowEliminator: case kind::Rainbow: case kind::Question: case kind::Absorber:
+        case kind::BunnyCage: case kind::BigCage: case kind::Reaper: case kind::Base:
             return true;
         default:
             return false;
@@ -32,45 +33,47 @@ bool isKnownKind(int kind) {
 
 int matchColour(int kind) {
     if (isColour(kind)) return kind;
-    if (kind >= Spelled && kind < Spelled + kColourCount) return kind - Spelled;
-    if (kind >= Frozen && kind < Frozen + kColourCount) return kind - Frozen;
+    if (kind >= kind::Spelled && kind < kind::Spelled + kind::ColourCount) return kind - kind::Spelled;
+    if (kind >= kind::Frozen && kind < kind::Frozen + kind::ColourCount) return kind - kind::Frozen;
     return -1;
 }
 
 int categoryOf(int kind) {
-    if (kind == kPlaceholder) return 6;
-    const int c = kind / 10;
-    return c >= 1 && c <= 5 ? c : 0;
+    if (kind == kind::Placeholder) return category::Covered;
+    const int c = kind / kind::PerCategory;
+    return c >= category::Obstacle && c <= category::Frozen ? c : category::Colour;
 }
 
-bool isBigBubble(int kind) { return kind == BigCage || kind == Reaper || kind == Base; }
+bool isBigBubble(int kind) { return kind == kind::BigCage || kind == kind::Reaper || kind == kind::Base; }
 
-bool isCage(int kind) { return kind == BunnyCage || kind == BigCage || kind == Base; }
+bool isCage(int kind) { return kind == kind::BunnyCage || kind == kind::BigCage || kind == kind::Base; }
 
 std::string kindName(int kind) {
-    if (kind == kEmpty) return "empty";
+    if (kind == kind::Empty) return "empty";
     if (isColour(kind)) return "colour " + std::to_string(kind);
-    if (kind >= Spelled && kind < Spelled + kColourCount) return "spelled colour " + std::to_string(kind - Spelled);
-    if (kind >= Frozen && kind < Frozen + kColourCount) return "frozen colour " + std::to_string(kind - Frozen);
+    if (kind >= kind::Spelled && kind < kind::Spelled + kind::ColourCount)
+        return "spelled colour " + std::to_string(kind - kind::Spelled);
+    if (kind >= kind::Frozen && kind < kind::Frozen + kind::ColourCount)
+        return "frozen colour " + std::to_string(kind - kind::Frozen);
     switch (kind) {
-        case Stone: return "stone";
-        case Hidden: return "hidden";
-        case Anchor: return "anchor";
-        case Bomb: return "bomb";
-        case Lazy: return "lazy";
-        case Gear: return "gear";
-        case Glass: return "glass";
-        case Wood: return "wood";
-        case CrackedWood: return "cracked wood";
-        case RowEliminator: return "row eliminator";
-        case Rainbow: return "rainbow";
-        case Question: return "question";
-        case Absorber: return "absorber";
-        case BunnyCage: return "bunny cage";
-        case BigCage: return "big cage";
-        case Reaper: return "reaper";
-        case Base: return "base";
-        case kPlaceholder: return "covered cell";
+        case kind::Stone: return "stone";
+        case kind::Hidden: return "hidden";
+        case kind::Anchor: return "anchor";
+        case kind::Bomb: return "bomb";
+        case kind::Lazy: return "lazy";
+        case kind::Gear: return "gear";
+        case kind::Glass: return "glass";
+        case kind::Wood: return "wood";
+        case kind::CrackedWood: return "cracked wood";
+        case kind::RowEliminator: return "row eliminator";
+        case kind::Rainbow: return "rainbow";
+        case kind::Question: return "question";
+        case kind::Absorber: return "absorber";
+        case kind::BunnyCage: return "bunny cage";
+        case kind::BigCage: return "big cage";
+        case kind::Reaper: return "reaper";
+        case kind::Base: return "base";
+        case kind::Placeholder: return "covered cell";
         default: return "kind " + std::to_string(kind);
     }
 }

@@ -1,50 +1,27 @@
 #pragma once
 // Bubble kinds as the level tools see them: the values a level file may hold,
-// the kind codes the game turns them into, and the colour a kind counts as.
+// the kind codes the game turns them into (named in the game's BubbleKind.h),
+// and the colour a kind counts as.
 //
 // File value 0 is an empty cell and 9 is colour 0; every other value is its
 // own kind code (1..8 colours, 10.. special kinds, 40+c spelled, 50+c frozen).
 
 #include <string>
 
+#include "game/board/BubbleKind.h"
+
 namespace levels {
 
-constexpr int kEmpty = -1;       // kind code of an empty cell
-constexpr int kColourCount = 9;  // colours 0..8
-constexpr int kPlaceholder = 60; // a cell covered by a big bubble (set by the game, never in a file)
-
-enum Kind : int {
-    Stone = 10,
-    Hidden = 11,
-    Anchor = 12,
-    Bomb = 13,
-    Lazy = 14,
-    Gear = 15,
-    Glass = 16,
-    Wood = 17,
-    CrackedWood = 18,
-    RowEliminator = 20,
-    Rainbow = 22,
-    Question = 23,
-    Absorber = 24,
-    BunnyCage = 30,
-    BigCage = 31,
-    Reaper = 32,
-    Base = 33,
-    Spelled = 40,  // + colour
-    Frozen = 50,   // + colour
-};
-
-// The kind code a file value stands for (kEmpty for 0).
+// The kind code a file value stands for (kind::Empty for 0).
 int kindOfFileValue(int value);
-// The file value that writes a kind code (0 for kEmpty).
+// The file value that writes a kind code (0 for kind::Empty).
 int fileValueOfKind(int kind);
 // True for every kind a level file may hold (colours, the special kinds, spelled and frozen colours).
 bool isKnownKind(int kind);
 bool isColour(int kind);
 // The colour a kind matches as (0..8), or -1 when it matches nothing.
 int matchColour(int kind);
-// The game's category: kind / 10 for 1..5, 0 for colours, 6 for placeholders.
+// The game's category: kind / 10 for 1..5, colour for the rest, covered for placeholders.
 int categoryOf(int kind);
 // Kinds that also cover neighbouring cells: big cage, reaper and base.
 bool isBigBubble(int kind);

@@ -29,15 +29,16 @@ std::vector<Cell> cellsOfKind(const LevelFile& level, bool (*pick)(int)) {
     return out;
 }
 
-bool isAnchorKind(int k) { return k == Anchor; }
-bool isReaperKind(int k) { return k == Reaper; }
+bool isAnchorKind(int k) { return k == kind::Anchor; }
+bool isReaperKind(int k) { return k == kind::Reaper; }
 bool isColourKind(int k) { return matchColour(k) >= 0; }
 
 // Kinds that, in the top row (which holds the grid up and never falls), no
 // match takes away: a top cell only counts as cleared when a burst empties it.
 bool staysInTheTopRow(int k) {
-    return k == Stone || k == Anchor || k == Lazy || k == Gear || isCage(k) || k == Reaper ||
-           (k >= Spelled && k < Spelled + kColourCount);
+    return k == kind::Stone || k == kind::Anchor || k == kind::Lazy || k == kind::Gear || isCage(k) ||
+           k == kind::Reaper ||
+           (k >= kind::Spelled && k < kind::Spelled + kind::ColourCount);
 }
 
 // Big bubbles cover cells around them: those cells must lie in the grid and
@@ -71,7 +72,7 @@ void checkTargets(const LevelFile& level, Report& report) {
     if (level.type == 1 && cellsOfKind(level, isReaperKind).empty() && level.rows() > 0) {
         int emptyTop = 0, staying = 0;
         for (int c = 0; c < level.columns(); ++c) {
-            emptyTop += level.at({0, c}) == kEmpty;
+            emptyTop += level.at({0, c}) == kind::Empty;
             staying += staysInTheTopRow(level.at({0, c}));
         }
         if (emptyTop >= kLeastClearTopTarget)
@@ -89,12 +90,13 @@ void checkTargets(const LevelFile& level, Report& report) {
         }
         const Cell pivot = anchors.front();
         const auto around = neighboursOf(pivot);
-        if (std::none_of(around.begin(), around.end(), [&](Cell c) { return level.at(c) != kEmpty; }))
+        if (std::none_of(around.begin(), around.end(), [&](Cell c) { return level.at(c) != kind::Empty; }))
             report.error("the pivot at " + where(pivot) + " has no neighbours: the first burst wins the level");
         for (Cell c : around) {
             const int k = level.at(c);
-            if (k == Gear) report.warning("the gear at " + where(c) + " beside the pivot turns the pivot out of its cell");
-            if (k >= Spelled && k < Spelled + kColourCount)
+            if (k == kind::Gear)
+                report.warning("the gear at " + where(c) + " beside the pivot turns the pivot out of its cell");
+            if (k >= kind::Spelled && k < kind::Spelled + kind::ColourCount)
                 report.warning("the spelled bubble at " + where(c) + " beside the pivot stays through every match");
         }
     }
@@ -128,7 +130,7 @@ std::vector<Problem> checkLevel(const LevelFile& level) {
     bool kindsKnown = true;
     for (size_t i = 0; i < level.cells.size(); ++i) {
         const int k = level.cells[i];
-        if (k == kEmpty || isKnownKind(k)) continue;
+        if (k == kind::Empty || isKnownKind(k)) continue;
         report.error("unknown kind " + std::to_string(fileValueOfKind(k)) + " at " +
                      where({int(i) / columns, int(i) % columns}));
         kindsKnown = false;

@@ -27,7 +27,7 @@ bool LevelFile::isInside(Cell c) const {
     return c.row >= 0 && c.row < rows() && c.column >= 0 && c.column < columns();
 }
 
-int LevelFile::at(Cell c) const { return isInside(c) ? cells[size_t(c.row * columns() + c.column)] : kEmpty; }
+int LevelFile::at(Cell c) const { return isInside(c) ? cells[size_t(c.row * columns() + c.column)] : kind::Empty; }
 
 void LevelFile::set(Cell c, int kind) {
     if (isInside(c)) cells[size_t(c.row * columns() + c.column)] = kind;

@@ -1,7 +1,7 @@
 #pragma once
 // A level file as the game reads it: {"leveltype":T,"target":N,"move":M,"a":[...]}
 // with the grid row after row from the top, 11 columns for types 1 and 2 and
-// 15 for type 3. Cells hold kind codes here (kEmpty for an empty cell);
+// 15 for type 3. Cells hold kind codes here (kind::Empty for an empty cell);
 // reading and writing translate to and from file values.
 
 #include <string>
@@ -22,7 +22,7 @@ struct LevelFile {
     int columns() const;
     int rows() const;
     bool isInside(Cell c) const;
-    int at(Cell c) const;  // kEmpty outside the grid
+    int at(Cell c) const;  // kind::Empty outside the grid
     void set(Cell c, int kind);
 };
 

@@ -58,7 +58,7 @@ std::vector<int> palette(const LevelRecipe& r, Draw& draw) {
     return out;
 }
 
-bool isFilled(const LevelFile& level, Cell c) { return level.at(c) != kEmpty; }
+bool isFilled(const LevelFile& level, Cell c) { return level.at(c) != kind::Empty; }
 
 // Colours in clumps: each cell, in reading order, often takes the colour of
 // a neighbour already coloured.
@@ -105,13 +105,13 @@ void dropUnheld(LevelFile& level, const std::vector<Cell>& anchors) {
         }
     }
     for (Cell c : filledCells(level))
-        if (!held[size_t(c.row * level.columns() + c.column)]) level.set(c, kEmpty);
+        if (!held[size_t(c.row * level.columns() + c.column)]) level.set(c, kind::Empty);
 }
 
 // Scrolling grid: a full top row, a body with a few holes, lower rows thinning out.
 void shapeScrolling(LevelFile& level, const LevelRecipe& r, Draw& draw) {
     const int rows = r.rows;
-    level.cells.assign(size_t((rows + 1) * kScrollColumns), kEmpty);
+    level.cells.assign(size_t((rows + 1) * kScrollColumns), kind::Empty);
     std::vector<Cell> cells;
     for (int row = 0; row < rows; ++row) {
         const int fromBottom = rows - 1 - row;
@@ -141,7 +141,7 @@ Cell pivotCell(const LevelRecipe& r) { return r.number % 2 ? Cell{11, 8} : Cell{
 void shapeRotating(LevelFile& level, const LevelRecipe& r, Draw& draw) {
     const Cell pivot = pivotCell(r);
     const int rows = pivot.row + r.rows + kRowsBelowCluster;
-    level.cells.assign(size_t(rows * kRotateColumns), kEmpty);
+    level.cells.assign(size_t(rows * kRotateColumns), kind::Empty);
     for (int row = 0; row < rows; ++row)
         for (int c = 0; c < kRotateColumns; ++c) {
             const int d = hexDistance({row, c}, pivot);
@@ -168,7 +168,7 @@ bool mayHoldFixed(const LevelFile& level, const LevelRecipe& r, Cell c) {
     return r.reapers ? c.row > 0 : c.row >= kFirstFixedRow;
 }
 
-bool popsLikeAColour(int kind) { return kind == Frozen || kind == Hidden; }
+bool popsLikeAColour(int kind) { return kind == kind::Frozen || kind == kind::Hidden; }
 
 // A row eliminator hands the big bubbles of its row to the pop queue, which
 // passes them over and leaves them marked: they can then never fall. (They
@@ -193,14 +193,14 @@ void placeSpecials(LevelFile& level, const LevelRecipe& r, Draw& draw) {
     for (const KindCount& special : r.specials) {
         int count = std::max(1, int(std::lround(special.count * size)));
         // Each of these eats shots: a few go a long way.
-        if (special.kind == Absorber || special.kind == Lazy) count = std::min(count, kMostShotEaters);
+        if (special.kind == kind::Absorber || special.kind == kind::Lazy) count = std::min(count, kMostShotEaters);
         std::vector<Cell> spots;
         for (Cell c : filledCells(level)) {
             const int k = level.at(c);
             if (!isColour(k)) continue;
             if (r.type == 1 && c.row == 0) continue;
             if (!popsLikeAColour(special.kind) && !mayHoldFixed(level, r, c)) continue;
-            if (special.kind == RowEliminator && (r.type == 3 || rowHoldsBigBubble(level, c.row))) continue;
+            if (special.kind == kind::RowEliminator && (r.type == 3 || rowHoldsBigBubble(level, c.row))) continue;
             spots.push_back(c);
         }
         draw.shuffle(spots);
@@ -209,7 +209,7 @@ void placeSpecials(LevelFile& level, const LevelRecipe& r, Draw& draw) {
         for (int i = 0; i < count && i < int(spots.size()); ++i) {
             const Cell c = spots[size_t(i)];
             const int colour = level.at(c);
-            if (special.kind == Frozen || special.kind == Spelled)
+            if (special.kind == kind::Frozen || special.kind == kind::Spelled)
                 level.set(c, special.kind + colour);
             else
                 level.set(c, special.kind);
@@ -231,7 +231,7 @@ std::vector<Cell> footprint(const LevelFile& level, int kind, Cell at) {
 // hanging from the bubbles above it.
 bool placeTargets(LevelFile& level, const LevelRecipe& r, Draw& draw) {
     std::vector<int> kinds;
-    if (r.reapers) kinds.assign(size_t(r.targets), Reaper);
+    if (r.reapers) kinds.assign(size_t(r.targets), kind::Reaper);
     if (r.type == 2) {
         // One big cage or base at most: each is a cluster of seven or four
         // cells, much harder to cut loose than a bunny cage.
@@ -239,7 +239,7 @@ bool placeTargets(LevelFile& level, const LevelRecipe& r, Draw& draw) {
         for (int i = 0; i < r.targets; ++i) {
             const int kind = cages[size_t(draw.below(int(cages.size())))];
             const bool big = std::any_of(kinds.begin(), kinds.end(), [](int k) { return isBigBubble(k); });
-            kinds.push_back(isBigBubble(kind) && big ? BunnyCage : kind);
+            kinds.push_back(isBigBubble(kind) && big ? kind::BunnyCage : kind);
         }
         // Big ones first, while the lowest rows are still free.
         std::stable_sort(kinds.begin(), kinds.end(), [](int a, int b) { return isBigBubble(a) && !isBigBubble(b); });
@@ -270,7 +270,7 @@ bool placeTargets(LevelFile& level, const LevelRecipe& r, Draw& draw) {
                 }
             if (!hangs) continue;
             for (Cell c : cells) {
-                level.set(c, kEmpty);
+                level.set(c, kind::Empty);
                 taken[size_t(c.row * level.columns() + c.column)] = true;
             }
             // Keep a margin around the footprint free of other big bubbles.
@@ -296,7 +296,7 @@ LevelFile attempt(const LevelRecipe& r, Draw& draw) {
     else
         shapeScrolling(level, r, draw);
     colourCells(level, filledCells(level), colours, r.clustering, draw);
-    if (r.type == 3) level.set(pivotCell(r), Anchor);
+    if (r.type == 3) level.set(pivotCell(r), kind::Anchor);
     if (!placeTargets(level, r, draw)) return {};
     placeSpecials(level, r, draw);
     return level;

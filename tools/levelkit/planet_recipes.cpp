@@ -26,11 +26,11 @@ struct Arrival {
 };
 const std::vector<Arrival>& planetKinds(int planet) {
     static const std::vector<Arrival> kinds[6] = {
-        {{Frozen, 0}, {Bomb, 0}, {Lazy, 12}, {Gear, 24}},
-        {{Stone, 0}, {Wood, 15}, {Glass, 30}},
-        {{Hidden, 0}, {Spelled, 15}, {Rainbow, 30}},
-        {{RowEliminator, 0}, {Question, 15}},
-        {{Absorber, 0}},
+        {{kind::Frozen, 0}, {kind::Bomb, 0}, {kind::Lazy, 12}, {kind::Gear, 24}},
+        {{kind::Stone, 0}, {kind::Wood, 15}, {kind::Glass, 30}},
+        {{kind::Hidden, 0}, {kind::Spelled, 15}, {kind::Rainbow, 30}},
+        {{kind::RowEliminator, 0}, {kind::Question, 15}},
+        {{kind::Absorber, 0}},
         {},
     };
     return kinds[planet - 1];
@@ -38,9 +38,9 @@ const std::vector<Arrival>& planetKinds(int planet) {
 
 // The cage kinds a free-the-bunny level may hold on a planet.
 std::vector<int> cageKinds(int planet, int place) {
-    std::vector<int> out{BunnyCage};
-    if (planet >= 4 && (planet > 4 || place >= 10)) out.push_back(BigCage);
-    if (planet >= 5 && (planet > 5 || place >= 10)) out.push_back(Base);
+    std::vector<int> out{kind::BunnyCage};
+    if (planet >= 4 && (planet > 4 || place >= 10)) out.push_back(kind::BigCage);
+    if (planet >= 5 && (planet > 5 || place >= 10)) out.push_back(kind::Base);
     return out;
 }
 
@@ -90,7 +90,7 @@ LevelRecipe recipeFor(int number, int ease) {
 }
 
 std::vector<int> cageKindsFor(const LevelRecipe& r) {
-    if (r.ease > 0) return {BunnyCage};
+    if (r.ease > 0) return {kind::BunnyCage};
     return cageKinds(r.planet, r.place);
 }
 

@@ -18,7 +18,7 @@ namespace levels {
 
 // One special kind and how many of it a level holds.
 struct KindCount {
-    int kind;   // a kind code; Spelled or Frozen stand for spelled or frozen colours
+    int kind;   // a kind code; kind::Spelled or kind::Frozen stand for spelled or frozen colours
     int count;  // for a grid of sixty bubbles; the generator scales it to the grid's size
 };
 

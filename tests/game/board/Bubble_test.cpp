@@ -86,3 +86,40 @@ TEST_F(BubbleTest, ResetLeavesTheGridEdgeAndRestoresTheRowGap) {
     EXPECT_EQ(Bubble::rowOffset, 0);
     EXPECT_EQ(Bubble::column_rightoffset, 0);
 }
+
+TEST_F(BubbleTest, NamedKindsShowTheirOwnImages) {
+    struct Case {
+        int kind;
+        int category;
+        std::string image;
+    };
+    const std::vector<Case> cases = {
+        {kind::Stone, category::Obstacle, "hurdlebubble.png"},
+        {kind::Hidden, category::Obstacle, "emptybubble.png"},
+        {kind::Anchor, category::Obstacle, "emptybubble.png"},
+        {kind::Bomb, category::Obstacle, "bomb1.png"},
+        {kind::Lazy, category::Obstacle, "zombie1.png"},
+        {kind::Gear, category::Obstacle, "wheel1.png"},
+        {kind::Glass, category::Obstacle, "emptybubble.png"},
+        {kind::Wood, category::Obstacle, "wood.png"},
+        {kind::CrackedWood, category::Obstacle, "wood_crack.png"},
+        {kind::RowEliminator, category::Power, "r1.png"},
+        {kind::CannonBomb, category::Power, "cannonbomb.png"},
+        {kind::Rainbow, category::Power, "rainbow.png"},
+        {kind::Question, category::Power, "question.png"},
+        {kind::Absorber, category::Power, "gabriz.png"},
+        {kind::BunnyCage, category::Target, "blur.png"},
+        {kind::BigCage, category::Target, "bottomforhexagon.png"},
+        {kind::Reaper, category::Target, "reapercell.png"},
+        {kind::Base, category::Target, "base.png"},
+        {kind::Spelled + 3, category::Spelled, "spelled.png"},
+        {kind::Frozen + 8, category::Frozen, "freezed.png"},
+        {kind::ColourCount - 1, category::Colour, "8.png"},
+    };
+    for (const Case& c : cases) {
+        Bubble* b = Bubble::create();
+        b->init_Bubble(0, 0, c.kind);
+        EXPECT_EQ(b->category, c.category) << c.kind;
+        EXPECT_EQ(Bubble::get_Bubble_ImageName(c.kind % kind::PerCategory, b->category), c.image) << c.kind;
+    }
+}

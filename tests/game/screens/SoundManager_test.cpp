@@ -27,3 +27,25 @@ TEST_F(SoundManagerTest, PlaysByNumberUnderItsSwitch) {
     sounds.isMusicOn = false;
     EXPECT_FALSE(sounds.isBgMusicPlaying()) << "the switch, not the player";
 }
+
+TEST_F(SoundManagerTest, EveryNamedIdPlaysItsOwnFile) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {sound::HitSimpleBubble, "GameSounds/hitsimplebubble.ogg"}, {sound::StarEarned, "GameSounds/starup.wav"},
+        {sound::StoneHit, "GameSounds/hitsstonebubble.ogg"},       {sound::LevelCleared, "GameSounds/levelcleared.ogg"},
+        {sound::LevelFailed, "GameSounds/levelfailed.ogg"},         {sound::BunnyRescued, "GameSounds/rescuealiensound.wav"},
+        {sound::RowEliminator, "GameSounds/roweliminator.ogg"},     {sound::Bomb, "GameSounds/bomb.ogg"},
+        {sound::BubblePop, "GameSounds/bubblepop2.ogg"},            {sound::CageBlast, "GameSounds/cageblast.wav"},
+        {sound::Exchange, "GameSounds/exchange.ogg"},               {sound::HiddenBubble, "GameSounds/hiddenbubble.ogg"},
+        {sound::LazyBubbleHit, "GameSounds/LazyBubbleHit.ogg"},     {sound::Portal, "GameSounds/portalsound.ogg"},
+        {sound::Shoot, "GameSounds/shoot2.ogg"},                    {sound::SpecialObject, "GameSounds/specialobject.ogg"},
+    };
+    auto& audio = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
+    SoundManager sounds;
+    for (const auto& [id, file] : cases) {
+        writeFile(file, "OggS");
+        sounds.PlaySound(id);
+        ASSERT_FALSE(audio.events().empty()) << file;
+        EXPECT_EQ(audio.events().back().name, file) << id;
+    }
+    EXPECT_EQ(int(cases.size()), sound::Last - sound::First + 1) << "every id has a name";
+}
