@@ -107,8 +107,15 @@ std::variant<std::string, int> checkLevelFile(const std::string& path) {
     return full;
 }
 
+// The screen headless runs take unless --size names one; the window takes its
+// aspect, fitted to the display.
+constexpr eng::Size kHeadlessScreen{768, 1365};
+constexpr eng::Size kWindowAspect{9, 16};
+// The settings folder's name and the prefix of the screenshots F12 saves.
+constexpr const char* kProgramName = "quillmere";
+
 int runHeadless(const CommandLine& cl, QuillmereApp& app, const std::vector<ScriptCommand>& commands) {
-    eng::HeadlessRunner runner(cl.screen.value_or(eng::Size{768, 1365}));
+    eng::HeadlessRunner runner(cl.screen.value_or(kHeadlessScreen));
     runner.launch(app);
     return runScript(runner, commands, std::cout, cl.scriptFile);
 }
@@ -146,12 +153,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::setSharedResourceRoot(resources.found);
-    eng::openSharedSettings(cl.dataDir.empty() ? eng::SettingsStore::defaultFolder() : cl.dataDir);
+    eng::openSharedSettings(cl.dataDir.empty() ? eng::SettingsStore::defaultFolder(kProgramName) : cl.dataDir);
     if (cl.seed) eng::seedSharedRandom(*cl.seed);
     CannonFeed::set(cl.cannon);
     if (cl.level > 0) Loading::startLevelAfterLoading(cl.level, levelFile);
     QuillmereApp app;
     if (cl.headless) return runHeadless(cl, app, std::get<std::vector<ScriptCommand>>(script));
     setHostBridge(std::make_unique<DesktopHostBridge>());
-    return eng::runDesktop(app, {cl.screen.value_or(eng::Size{}), 0});
+    eng::DesktopConfig desktop;
+    desktop.screen = cl.screen.value_or(kWindowAspect);
+    desktop.screenshotPrefix = kProgramName;
+    return eng::runDesktop(app, desktop);
 }

@@ -9,7 +9,7 @@
 namespace act = eng::actions;
 
 static void BM_ThousandNodesWithRepeatedSequences(benchmark::State& state) {
-    eng::HeadlessRunner runner;
+    eng::HeadlessRunner runner({768, 1365});
     eng::Scene* scene = eng::Scene::create();
     eng::Layer* layer = eng::Layer::create();
     scene->addChild(layer);

@@ -8,8 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libchipmunk-dev rapidjson-dev libpugixml-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev libjpeg-dev libvorbis-dev libfreetype-dev libstb-dev fonts-quicksand
+  libgtest-dev libbenchmark-dev
+  libpng-dev libjpeg-dev libvorbis-dev libfreetype-dev fonts-quicksand
   default-jdk-headless xdg-utils xvfb xauth
 )
 [ "${1:-}" = "fuzz" ] && packages+=(clang libclang-rt-14-dev)

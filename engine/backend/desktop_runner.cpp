@@ -57,7 +57,7 @@ void drawFrame(SDL_Renderer* renderer) {
 Size fittedWindow(Size screen) {
     SDL_Rect usable{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const float aspect = screen.width > 0 ? screen.height / screen.width : 16.0f / 9.0f;
+    const float aspect = screen.width > 0 ? screen.height / screen.width : float(usable.h) / float(std::max(usable.w, 1));
     float h = usable.h * 0.9f;
     float w = h / aspect;
     if (w > usable.w * 0.9f) {
@@ -106,7 +106,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
 };
 
-void handleEvent(const SDL_Event& e, AppHooks& hooks, bool& mouseDown) {
+void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, bool& mouseDown) {
     Stage& stage = Stage::shared();
     switch (e.type) {
         case SDL_QUIT:
@@ -132,7 +132,8 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, bool& mouseDown) {
             if (e.key.repeat) break;
             SDL_Keycode k = e.key.keysym.sym;
             if (k == SDLK_F12) {
-                if (e.type == SDL_KEYUP) requestScreenshot("quillmere-" + std::to_string(stage.frameCount()) + ".png");
+                if (e.type == SDL_KEYUP)
+                    requestScreenshot(config.screenshotPrefix + "-" + std::to_string(stage.frameCount()) + ".png");
                 break;
             }
             KeyCode code = (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) ? KeyCode::Back
@@ -229,7 +230,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
         while (status == 0 && !g_quit) {
             SDL_Event e;
-            while (SDL_PollEvent(&e)) handleEvent(e, hooks, mouseDown);
+            while (SDL_PollEvent(&e)) handleEvent(e, hooks, config, mouseDown);
             if (g_quit) break;
             if (stage.isLoopRunning()) {
                 stage.advanceFrame(float(stage.frameInterval()));

@@ -14,10 +14,14 @@
 namespace eng {
 
 struct DesktopConfig {
-    // The screen whose aspect the window takes; zero: 9:16 fitted to the display.
+    // The screen whose aspect the window takes, fitted to the display; zero:
+    // the display's own aspect.
     Size screen;
     // Ends the loop after this many frames (0: run until the window closes).
     long maxFrames = 0;
+    // F12 saves the next frame as "<screenshotPrefix>-<frame>.png" in the
+    // working folder.
+    std::string screenshotPrefix = "screenshot";
 };
 
 // Runs until the window is closed or the game asks to quit; returns the exit
@@ -36,7 +40,7 @@ std::optional<std::string> missingDisplay();
 void requestQuit();
 bool quitRequested();
 void clearQuitRequest();
-// Saves the next drawn frame as a PNG (F12 does this too, into the working folder).
+// Saves the next drawn frame as a PNG (F12 does this too; see DesktopConfig).
 void requestScreenshot(const std::string& path);
 
 }  // namespace eng

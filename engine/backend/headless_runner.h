@@ -19,7 +19,7 @@ public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
     // The screen whose aspect sets the visible area, in pixels.
-    explicit HeadlessRunner(Size screen = {768, 1365});
+    explicit HeadlessRunner(Size screen);
     ~HeadlessRunner() override;
     HeadlessRunner(const HeadlessRunner&) = delete;
     HeadlessRunner& operator=(const HeadlessRunner&) = delete;

@@ -31,14 +31,19 @@ void Stage::setFrameSize(Size pixels) {
 
 void Stage::setDesignResolution(Size design, FitPolicy policy) {
     design_ = design;
+    const Size fitted = designResolution();
     switch (policy) {
         case FitPolicy::FixedWidth:
-            winSize_ = {design.width, design.width * frameSize_.height / frameSize_.width};
+            winSize_ = frameSize_.width > 0 ? Size{fitted.width, fitted.width * frameSize_.height / frameSize_.width}
+                                            : fitted;
             break;
     }
 }
 
-float Stage::contentScale() const { return frameSize_.width / design_.width; }
+float Stage::contentScale() const {
+    const Size fitted = designResolution();
+    return fitted.width > 0 ? frameSize_.width / fitted.width : 1;
+}
 
 Vec2 Stage::pixelToWorld(Vec2 pixel) const {
     float s = contentScale();
@@ -164,6 +169,8 @@ void Stage::shutdown() {
     input_.clear();
     touches_.clear();
     viewOpen_ = false;
+    design_ = {};
+    winSize_ = frameSize_;
     loopRunning_ = true;
     frames_ = 0;
 }

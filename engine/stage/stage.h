@@ -61,8 +61,9 @@ public:
     // The screen size in pixels; the visible area follows its aspect.
     void setFrameSize(Size pixels);
     Size frameSize() const { return frameSize_; }
+    // The game's own coordinate space; until set, one unit is one pixel.
     void setDesignResolution(Size design, FitPolicy policy);
-    Size designResolution() const { return design_; }
+    Size designResolution() const { return design_.width > 0 ? design_ : frameSize_; }
     // Size of the visible world in design units (what layers span).
     Size winSize() const { return winSize_; }
     Size visibleSize() const { return winSize_; }
@@ -95,7 +96,8 @@ public:
     void queueKey(KeyCode key, bool pressed);
 
     // Ends the scenes and every action, timer and listener, empties the media
-    // caches, frees what is left and closes the view: the stage is as new.
+    // caches, frees what is left, forgets the design resolution and closes
+    // the view: the stage is as new.
     void shutdown();
 
     // Runs in step 4 of every frame with the frame time; the physics module
@@ -118,9 +120,10 @@ private:
 
     ViewHost* host_ = nullptr;
     bool viewOpen_ = false;
-    Size frameSize_{768, 1165};
-    Size design_{768, 1165};
-    Size winSize_{768, 1165};
+    // Until a design resolution is set, a design unit is a pixel of the frame.
+    Size frameSize_;
+    Size design_;
+    Size winSize_;
     double frameInterval_ = 1.0 / 60;
     bool loopRunning_ = true;
     uint64_t frames_ = 0;

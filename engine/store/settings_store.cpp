@@ -188,13 +188,13 @@ bool SettingsStore::set(const std::vector<Change>& changes) {
     return true;
 }
 
-std::string SettingsStore::defaultFolder() {
+std::string SettingsStore::defaultFolder(const std::string& program) {
     // XDG asks that relative values be ignored: they would follow the
     // working directory and scatter settings around.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return (fs::path(dataHome) / "quillmere").string();
+    if (dataHome && dataHome[0] == '/') return (fs::path(dataHome) / program).string();
     const char* home = std::getenv("HOME");
-    if (home && home[0] != '\0') return (fs::path(home) / ".local/share/quillmere").string();
+    if (home && home[0] != '\0') return (fs::path(home) / ".local/share" / program).string();
     return {};
 }
 

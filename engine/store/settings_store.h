@@ -89,9 +89,9 @@ public:
     // (5 s unless changed).
     void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
-    // "$XDG_DATA_HOME/quillmere" when XDG_DATA_HOME is an absolute path, else
-    // "$HOME/.local/share/quillmere"; empty when HOME is unset or empty too.
-    static std::string defaultFolder();
+    // "$XDG_DATA_HOME/<program>" when XDG_DATA_HOME is an absolute path, else
+    // "$HOME/.local/share/<program>"; empty when HOME is unset or empty too.
+    static std::string defaultFolder(const std::string& program);
 
 private:
     struct RawJson {

@@ -504,7 +504,7 @@ TEST_F(PhysicsMotionTest, APolygonRestsOnItsFlatSide) {
 // --- Scenes ------------------------------------------------------------------------------
 
 TEST(PhysicsSceneTest, ScenesWithoutPhysicsLeaveBodiesAlone) {
-    eng::HeadlessRunner runner;
+    eng::HeadlessRunner runner({768, 1365});
     eng::Scene* plain = eng::Scene::create();
     EXPECT_EQ(plain->physicsWorld(), nullptr);
     Node* node = Node::create();

@@ -23,6 +23,21 @@ TEST_F(StageChangeTest, FixedWidthKeepsTheWidthAndFollowsTheAspect) {
     EXPECT_FLOAT_EQ(p.y, 1024);
 }
 
+// The engine has no screen of its own: until a program sets its design
+// resolution, one unit is one pixel, and a shut-down stage forgets it again.
+TEST(StageResolutionTest, WithoutADesignResolutionAUnitIsAPixel) {
+    for (int round = 0; round < 2; ++round) {
+        eng::HeadlessRunner runner({400, 700});
+        Stage& stage = Stage::shared();
+        EXPECT_EQ(stage.designResolution(), eng::Size(400, 700)) << "round " << round;
+        EXPECT_EQ(stage.visibleSize(), eng::Size(400, 700)) << "round " << round;
+        EXPECT_FLOAT_EQ(stage.contentScale(), 1) << "round " << round;
+        EXPECT_EQ(stage.pixelToWorld({100, 0}), eng::Vec2(100, 700)) << "round " << round;
+        stage.setDesignResolution({800, 1000}, eng::FitPolicy::FixedWidth);
+        EXPECT_FLOAT_EQ(stage.contentScale(), 0.5f);
+    }
+}
+
 TEST_F(StageChangeTest, TransitionTakesItsTimeAndBlocksInputMeanwhile) {
     eng::Ref<eng::Scene> old(scene);
     eng::Scene* next = eng::Scene::create();

@@ -413,7 +413,7 @@ TEST_F(DefaultFolderTest, FollowsXdgThenHome) {
     for (const Case& c : cases) {
         set("XDG_DATA_HOME", c.dataHome);
         set("HOME", c.home);
-        EXPECT_EQ(SettingsStore::defaultFolder(), c.expected)
+        EXPECT_EQ(SettingsStore::defaultFolder("quillmere"), c.expected)
             << "XDG_DATA_HOME=" << c.dataHome.value_or("(unset)") << " HOME=" << c.home.value_or("(unset)");
     }
 }

@@ -1,1 +1,0 @@
-set(ENGINE_PHYSICS_TESTS engine/physics/physics_test.cpp)
