@@ -7,11 +7,14 @@
 
 TEST(AssertsDeathTest, GivingANodeASecondParentStopsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    eng::Ref<eng::Node> first(eng::Node::create());
-    eng::Ref<eng::Node> second(eng::Node::create());
-    eng::Ref<eng::Node> child(eng::Node::create());
-    first->addChild(child.get());
-    EXPECT_DEATH(second->addChild(child.get()), "a node has one parent");
-    first->removeAllChildren();
+    {
+        eng::Ref<eng::Node> first(eng::Node::create());
+        eng::Ref<eng::Node> second(eng::Node::create());
+        eng::Ref<eng::Node> child(eng::Node::create());
+        first->addChild(child.get());
+        EXPECT_DEATH(second->addChild(child.get()), "a node has one parent");
+        first->removeAllChildren();
+    }
+    // Released references are let go at the end of a frame; this is one.
     eng::ReleaseQueue::drain();
 }
