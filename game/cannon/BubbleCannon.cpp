@@ -19,7 +19,6 @@ namespace act = eng::actions;
 BubbleCannon* BubbleCannon::create(const std::string& barrelFrame, const std::string& standFrame) {
     auto* cannon = new BubbleCannon();
     if (!cannon->assembleCannon(barrelFrame, standFrame)) return nullptr;
-    cannon->retain();
     return cannon;
 }
 

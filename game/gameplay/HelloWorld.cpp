@@ -53,10 +53,7 @@ float coverScale(const eng::Sprite* s) {
 
 HelloWorld::HelloWorld(int number) : levelNumber(number) {}
 
-HelloWorld::~HelloWorld() {
-    delete gameScene;
-    if (bubbleCannon) bubbleCannon->release();
-}
+HelloWorld::~HelloWorld() = default;
 
 bool HelloWorld::init() {
     schedule([this](float dt) { checkForWinLoose(dt); }, 1.5f, eng::kRepeatForever, 0, "checkForWinLoose");

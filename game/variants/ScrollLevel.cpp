@@ -32,7 +32,7 @@ ScrollLevel* ScrollLevel::create(int levelNumber, Level::GAMETYPE type) {
 
 ScrollLevel::ScrollLevel(int number, Level::GAMETYPE type) : HelloWorld(number) {
     Bubble::column_offset = 0;
-    gameScene = new MyGameScene(this, number, type);
+    gameScene = std::make_unique<MyGameScene>(this, number, type);
     gameScene->add_Images_For_Bubbles();
     MyGameScene::set_Rowoffset();
 }
