@@ -46,6 +46,9 @@ public:
     virtual void onTouchMoved(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onTouchEnded(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onKeyReleased(eng::KeyCode key, eng::InputEvent& event);
+    // The bubbles an eliminated row hands on to pop; the level variant
+    // decides (only the scrolling level queues them).
+    virtual void eliminate_Row(std::vector<Bubble*>) {}
 
     void updateProgressBar(float);
 

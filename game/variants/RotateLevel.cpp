@@ -8,7 +8,7 @@
 #include "game/board/GridNeighbours.h"
 #include "game/board/MyGameScene.h"
 #include "game/effects/GearTurns.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 namespace act = eng::actions;
 

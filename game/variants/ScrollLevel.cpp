@@ -12,7 +12,7 @@
 #include "game/effects/ReaperCageExplode.h"
 #include "game/effects/ReaperRotateEffect.h"
 #include "game/effects/LevelTargetCountEffect.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 eng::Scene* ScrollLevel::createScene(Level::GAMETYPE type, int levelNumber) {
     eng::Scene* scene = eng::Scene::createWithPhysics({0, -700});
