@@ -8,7 +8,7 @@
 #include "engine/base/ref_counted.h"
 #include "engine/scene/node.h"
 #include "fuzz/fuzz_support.h"
-#include "game/screens/MyBodyParser.h"
+#include "game/platform/MyBodyParser.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/media/animation.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 namespace {
 

@@ -2,11 +2,6 @@
 
 #include "game/board/LevelReadFromJson.h"
 
-const std::vector<std::vector<std::pair<int, int>>> neighbour_offset = {
-    {{1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}},  // even rows
-    {{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}},    // odd rows
-};
-
 namespace grid {
 
 bool isInside(int row, int column) {

@@ -4,6 +4,7 @@
 // Directions: 0 right, 1 upper right, 2 upper left, 3 left, 4 lower left,
 // 5 lower right. The grid size is the level reader's row and column count.
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,12 @@ class Bubble;
 
 using BubbleMatrix = std::vector<std::vector<Bubble*>>;
 
-// (column offset, row offset) by row parity, then by direction.
-extern const std::vector<std::vector<std::pair<int, int>>> neighbour_offset;
+// (column offset, row offset) by row parity, then by direction. Plain data,
+// so that the level tools and the bot walk the grid with the game's table.
+inline constexpr std::array<std::array<std::pair<int, int>, 6>, 2> neighbour_offset = {{
+    {{{1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}}},  // even rows
+    {{{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}}},    // odd rows
+}};
 
 namespace grid {
 

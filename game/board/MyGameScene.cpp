@@ -17,7 +17,7 @@
 #include "game/cannon/BubbleCannon.h"
 #include "game/gameplay/HelloWorld.h"
 #include "game/platform/HostBridge.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 namespace act = eng::actions;
 

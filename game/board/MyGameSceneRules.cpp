@@ -9,7 +9,7 @@
 #include "game/board/GridNeighbours.h"
 #include "game/board/LevelReadFromJson.h"
 #include "game/board/MyGameScene.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/SoundManager.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ void MyGameScene::processBubbleGear(Bubble* gear, std::vector<eng::Vec2>& ring, 
 }
 
 void MyGameScene::hiddenBubbleToSimpleBubble(Bubble* bubble) {
-    MainPage::soundManager.PlaySound(sound::HiddenBubble);
+    g_soundManager.PlaySound(sound::HiddenBubble);
     bubble->category = category::Colour;
     const std::vector<int> colours = colourChoices();
     bubble->image_Id = colours[size_t(eng::randomInt(0, int(colours.size()) - 1))];
@@ -82,7 +82,7 @@ void MyGameScene::hiddenBubbleToSimpleBubble(Bubble* bubble) {
 }
 
 void MyGameScene::hiddenBubbleToSimpleBubble(Bubble* bubble, int code) {
-    MainPage::soundManager.PlaySound(sound::HiddenBubble);
+    g_soundManager.PlaySound(sound::HiddenBubble);
     bubble->category = category::Colour;
     bubble->image_Id = code;
     showColour(bubble, code);

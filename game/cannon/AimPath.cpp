@@ -5,7 +5,7 @@
 #include "game/board/Bubble.h"
 #include "game/board/MyGameScene.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 namespace {
 constexpr float kDotSpacing = 50;

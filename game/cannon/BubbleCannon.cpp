@@ -11,15 +11,14 @@
 #include "game/board/MyGameScene.h"
 #include "game/cannon/CannonFeed.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/AppVisibleGameFrame.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/AppVisibleGameFrame.h"
+#include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
 
 BubbleCannon* BubbleCannon::create(const std::string& barrelFrame, const std::string& standFrame) {
     auto* cannon = new BubbleCannon();
     if (!cannon->assembleCannon(barrelFrame, standFrame)) return nullptr;
-    cannon->retain();
     return cannon;
 }
 
@@ -93,7 +92,7 @@ void BubbleCannon::reload_CannonMagBubbles(HelloWorld* layer) {
             eng::EventDispatcher::shared().removeAllTouchListeners();
     });
     if (cannonMag.empty()) return;
-    MainPage::soundManager.PlaySound(sound::Shoot);
+    g_soundManager.PlaySound(sound::Shoot);
 
     Bubble* shot = cannonMag.front();
     {
@@ -145,7 +144,7 @@ bool BubbleCannon::swap_CannonBubbles(HelloWorld* layer, const eng::Touch& touch
     const bool onNext = next->boundingBox().contains(next->parent() ? next->parent()->toNodeSpace(touch.location) : onLayer);
     const bool onGlass = bubbleGlass->boundingBox().contains(cannonSprite->toNodeSpace(touch.location));
     if (!onNext && !onGlass) return false;
-    MainPage::soundManager.PlaySound(sound::Exchange);
+    g_soundManager.PlaySound(sound::Exchange);
 
     {
         eng::Ref<Bubble> keep(loaded);

@@ -15,7 +15,7 @@ class HelloWorld;
 
 class BubbleCannon : public eng::RefCounted {
 public:
-    // Keeps a reference of its own: the gameplay layer holds it for the scene's life.
+    // Unowned until someone keeps it: the gameplay layer holds it for the scene's life.
     static BubbleCannon* create(const std::string& barrelFrame, const std::string& standFrame);
     ~BubbleCannon() override;
 

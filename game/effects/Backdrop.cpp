@@ -2,7 +2,7 @@
 
 #include "engine/scene/sprite.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 namespace backdrop {
 

@@ -12,7 +12,7 @@
 #include "game/effects/LazyBubbleEffect.h"
 #include "game/effects/WoodBubbleEffect.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
 
@@ -85,7 +85,7 @@ void BombExlodeEffect::createExplosion(Bubble* bomb) {
         }),
         act::removeSelf(),
     }));
-    MainPage::soundManager.PlaySound(sound::Bomb);
+    g_soundManager.PlaySound(sound::Bomb);
 }
 
 void BombExlodeEffect::onEffectEnd(eng::Node* explosion) {

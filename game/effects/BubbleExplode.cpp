@@ -9,7 +9,7 @@
 #include "game/effects/LevelTargetCountEffect.h"
 #include "game/effects/ScoreEffect.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
 
@@ -29,7 +29,7 @@ eng::Vec2 targetIconIn(HelloWorld* hw, eng::Node* space, eng::Vec2 fallback) {
 void releaseAtom(HelloWorld* hw, Bubble* n) {
     MyGameScene& grid = *hw->gameScene;
     hw->targetCount += 1;
-    MainPage::soundManager.PlaySound(sound::SpecialObject);
+    g_soundManager.PlaySound(sound::SpecialObject);
     const eng::Vec2 p = Bubble::calculate_Spritepos({float(n->column), float(n->row)});
     eng::Sprite* marker = eng::Sprite::createWithFrameName("atomic0.png");
     marker->setScale(0.6f);
@@ -88,7 +88,7 @@ void BubbleExplode::createExplosion(Bubble* b) {
         effects::clearCell(hw, b);
         b->removeFromParent();
     }
-    MainPage::soundManager.PlaySound(sound::BubblePop);
+    g_soundManager.PlaySound(sound::BubblePop);
 }
 
 void BubbleExplode::onEffectEnd(eng::Node* burst) {
@@ -116,7 +116,7 @@ void BubbleExplode::createBubbleExplosion(eng::Sprite* bonus) {
     eng::Sprite* flash = eng::Sprite::createWithFrameName("bubblenewbirst01.png");
     flash->setPosition(bonus->position());
     p->addChild(flash);
-    MainPage::soundManager.PlaySound(sound::BubblePop);
+    g_soundManager.PlaySound(sound::BubblePop);
     const eng::Vec2 at = bonus->position();
     flash->runAction(act::sequence({act::playFrames(animation("bubbleburst")), act::call([p, at] {
                                         ScoreEffect::createEffect(p, at, 200, p->gameScene->bubbleLayer);

@@ -8,7 +8,7 @@
 #include "game/effects/EffectSupport.h"
 #include "game/effects/LevelTargetCountEffect.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
 
@@ -35,11 +35,11 @@ void CageBubbleExplode::createExplosion(Bubble* cage) {
         cage->removeAllChildren();
         bunny->runAction(act::sequence({act::wait(0.2f), act::scaleBy(0.4f, 0.8f), act::fadeOut(0.5f),
                                         act::callWithNode([](eng::Node* n) { onEffectEnd(n); }), act::removeSelf()}));
-        MainPage::soundManager.PlaySound(sound::BunnyRescued);
-        MainPage::soundManager.PlaySound(sound::CageBlast);
+        g_soundManager.PlaySound(sound::BunnyRescued);
+        g_soundManager.PlaySound(sound::CageBlast);
     }
     if (!counts) return;
-    if (cage->image_Id != kind::BunnyCage) MainPage::soundManager.PlaySound(sound::CageBlast);
+    if (cage->image_Id != kind::BunnyCage) g_soundManager.PlaySound(sound::CageBlast);
     hw->targetCount += 1;
     LevelTargetCountEffect::createEffect(hw);
     effects::stopTouchesAtTarget(hw);

@@ -4,7 +4,7 @@
 #include "game/board/Bubble.h"
 #include "game/effects/EffectSupport.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
 
@@ -13,7 +13,7 @@ void LazyBubbleEffect::createEffect(Bubble* lazy) {
     if (HelloWorld* hw = effects::gameplayOf(lazy)) effects::clearCell(hw, lazy);
     lazy->runAction(act::sequence(
         {act::scaleBy(0.2f, 1.5f), act::callWithNode([](eng::Node* n) { onEffectEnd(n); }), act::removeSelf()}));
-    MainPage::soundManager.PlaySound(sound::LazyBubbleHit);
+    g_soundManager.PlaySound(sound::LazyBubbleHit);
 }
 
 void LazyBubbleEffect::onEffectEnd(eng::Node* lazy) {

@@ -14,9 +14,8 @@
 #include "game/effects/LazyBubbleEffect.h"
 #include "game/effects/WoodBubbleEffect.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/AppVisibleGameFrame.h"
-#include "game/screens/MainPage.h"
-#include "game/variants/ScrollLevel.h"
+#include "game/platform/AppVisibleGameFrame.h"
+#include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
 
@@ -88,7 +87,7 @@ void RowElimanator::createExplosion(Bubble* e) {
     e->runAction(act::sequence({act::callWithNode([](eng::Node* n) { onEffectEnd(static_cast<Bubble*>(n)); }),
                                 act::call([hw] { backdrop::add(hw); }), lightning,
                                 act::call([hw] { backdrop::remove(hw); }), act::removeSelf()}));
-    MainPage::soundManager.PlaySound(sound::RowEliminator);
+    g_soundManager.PlaySound(sound::RowEliminator);
 }
 
 void RowElimanator::onEffectEnd(Bubble* e) {
@@ -104,7 +103,7 @@ void RowElimanator::onEffectEnd(Bubble* e) {
         for (Bubble* b : row)
             if (handOn(hw, b)) handedOn.push_back(b);
         if (level.gameType == Level::CLEAR_TOP || level.gameType == Level::FREE_BUNNY)
-            if (auto* scroll = dynamic_cast<ScrollLevel*>(hw)) scroll->eliminate_Row(handedOn);
+            hw->eliminate_Row(handedOn);
     }
     effects::processFloating(hw);
 }

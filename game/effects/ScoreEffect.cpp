@@ -11,7 +11,7 @@
 #include "game/effects/Backdrop.h"
 #include "game/effects/LevelTargetCountEffect.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 namespace act = eng::actions;
 

@@ -17,10 +17,10 @@
 #include "game/cannon/BubbleCannon.h"
 #include "game/effects/BubbleExplode.h"
 #include "game/effects/FallingEffect.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/LevelPage.h"
-#include "game/screens/MainPage.h"
-#include "game/screens/MyBodyParser.h"
+#include "game/platform/SoundManager.h"
+#include "game/platform/MyBodyParser.h"
 
 namespace act = eng::actions;
 
@@ -53,10 +53,7 @@ float coverScale(const eng::Sprite* s) {
 
 HelloWorld::HelloWorld(int number) : levelNumber(number) {}
 
-HelloWorld::~HelloWorld() {
-    delete gameScene;
-    if (bubbleCannon) bubbleCannon->release();
-}
+HelloWorld::~HelloWorld() = default;
 
 bool HelloWorld::init() {
     schedule([this](float dt) { checkForWinLoose(dt); }, 1.5f, eng::kRepeatForever, 0, "checkForWinLoose");
@@ -305,7 +302,7 @@ void HelloWorld::updateProgressBar(float) {
     full->setPosition(at);
     full->setGlobalZOrder(6);
     progressBarBase->addChild(full, 0, name + "full");
-    MainPage::soundManager.PlaySound(sound::StarEarned);
+    g_soundManager.PlaySound(sound::StarEarned);
 }
 
 void HelloWorld::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {

@@ -12,8 +12,10 @@
 //   HelloWorldTurnEnd.cpp     the end check, bonus throws, recolouring the cannon
 
 #include <deque>
+#include <memory>
 #include <vector>
 
+#include "engine/base/ref_counted.h"
 #include "engine/input/input_events.h"
 #include "engine/physics/contact.h"
 #include "engine/scene/label.h"
@@ -44,6 +46,9 @@ public:
     virtual void onTouchMoved(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onTouchEnded(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onKeyReleased(eng::KeyCode key, eng::InputEvent& event);
+    // The bubbles an eliminated row hands on to pop; the level variant
+    // decides (only the scrolling level queues them).
+    virtual void eliminate_Row(std::vector<Bubble*>) {}
 
     void updateProgressBar(float);
 
@@ -88,12 +93,13 @@ public:
     eng::Ref<eng::TouchListener> touchListener;
     std::vector<Bubble*> shootingBubbles;
     float cannonAngle = 90;
-    MyGameScene* gameScene = nullptr;
+    // The grid manager, made by the level variant's constructor.
+    std::unique_ptr<MyGameScene> gameScene;
     eng::Vec2 shootDirection;
     std::deque<eng::Node*> removeBubbles_Queue;
     std::deque<Bubble*> matchedBubbles_Queue;
     std::deque<Bubble*> rowEliminator_Queue;
-    BubbleCannon* bubbleCannon = nullptr;
+    eng::Ref<BubbleCannon> bubbleCannon;
     eng::Sprite* topPanel = nullptr;
     eng::Sprite* progressBarBase = nullptr;
     eng::Sprite* scorePanel = nullptr;

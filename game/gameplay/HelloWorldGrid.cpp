@@ -7,7 +7,7 @@
 #include "game/board/LevelReadFromJson.h"
 #include "game/board/MyGameScene.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
 
@@ -68,7 +68,7 @@ bool HelloWorld::setPosition_InGrid(eng::Vec2* hitCell, Bubble* shot) {
     auto& matrix = gameScene->level->bubbleMatrix;
     const int hitRow = int(hitCell->y), hitColumn = int(hitCell->x);
     Bubble* hit = grid::isInside(hitRow, hitColumn) ? matrix[size_t(hitRow)][size_t(hitColumn)] : nullptr;
-    if (hit && hit->image_Id == kind::Stone) MainPage::soundManager.PlaySound(sound::StoneHit);
+    if (hit && hit->image_Id == kind::Stone) g_soundManager.PlaySound(sound::StoneHit);
 
     eng::Node* layer = gameScene->bubbleLayer;
     const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));

@@ -10,7 +10,7 @@
 #include "game/effects/LazyBubbleEffect.h"
 #include "game/effects/WoodBubbleEffect.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/SoundManager.h"
 
 std::vector<Bubble*> HelloWorld::queueMatchingGroup(Bubble* shot) {
     std::vector<Bubble*> group = findLinked_Bubble(shot, true, true);
@@ -71,7 +71,7 @@ bool HelloWorld::touchSpecialNeighbour(Bubble* n, Bubble* shot) {
             shot->category = category::Obstacle;
             shot->image_Id = kind::Lazy;
             shot->simpleToZombiebubble();
-            MainPage::soundManager.PlaySound(sound::LazyBubbleHit);
+            g_soundManager.PlaySound(sound::LazyBubbleHit);
             std::vector<Bubble*> lazy = findLinked_Bubble(shot, true, true);
             if (lazy.size() >= 5)
                 for (Bubble* z : lazy) LazyBubbleEffect::createEffect(z);

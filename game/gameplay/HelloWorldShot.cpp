@@ -12,7 +12,7 @@
 #include "game/effects/BubbleExplode.h"
 #include "game/effects/ScoreEffect.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/SoundManager.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ bool HelloWorld::onContactBegin(const eng::BodyContact& contact) {
         if (!falling || std::find(removeBubbles_Queue.begin(), removeBubbles_Queue.end(), falling) != removeBubbles_Queue.end())
             continue;
         ScoreEffect::createEffect(this, falling->position(), portal.points, this);
-        MainPage::soundManager.PlaySound(sound::Portal);
+        g_soundManager.PlaySound(sound::Portal);
         removeBubbles_Queue.push_back(falling);
     }
     if (pair(contact_mask::Shot, contact_mask::SideWall)) shootDirection.x = -shootDirection.x;

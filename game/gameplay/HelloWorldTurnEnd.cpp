@@ -15,8 +15,8 @@
 #include "game/cannon/BubbleCannon.h"
 #include "game/effects/FallingEffect.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/AppVisibleGameFrame.h"
-#include "game/screens/MainPage.h"
+#include "game/platform/AppVisibleGameFrame.h"
+#include "game/platform/SoundManager.h"
 #include "game/screens/WinLoose.h"
 
 namespace act = eng::actions;
@@ -80,7 +80,7 @@ void HelloWorld::throwBonusBubble() {
     }
     eng::Action* recoil = act::moveBy(0.1f, shootDirection * -20);
     bubbleCannon->cannonSprite->runAction(act::sequence({recoil, recoil->reversed()}));
-    MainPage::soundManager.PlaySound(sound::Shoot);
+    g_soundManager.PlaySound(sound::Shoot);
 
     Level& level = *gameScene->level;
     level.movesLeft -= 1;

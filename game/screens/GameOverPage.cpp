@@ -9,7 +9,7 @@
 #include "engine/ui/tap_menu.h"
 #include "game/board/Bubble.h"
 #include "game/board/LevelReadFromJson.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/LevelPage.h"
 #include "game/screens/MainPage.h"
 #include "game/screens/ScreenLayout.h"

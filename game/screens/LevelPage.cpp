@@ -7,7 +7,7 @@
 #include "engine/stage/stage.h"
 #include "engine/ui/paged_pane.h"
 #include "engine/ui/push_button.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/GameOverPage.h"
 #include "game/screens/PlanetPage.h"
 #include "game/screens/PlayerProgress.h"

@@ -5,7 +5,7 @@
 #include "engine/media/texture.h"
 #include "engine/stage/stage.h"
 #include "game/board/LevelReadFromJson.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/GameOverPage.h"
 #include "game/screens/PlanetPage.h"
 #include "game/screens/MainPage.h"

@@ -6,11 +6,11 @@
 #include "engine/ui/push_button.h"
 #include "engine/ui/tap_menu.h"
 #include "game/platform/HostBridge.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/PlanetPage.h"
 #include "game/screens/ScreenLayout.h"
 
-SoundManager MainPage::soundManager;
+SoundManager& MainPage::soundManager = g_soundManager;
 
 eng::Scene* MainPage::createScene() {
     eng::Scene* scene = eng::Scene::create();

@@ -3,7 +3,7 @@
 // closes the game. It owns the game's one sound player.
 
 #include "engine/scene/layer.h"
-#include "game/screens/SoundManager.h"
+#include "game/platform/SoundManager.h"
 
 namespace eng {
 class PushButton;
@@ -16,7 +16,7 @@ public:
     void like(eng::Node* sender);
     void policy(eng::Node* sender);
 
-    static SoundManager soundManager;
+    static SoundManager& soundManager;  // g_soundManager
 
 protected:
     MainPage() = default;

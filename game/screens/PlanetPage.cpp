@@ -7,7 +7,7 @@
 #include "engine/store/shared_settings.h"
 #include "engine/ui/push_button.h"
 #include "engine/ui/scroll_pane.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/LevelPage.h"
 #include "game/screens/MainPage.h"
 #include "game/screens/PlayerProgress.h"

@@ -2,7 +2,7 @@
 
 #include "engine/media/shared_files.h"
 #include "engine/stage/stage.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/Loading.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/PanelCaption.h"
 
 float coverScale(const eng::Sprite* sprite) {

@@ -8,7 +8,7 @@
 #include "engine/store/shared_settings.h"
 #include "engine/ui/tap_menu.h"
 #include "game/platform/HostBridge.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/LevelPage.h"
 #include "game/screens/MainPage.h"
 #include "game/screens/PlanetPage.h"

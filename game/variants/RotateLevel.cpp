@@ -8,7 +8,7 @@
 #include "game/board/GridNeighbours.h"
 #include "game/board/MyGameScene.h"
 #include "game/effects/GearTurns.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 namespace act = eng::actions;
 
@@ -29,7 +29,7 @@ RotateLevel::RotateLevel(int number, Level::GAMETYPE type) : HelloWorld(number) 
     Bubble::rotateRowoffset = 3;
     Bubble::column_offset = 3;
     Bubble::column_rightoffset = 1;
-    gameScene = new MyGameScene(this, number, type);
+    gameScene = std::make_unique<MyGameScene>(this, number, type);
     MyGameScene::set_Rowoffset();
     gameScene->add_Images_For_Bubbles();
     const eng::Vec2 pivot = pivotCell();

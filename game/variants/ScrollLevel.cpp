@@ -12,7 +12,7 @@
 #include "game/effects/ReaperCageExplode.h"
 #include "game/effects/ReaperRotateEffect.h"
 #include "game/effects/LevelTargetCountEffect.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 eng::Scene* ScrollLevel::createScene(Level::GAMETYPE type, int levelNumber) {
     eng::Scene* scene = eng::Scene::createWithPhysics({0, -700});
@@ -32,7 +32,7 @@ ScrollLevel* ScrollLevel::create(int levelNumber, Level::GAMETYPE type) {
 
 ScrollLevel::ScrollLevel(int number, Level::GAMETYPE type) : HelloWorld(number) {
     Bubble::column_offset = 0;
-    gameScene = new MyGameScene(this, number, type);
+    gameScene = std::make_unique<MyGameScene>(this, number, type);
     gameScene->add_Images_For_Bubbles();
     MyGameScene::set_Rowoffset();
 }

@@ -18,7 +18,7 @@ public:
     bool init() override;
     void update(float seconds) override;
     // Queues the handed-on bubbles of an eliminated row to pop.
-    void eliminate_Row(std::vector<Bubble*> bubbles);
+    void eliminate_Row(std::vector<Bubble*> bubbles) override;
 
 protected:
     ScrollLevel(int levelNumber, Level::GAMETYPE type);

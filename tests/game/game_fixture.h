@@ -12,7 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/media/shared_files.h"
 #include "game/board/Bubble.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 class GameTest : public ::testing::Test {
 protected:

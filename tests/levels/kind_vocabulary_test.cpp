@@ -4,6 +4,9 @@
 #include "tools/levelkit/kinds.h"
 
 #include "game/board/Bubble.h"
+#include "game/board/GridNeighbours.h"
+#include "game/board/LevelReadFromJson.h"
+#include "tools/levelkit/hex_grid.h"
 #include "tests/game/game_fixture.h"
 
 namespace {
@@ -22,6 +25,22 @@ TEST_F(KindVocabulary, ToolsAndGameAgreeOnEveryKind) {
     EXPECT_EQ(levels::categoryOf(kind::Placeholder), category::Covered);
     EXPECT_EQ(levels::kindOfFileValue(0), kind::Empty);
     EXPECT_EQ(levels::fileValueOfKind(kind::Empty), 0);
+}
+
+// The tools walk the grid as the game does: the same six neighbours in the
+// same order, on even and odd rows, wherever the game's grid has them.
+TEST_F(KindVocabulary, ToolsWalkTheGridAsTheGameDoes) {
+    LevelReadFromJson::total_row = 6;
+    LevelReadFromJson::total_column = 11;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 11; ++column) {
+            const std::vector<eng::Vec2> game = grid::neighbourCells(row, column);
+            const auto tools = levels::neighboursOf({row, column});
+            for (size_t d = 0; d < 6; ++d) {
+                if (game[d].x < 0) continue;  // outside the game's grid
+                EXPECT_EQ(tools[d], (levels::Cell{int(game[d].y), int(game[d].x)})) << row << "," << column << " d" << d;
+            }
+        }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "game/cannon/AimPath.h"
 #include "game/cannon/BubbleCannon.h"
 #include "game/gameplay/HelloWorld.h"
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 namespace bot {
 

@@ -2,17 +2,12 @@
 
 #include <cstdlib>
 
+#include "game/board/GridNeighbours.h"
 #include "tools/levelkit/kinds.h"
 
 namespace levels {
 
 namespace {
-
-// (column, row) offsets by row parity, in direction order; the game's own table.
-constexpr int kOffsets[2][6][2] = {
-    {{1, 0}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}},
-    {{1, 0}, {1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}},
-};
 
 // Cube coordinates of an "odd rows shifted right" offset layout.
 void toCube(Cell c, int& x, int& z) {
@@ -23,8 +18,8 @@ void toCube(Cell c, int& x, int& z) {
 }  // namespace
 
 Cell neighbourOf(Cell c, int direction) {
-    const int* d = kOffsets[c.row & 1][direction];
-    return {c.row + d[1], c.column + d[0]};
+    const auto [dc, dr] = neighbour_offset[size_t(c.row & 1)][size_t(direction)];
+    return {c.row + dr, c.column + dc};
 }
 
 std::array<Cell, 6> neighboursOf(Cell c) {

@@ -1,7 +1,8 @@
 #pragma once
 // Cells of the game's hexagonal grid as plain numbers: rows from the top,
 // odd rows half a cell to the right, six neighbours in the game's order
-// (0 right, 1 upper right, 2 upper left, 3 left, 4 lower left, 5 lower right).
+// (0 right, 1 upper right, 2 upper left, 3 left, 4 lower left, 5 lower right),
+// walked with the game's own table (game/board/GridNeighbours.h).
 
 #include <array>
 #include <vector>

@@ -12,10 +12,7 @@ using eng::Vec2;
 class GridManagerTest : public GameTest {
 protected:
     void TearDown() override {
-        if (hw_) {
-            delete hw_->gameScene;
-            hw_->gameScene = nullptr;
-        }
+        if (hw_) hw_->gameScene.reset();
         GameTest::TearDown();
     }
     MyGameScene& build(int type, const std::vector<std::vector<int>>& rows) {
@@ -27,7 +24,7 @@ protected:
         writeFile("l.json", "{\"leveltype\":" + std::to_string(type) + ",\"move\":5,\"a\":[" + a + "]}");
         LevelReadFromJson::read_Json("l.json");
         hw_ = new HelloWorld(1);
-        hw_->gameScene = new MyGameScene(hw_, 1, Level::GAMETYPE(type));
+        hw_->gameScene = std::make_unique<MyGameScene>(hw_, 1, Level::GAMETYPE(type));
         return *hw_->gameScene;
     }
     Bubble* at(int column, int row) { return hw_->gameScene->level->bubbleMatrix[size_t(row)][size_t(column)]; }

@@ -298,3 +298,13 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
 // The win on the last move throws nothing; one and four moves left.
 INSTANTIATE_TEST_SUITE_P(MovesAtTheStart, BonusThrows, ::testing::Values(1, 2, 5),
                          [](const auto& param) { return "Moves" + std::to_string(param.param); });
+
+// The gameplay layer is the cannon's one owner: the cannon keeps no reference
+// to itself, so one that nobody keeps goes at the end of the frame.
+TEST_F(AimAndCannon, TheLayerIsTheCannonsOnlyOwner) {
+    play(1, 10, {kTopRow}, {1, 2, 4});
+    EXPECT_EQ(level()->bubbleCannon->referenceCount(), 1) << "held by the layer alone";
+    const BubbleCannon* loose = BubbleCannon::create("cannon-new.png", "leg-new.png");
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(loose->referenceCount(), 0) << "no reference of its own";
+}

@@ -1,4 +1,4 @@
-#include "game/screens/SoundManager.h"
+#include "game/platform/SoundManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/screens/MyBodyParser.h"
+#include "game/platform/MyBodyParser.h"
 
 #include <gtest/gtest.h>
 

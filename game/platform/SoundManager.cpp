@@ -1,4 +1,4 @@
-#include "game/screens/SoundManager.h"
+#include "game/platform/SoundManager.h"
 
 #include <array>
 
@@ -19,6 +19,8 @@ const std::array<const char*, sound::Last - sound::First + 1> kEffects = {
 };
 
 }  // namespace
+
+SoundManager g_soundManager;
 
 SoundManager::SoundManager() = default;
 

@@ -1,4 +1,4 @@
-#include "game/screens/AppVisibleGameFrame.h"
+#include "game/platform/AppVisibleGameFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -51,3 +51,6 @@ public:
 private:
     std::vector<int> played_;
 };
+
+// The game's one sound manager; the main page names it MainPage::soundManager.
+extern SoundManager g_soundManager;
