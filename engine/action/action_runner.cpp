@@ -9,6 +9,8 @@ ActionRunner& ActionRunner::shared() {
     return runner;
 }
 
+ActionRunner::ActionRunner() { watchNodes(this); }
+
 ActionRunner::Entry* ActionRunner::entryFor(const Node* target) const {
     auto it = byTarget_.find(target);
     return it == byTarget_.end() ? nullptr : it->second;
@@ -124,5 +126,21 @@ void ActionRunner::clear() {
             if (a && a->isPlaying()) a->stop();
     compact();
 }
+
+// --- Node's actions -----------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    ActionRunner::shared().run(action, this, !isRunning());
+    return action;
+}
+
+void Node::stopAllActions() { ActionRunner::shared().stopAll(this); }
+void Node::stopAction(Action* action) { ActionRunner::shared().stop(action); }
+void Node::stopActionByTag(int tag) { ActionRunner::shared().stopByTag(this, tag); }
+Action* Node::actionByTag(int tag) const { return ActionRunner::shared().findByTag(this, tag); }
+bool Node::isRunningActionWithTag(int tag) const { return actionByTag(tag) != nullptr; }
+size_t Node::runningActionCount() const { return ActionRunner::shared().countFor(this); }
+void Node::pauseActions() { ActionRunner::shared().pause(this); }
+void Node::resumeActions() { ActionRunner::shared().resume(this); }
 
 }  // namespace eng

@@ -20,7 +20,7 @@ struct DesktopConfig {
     long maxFrames = 0;
 };
 
-// Runs until the window is closed or the game asks to quit; returns the exit
+// Runs until the window is closed or the game asks the stage to quit; returns the exit
 // status. Without a display (see missingDisplay) it opens nothing and returns 1.
 int runDesktop(AppHooks& hooks, const DesktopConfig& config);
 
@@ -32,10 +32,6 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config);
 // away the window that comes next.
 std::optional<std::string> missingDisplay();
 
-// Ends the desktop loop after the current frame.
-void requestQuit();
-bool quitRequested();
-void clearQuitRequest();
 // Saves the next drawn frame as a PNG (F12 does this too, into the working folder).
 void requestScreenshot(const std::string& path);
 

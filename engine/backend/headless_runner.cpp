@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "engine/audio/shared_audio.h"
-#include "engine/backend/desktop_runner.h"
 #include "engine/backend/png_file.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/base/clock.h"
@@ -20,7 +19,7 @@ namespace eng {
 HeadlessRunner::HeadlessRunner(Size screen) : screen_(screen) {
     GameClock::useVirtualTime(true);
     setSharedAudio(nullptr);  // a fresh recording player: no device, sounds remembered
-    clearQuitRequest();
+    Stage::shared().clearQuitRequest();
     Stage::shared().setViewHost(this);
     Stage::shared().setFrameSize(screen_);
     Stage::shared().startLoop();

@@ -12,6 +12,8 @@ EventDispatcher& EventDispatcher::shared() {
     return dispatcher;
 }
 
+EventDispatcher::EventDispatcher() { watchNodes(this); }
+
 void EventDispatcher::addTouchListener(TouchListener* listener, Node* owner) {
     entries_.push_back(std::make_unique<Entry>(Entry{listener, owner, true, !owner->isRunning(), false, {}}));
 }

@@ -8,10 +8,11 @@
 
 #include "engine/input/input_events.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_watcher.h"
 
 namespace eng {
 
-class EventDispatcher {
+class EventDispatcher : private NodeWatcher {
 public:
     static EventDispatcher& shared();
 
@@ -38,6 +39,12 @@ public:
     size_t listenerCount() const;
 
 private:
+    EventDispatcher();
+    // A node's listeners pause while it is off the running scene.
+    void nodeEntered(Node& node) override { resumeTarget(&node); }
+    void nodeLeft(Node& node) override { pauseTarget(&node); }
+    void nodeDestroyed(Node& node) override { forgetTarget(&node); }
+
     struct Entry {
         Ref<Listener> listener;
         Node* owner;

@@ -130,6 +130,7 @@ public:
 private:
     friend class Node;
     friend class PhysicsWorld;
+    friend class BodyWatcher;
     explicit PhysicsBody(bool dynamic);
     ~PhysicsBody() override;
 

@@ -152,7 +152,7 @@ public:
     void cleanup();
 
     // --- Physics ----------------------------------------------------------------
-    PhysicsBody* physicsBody() const { return body_.get(); }
+    PhysicsBody* physicsBody() const;
     // Attaches a body (null detaches it). The node keeps it alive; while the
     // node is on the running stage the body is in its scene's world.
     void setPhysicsBody(PhysicsBody* body);
@@ -198,7 +198,8 @@ private:
 
     bool running_ = false;
     bool clips_ = false;
-    Ref<PhysicsBody> body_;
+    // Held by its base: the tree needs no physics header (see node_watcher.h).
+    Ref<RefCounted> body_;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/media/media_caches.h"
+#include "engine/physics/physics_world.h"
 #include "engine/timer/scheduler.h"
 
 namespace eng {
@@ -33,7 +34,7 @@ void Stage::setDesignResolution(Size design, FitPolicy policy) {
     design_ = design;
     switch (policy) {
         case FitPolicy::FixedWidth:
-            winSize_ = {design.width, design.width * frameSize_.height / frameSize_.width};
+            setVisibleWorldSize({design.width, design.width * frameSize_.height / frameSize_.width});
             break;
     }
 }
@@ -42,7 +43,7 @@ float Stage::contentScale() const { return frameSize_.width / design_.width; }
 
 Vec2 Stage::pixelToWorld(Vec2 pixel) const {
     float s = contentScale();
-    return {pixel.x / s, winSize_.height - pixel.y / s};
+    return {pixel.x / s, visibleWorldSize().height - pixel.y / s};
 }
 
 // --- Frame loop -------------------------------------------------------------
@@ -53,10 +54,14 @@ void Stage::advanceFrame(float seconds) {
     dispatchInput();
     ActionRunner::shared().update(seconds);
     Scheduler::shared().update(seconds);
-    if (physicsStepper_ && running_) physicsStepper_(running_.get(), seconds);
-    if (outgoing_ && physicsStepper_) physicsStepper_(outgoing_.get(), seconds);
+    stepPhysics(seconds);
     advanceSceneChange(seconds);
     ReleaseQueue::drain();
+}
+
+void Stage::stepPhysics(float seconds) {
+    if (PhysicsWorld* world = physicsWorldOf(running_.get())) world->step(seconds);
+    if (PhysicsWorld* world = physicsWorldOf(outgoing_.get())) world->step(seconds);
 }
 
 void Stage::dispatchInput() {

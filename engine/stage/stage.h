@@ -1,11 +1,12 @@
 #pragma once
 // The stage: the running scene and how it changes, the design resolution,
-// and the frame loop. One frame runs in a fixed order so that runs replay
-// exactly:
+// and the frame loop. One frame (advanceFrame) runs in a fixed order so that
+// runs replay exactly:
 //   1. queued touches and keys are dispatched;
 //   2. actions advance;
 //   3. per-frame updates, then interval timers, run;
-//   4. the running scene's physics steps (contacts are reported inside);
+//   4. the physics world of the running scene (and of the outgoing one
+//      during a transition) steps; contacts are reported inside the step;
 //   5. a requested scene change or a running transition advances;
 //   6. nodes that lost their last reference are destroyed.
 // Drawing (7) is done by whoever runs the loop, after advanceFrame.
@@ -64,8 +65,8 @@ public:
     void setDesignResolution(Size design, FitPolicy policy);
     Size designResolution() const { return design_; }
     // Size of the visible world in design units (what layers span).
-    Size winSize() const { return winSize_; }
-    Size visibleSize() const { return winSize_; }
+    Size winSize() const { return visibleWorldSize(); }
+    Size visibleSize() const { return visibleWorldSize(); }
     Vec2 visibleOrigin() const { return {0, 0}; }
     // Pixels per design unit.
     float contentScale() const;
@@ -94,13 +95,15 @@ public:
     void queueTouch(TouchPhase phase, Vec2 worldPoint, int id = 0);
     void queueKey(KeyCode key, bool pressed);
 
+    // --- Quitting ------------------------------------------------------------
+    // Asks whoever runs the loop to stop after this frame and end the program.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void clearQuitRequest() { quitRequested_ = false; }
+
     // Ends the scenes and every action, timer and listener, empties the media
     // caches, frees what is left and closes the view: the stage is as new.
     void shutdown();
-
-    // Runs in step 4 of every frame with the frame time; the physics module
-    // installs it.
-    void setPhysicsStepper(std::function<void(Scene*, float)> stepper) { physicsStepper_ = std::move(stepper); }
 
 private:
     struct QueuedInput {
@@ -112,6 +115,7 @@ private:
     };
 
     void dispatchInput();
+    void stepPhysics(float seconds);
     void advanceSceneChange(float seconds);
     void beginChange();
     void finishTransition();
@@ -120,9 +124,9 @@ private:
     bool viewOpen_ = false;
     Size frameSize_{768, 1165};
     Size design_{768, 1165};
-    Size winSize_{768, 1165};
     double frameInterval_ = 1.0 / 60;
     bool loopRunning_ = true;
+    bool quitRequested_ = false;
     uint64_t frames_ = 0;
 
     Ref<Scene> running_;
@@ -134,7 +138,6 @@ private:
 
     std::deque<QueuedInput> input_;
     std::vector<Touch> touches_;  // fingers currently down
-    std::function<void(Scene*, float)> physicsStepper_;
 };
 
 }  // namespace eng

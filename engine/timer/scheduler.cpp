@@ -13,6 +13,8 @@ Scheduler& Scheduler::shared() {
     return scheduler;
 }
 
+Scheduler::Scheduler() { watchNodes(this); }
+
 void Scheduler::scheduleUpdate(Node* target, bool paused) {
     for (Update& u : updates_)
         if (u.target == target && !u.dead) return;
@@ -114,5 +116,27 @@ void Scheduler::compact() {
                    updates_.end());
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }), timers_.end());
 }
+
+// --- Node's timers -------------------------------------------------------------
+
+void Node::scheduleUpdate() { Scheduler::shared().scheduleUpdate(this, !isRunning()); }
+void Node::unscheduleUpdate() { Scheduler::shared().unscheduleUpdate(this); }
+void Node::update(float) {}
+
+void Node::schedule(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key) {
+    Scheduler::shared().schedule(this, key, std::move(callback), interval, repeat, delay, !isRunning());
+}
+
+void Node::scheduleEvery(TimerCallback callback, float interval, const std::string& key) {
+    schedule(std::move(callback), interval, kRepeatForever, 0, key);
+}
+
+void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& key) {
+    schedule(std::move(callback), 0, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) { Scheduler::shared().unschedule(this, key); }
+void Node::unscheduleAllTimers() { Scheduler::shared().unscheduleAll(this); }
+bool Node::isScheduled(const std::string& key) const { return Scheduler::shared().isScheduled(this, key); }
 
 }  // namespace eng

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/node_watcher.h"
 
 namespace eng {
 
-class Scheduler {
+class Scheduler : private NodeWatcher {
 public:
     static Scheduler& shared();
 
@@ -35,6 +36,12 @@ public:
     size_t timerCount() const;
 
 private:
+    Scheduler();
+    // A node's updates and timers pause while it is off the running scene.
+    void nodeEntered(Node& node) override { resume(&node); }
+    void nodeLeft(Node& node) override { pause(&node); }
+    void nodeDestroyed(Node& node) override { forgetTarget(&node); }
+
     struct Timer {
         Node* target;
         std::string key;
