@@ -65,7 +65,7 @@ void resetLevelStatics() {
 
 void runFrames(eng::HeadlessRunner& runner, int most) {
     int quiet = 0;
-    for (int i = 0; i < most && quiet < kQuietFrames && !eng::quitRequested(); ++i) {
+    for (int i = 0; i < most && quiet < kQuietFrames && !eng::Stage::shared().quitRequested(); ++i) {
         runner.stepFrames(1);
         quiet = boardIsIdle() ? quiet + 1 : 0;
     }

@@ -105,12 +105,12 @@ void HelloWorld::onEnter() {
     eng::Layer::onEnter();
     if (contactListenerAdded_) return;
     for (eng::Node* n = parent(); n; n = n->parent())
-        if (auto* scene = dynamic_cast<eng::Scene*>(n); scene && scene->physicsWorld()) {
+        if (auto* scene = dynamic_cast<eng::Scene*>(n); scene && eng::physicsWorldOf(scene)) {
             eng::ContactCallbacks callbacks;
             callbacks.onBegin = [this](const eng::BodyContact& c) { return onContactBegin(c); };
             // The solver never pushes bodies apart: every body acts as a sensor.
             callbacks.onPreSolve = [](const eng::BodyContact&) { return false; };
-            scene->physicsWorld()->addContactListener(this, callbacks);
+            eng::physicsWorldOf(scene)->addContactListener(this, callbacks);
             contactListenerAdded_ = true;
             break;
         }

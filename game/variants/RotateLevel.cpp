@@ -13,7 +13,7 @@
 namespace act = eng::actions;
 
 eng::Scene* RotateLevel::createScene(Level::GAMETYPE type, int levelNumber) {
-    eng::Scene* scene = eng::Scene::createWithPhysics({0, -700});
+    eng::Scene* scene = eng::PhysicsScene::create({0, -700});
     if (RotateLevel* layer = create(levelNumber, type)) scene->addChild(layer);
     return scene;
 }

@@ -15,7 +15,7 @@
 #include "game/screens/AppVisibleGameFrame.h"
 
 eng::Scene* ScrollLevel::createScene(Level::GAMETYPE type, int levelNumber) {
-    eng::Scene* scene = eng::Scene::createWithPhysics({0, -700});
+    eng::Scene* scene = eng::PhysicsScene::create({0, -700});
     if (ScrollLevel* layer = create(levelNumber, type)) {
         layer->setName("scrollLayer");
         scene->addChild(layer);

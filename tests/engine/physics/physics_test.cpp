@@ -506,7 +506,7 @@ TEST_F(PhysicsMotionTest, APolygonRestsOnItsFlatSide) {
 TEST(PhysicsSceneTest, ScenesWithoutPhysicsLeaveBodiesAlone) {
     eng::HeadlessRunner runner;
     eng::Scene* plain = eng::Scene::create();
-    EXPECT_EQ(plain->physicsWorld(), nullptr);
+    EXPECT_EQ(eng::physicsWorldOf(plain), nullptr);
     Node* node = Node::create();
     PhysicsBody* body = PhysicsBody::createDynamic();
     body->addCircle(5);
