@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/backend/desktop_runner.h"
+#include "engine/stage/stage.h"
 
 void RecordingHostBridge::loadRewardedVideoAd() { calls_.emplace_back("loadRewardedVideoAd"); }
 

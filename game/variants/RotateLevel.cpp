@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/action/actions.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/particle_system.h"
 #include "game/board/Bubble.h"
 #include "game/board/GridNeighbours.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/skeleton_node.h"
 #include "game/board/Bubble.h"

@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "engine/backend/desktop_runner.h"
 #include "engine/base/log.h"
 #include "engine/media/shared_files.h"
+#include "engine/stage/stage.h"
 #include "game/platform/PageAddress.h"
 #include "tests/game/platform/temp_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/backend/desktop_runner.h"
+#include "engine/stage/stage.h"
 
 namespace {
 
