@@ -4,7 +4,7 @@
 
 namespace eng {
 
-ActionRunner& ActionRunner::shared() {
+ActionRunner& sharedActions() {
     static ActionRunner runner;
     return runner;
 }
@@ -130,17 +130,17 @@ void ActionRunner::clear() {
 // --- Node's actions -----------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-    ActionRunner::shared().run(action, this, !isRunning());
+    sharedActions().run(action, this, !isRunning());
     return action;
 }
 
-void Node::stopAllActions() { ActionRunner::shared().stopAll(this); }
-void Node::stopAction(Action* action) { ActionRunner::shared().stop(action); }
-void Node::stopActionByTag(int tag) { ActionRunner::shared().stopByTag(this, tag); }
-Action* Node::actionByTag(int tag) const { return ActionRunner::shared().findByTag(this, tag); }
-bool Node::isRunningActionWithTag(int tag) const { return actionByTag(tag) != nullptr; }
-size_t Node::runningActionCount() const { return ActionRunner::shared().countFor(this); }
-void Node::pauseActions() { ActionRunner::shared().pause(this); }
-void Node::resumeActions() { ActionRunner::shared().resume(this); }
+void Node::stopAllActions() { sharedActions().stopAll(this); }
+void Node::stopAction(Action* action) { sharedActions().stop(action); }
+void Node::stopActionByTag(int tag) { sharedActions().stopByTag(this, tag); }
+Action* Node::actionByTag(int tag) const { return sharedActions().findByTag(this, tag); }
+bool Node::hasActionWithTag(int tag) const { return actionByTag(tag) != nullptr; }
+size_t Node::runningActionCount() const { return sharedActions().countFor(this); }
+void Node::pauseActions() { sharedActions().pause(this); }
+void Node::resumeActions() { sharedActions().resume(this); }
 
 }  // namespace eng

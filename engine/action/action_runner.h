@@ -14,7 +14,7 @@ namespace eng {
 
 class ActionRunner : private NodeWatcher {
 public:
-    static ActionRunner& shared();
+    friend ActionRunner& sharedActions();
 
     // Starts the action on the target now; paused targets wait to be resumed.
     void run(Action* action, Node* target, bool paused);
@@ -52,5 +52,8 @@ private:
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool updating_ = false;
 };
+
+// The action runner of the process.
+ActionRunner& sharedActions();
 
 }  // namespace eng

@@ -39,11 +39,11 @@ void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
 }
 
 void drawFrame(SDL_Renderer* renderer) {
-    Stage& stage = Stage::shared();
+    Stage& stage = sharedStage();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     {
-        SdlCanvas canvas(renderer, stage.contentScale(), stage.winSize().height);
+        SdlCanvas canvas(renderer, stage.contentScale(), stage.visibleSize().height);
         drawStage(canvas);
     }
     if (!g_screenshotPath.empty()) {
@@ -106,7 +106,7 @@ private:
 };
 
 void handleEvent(const SDL_Event& e, AppHooks& hooks, bool& mouseDown) {
-    Stage& stage = Stage::shared();
+    Stage& stage = sharedStage();
     switch (e.type) {
         case SDL_QUIT:
             stage.requestQuit();
@@ -200,7 +200,7 @@ std::optional<std::string> missingDisplay() {
 void requestScreenshot(const std::string& path) { g_screenshotPath = path; }
 
 int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
-    Stage::shared().clearQuitRequest();
+    sharedStage().clearQuitRequest();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logWarning("cannot start SDL: %s", SDL_GetError());
         return 1;
@@ -215,7 +215,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     setSharedAudio(std::make_unique<MixerAudio>());
     {
         SdlWindowHost host(config.screen);
-        Stage& stage = Stage::shared();
+        Stage& stage = sharedStage();
         stage.setViewHost(&host);
         hooks.launched();
         if (!host.renderer()) status = 1;

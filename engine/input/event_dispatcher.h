@@ -12,9 +12,9 @@
 
 namespace eng {
 
-class EventDispatcher : private NodeWatcher {
+class InputRouter : private NodeWatcher {
 public:
-    static EventDispatcher& shared();
+    friend InputRouter& sharedInput();
 
     void addTouchListener(TouchListener* listener, Node* owner);
     void addKeyListener(KeyListener* listener, Node* owner);
@@ -39,7 +39,7 @@ public:
     size_t listenerCount() const;
 
 private:
-    EventDispatcher();
+    InputRouter();
     // A node's listeners pause while it is off the running scene.
     void nodeEntered(Node& node) override { resumeTarget(&node); }
     void nodeLeft(Node& node) override { pauseTarget(&node); }
@@ -62,5 +62,8 @@ private:
     bool enabled_ = true;
     int dispatching_ = 0;
 };
+
+// The input router of the process.
+InputRouter& sharedInput();
 
 }  // namespace eng

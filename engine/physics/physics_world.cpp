@@ -51,7 +51,7 @@ void placeNodeInWorld(Node& node, const WorldPlacement& placement) {
         parentAngle = angleOfXAxis(parent->worldTransform());
     }
     // Such nodes are placed by their corner, but turn about the anchor.
-    if (node.ignoresAnchorForPosition()) inParent -= anchorInNode(node);
+    if (node.isPlacedByCorner()) inParent -= anchorInNode(node);
     node.setPosition(inParent);
     node.setRotation(-(placement.angle - parentAngle) / kDegreesToRadians);
 }

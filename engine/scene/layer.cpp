@@ -11,7 +11,7 @@ void setVisibleWorldSize(Size size) { g_visibleWorldSize = size; }
 Layer* Layer::create() { return new Layer(); }
 
 Layer::Layer() {
-    setIgnoresAnchorForPosition(true);
+    setPlacedByCorner(true);
     setAnchor({0.5f, 0.5f});
     setContentSize(visibleWorldSize());
 }

@@ -127,13 +127,13 @@ void Node::removeAllChildren(bool cleanup) {
 
 void Node::setPosition(Vec2 p) { position_ = p; }
 
-void Node::setNormalizedPosition(Vec2 fraction) {
+void Node::setPositionFraction(Vec2 fraction) {
     Size s = parent_ ? parent_->contentSize_ : Size{};
     position_ = {fraction.x * s.width, fraction.y * s.height};
 }
 
 void Node::setAnchor(Vec2 a) { anchor_ = a; }
-void Node::setIgnoresAnchorForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+void Node::setPlacedByCorner(bool ignore) { ignoreAnchor_ = ignore; }
 void Node::setContentSize(Size s) { contentSize_ = s; }
 void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
 void Node::setScale(float sx, float sy) {
@@ -204,7 +204,7 @@ void Node::onExit() {
 
 void Node::cleanup() {
     stopAllActions();
-    unscheduleAllTimers();
+    cancelAllTimers();
     for (Node* child : children_) child->cleanup();
 }
 

@@ -64,13 +64,13 @@ public:
     void setPosition(Vec2 p);
     void setPosition(float x, float y) { setPosition({x, y}); }
     // Position as a fraction of the parent's content size.
-    void setNormalizedPosition(Vec2 fraction);
+    void setPositionFraction(Vec2 fraction);
     Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 a);
     // Layers and scenes place their bottom-left corner at the position but
     // still turn and scale about the anchor.
-    bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
-    void setIgnoresAnchorForPosition(bool ignore);
+    bool isPlacedByCorner() const { return ignoreAnchor_; }
+    void setPlacedByCorner(bool ignore);
     Size contentSize() const { return contentSize_; }
     virtual void setContentSize(Size s);
     float scaleX() const { return scaleX_; }
@@ -124,24 +124,24 @@ public:
     void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* actionByTag(int tag) const;
-    bool isRunningActionWithTag(int tag) const;
+    bool hasActionWithTag(int tag) const;
     size_t runningActionCount() const;
     void pauseActions();
     void resumeActions();
 
     // --- Timers -----------------------------------------------------------------
     // Calls update() every frame.
-    void scheduleUpdate();
-    void unscheduleUpdate();
+    void startUpdates();
+    void stopUpdates();
     virtual void update(float seconds);
     // Calls back every interval (0: every frame) after delay, once more for
     // each of `repeat` repeats (kRepeatForever: without end).
-    void schedule(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key);
-    void scheduleEvery(TimerCallback callback, float interval, const std::string& key);
-    void scheduleOnce(TimerCallback callback, float delay, const std::string& key);
-    void unschedule(const std::string& key);
-    void unscheduleAllTimers();
-    bool isScheduled(const std::string& key) const;
+    void addTimer(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key);
+    void callEvery(TimerCallback callback, float interval, const std::string& key);
+    void callAfter(TimerCallback callback, float delay, const std::string& key);
+    void cancelTimer(const std::string& key);
+    void cancelAllTimers();
+    bool hasTimer(const std::string& key) const;
 
     // --- Stage --------------------------------------------------------------------
     // True while the node is part of the running scene.

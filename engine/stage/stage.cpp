@@ -12,7 +12,7 @@
 
 namespace eng {
 
-Stage& Stage::shared() {
+Stage& sharedStage() {
     static Stage stage;
     return stage;
 }
@@ -27,16 +27,12 @@ void Stage::openView(const std::string& title) {
 
 void Stage::setFrameSize(Size pixels) {
     frameSize_ = pixels;
-    setDesignResolution(design_, FitPolicy::FixedWidth);
+    setDesignResolution(design_);
 }
 
-void Stage::setDesignResolution(Size design, FitPolicy policy) {
+void Stage::setDesignResolution(Size design) {
     design_ = design;
-    switch (policy) {
-        case FitPolicy::FixedWidth:
-            setVisibleWorldSize({design.width, design.width * frameSize_.height / frameSize_.width});
-            break;
-    }
+    setVisibleWorldSize({design.width, design.width * frameSize_.height / frameSize_.width});
 }
 
 float Stage::contentScale() const { return frameSize_.width / design_.width; }
@@ -52,8 +48,8 @@ void Stage::advanceFrame(float seconds) {
     ++frames_;
     GameClock::advance(seconds);
     dispatchInput();
-    ActionRunner::shared().update(seconds);
-    Scheduler::shared().update(seconds);
+    sharedActions().update(seconds);
+    sharedTimers().update(seconds);
     stepPhysics(seconds);
     advanceSceneChange(seconds);
     ReleaseQueue::drain();
@@ -69,9 +65,9 @@ void Stage::dispatchInput() {
         QueuedInput in = input_.front();
         input_.pop_front();
         if (in.isTouch)
-            EventDispatcher::shared().dispatchTouch(in.phase, in.touch);
+            sharedInput().dispatchTouch(in.phase, in.touch);
         else
-            EventDispatcher::shared().dispatchKey(in.key, in.pressed);
+            sharedInput().dispatchKey(in.key, in.pressed);
     }
 }
 
@@ -99,7 +95,7 @@ void Stage::queueKey(KeyCode key, bool pressed) { input_.push_back({false, Touch
 void Stage::runScene(Scene* scene) {
     assert(!running_ && "runScene starts the first scene; use replaceScene after");
     running_ = scene;
-    EventDispatcher::shared().setRoot(scene);
+    sharedInput().setRoot(scene);
     scene->onEnter();
 }
 
@@ -125,7 +121,7 @@ void Stage::beginChange() {
     transition_ = pendingTransition_;
     Ref<Scene> old = running_;
     running_ = next;
-    EventDispatcher::shared().setRoot(next.get());
+    sharedInput().setRoot(next.get());
     if (transition_.kind == TransitionKind::Cut || transition_.seconds <= 0 || !old) {
         if (old) {
             old->onExit();
@@ -136,7 +132,7 @@ void Stage::beginChange() {
     }
     outgoing_ = old;
     transitionElapsed_ = 0;
-    EventDispatcher::shared().setEnabled(false);
+    sharedInput().setEnabled(false);
     next->onEnter();
 }
 
@@ -145,7 +141,7 @@ void Stage::finishTransition() {
     outgoing_ = {};
     old->onExit();
     old->cleanup();
-    EventDispatcher::shared().setEnabled(true);
+    sharedInput().setEnabled(true);
 }
 
 TransitionState Stage::transitionState() const {
@@ -162,8 +158,8 @@ void Stage::shutdown() {
         running_->cleanup();
         running_ = {};
     }
-    EventDispatcher::shared().setRoot(nullptr);
-    ActionRunner::shared().clear();
+    sharedInput().setRoot(nullptr);
+    sharedActions().clear();
     clearMediaCaches();
     ReleaseQueue::drain();
     input_.clear();

@@ -23,10 +23,6 @@
 
 namespace eng {
 
-enum class FitPolicy {
-    FixedWidth,  // the design width always fills the screen; the height follows its aspect
-};
-
 enum class TransitionKind { Cut, Fade, MoveInFromLeft, MoveInFromRight, MoveInFromBottom, PageTurn };
 
 struct Transition {
@@ -53,7 +49,7 @@ public:
 
 class Stage {
 public:
-    static Stage& shared();
+    friend Stage& sharedStage();
 
     // --- View and resolution -------------------------------------------------
     void setViewHost(ViewHost* host) { host_ = host; }
@@ -62,12 +58,12 @@ public:
     // The screen size in pixels; the visible area follows its aspect.
     void setFrameSize(Size pixels);
     Size frameSize() const { return frameSize_; }
-    void setDesignResolution(Size design, FitPolicy policy);
+    // The design width always fills the view; the visible height follows the
+    // view's aspect. The visible world starts at the origin.
+    void setDesignResolution(Size design);
     Size designResolution() const { return design_; }
     // Size of the visible world in design units (what layers span).
-    Size winSize() const { return visibleWorldSize(); }
     Size visibleSize() const { return visibleWorldSize(); }
-    Vec2 visibleOrigin() const { return {0, 0}; }
     // Pixels per design unit.
     float contentScale() const;
     // A point in window pixels (y down) to world coordinates.
@@ -139,5 +135,8 @@ private:
     std::deque<QueuedInput> input_;
     std::vector<Touch> touches_;  // fingers currently down
 };
+
+// The stage of the process.
+Stage& sharedStage();
 
 }  // namespace eng
