@@ -56,4 +56,4 @@ void DesktopHostBridge::privacyPolicy() {
     opener_({kOpenerProgram, *url});
 }
 
-void DesktopHostBridge::closeApp() { eng::Stage::shared().requestQuit(); }
+void DesktopHostBridge::closeApp() { eng::sharedStage().requestQuit(); }

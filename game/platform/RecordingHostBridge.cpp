@@ -16,7 +16,7 @@ void RecordingHostBridge::privacyPolicy() { calls_.emplace_back("privacyPolicy")
 
 void RecordingHostBridge::closeApp() {
     calls_.emplace_back("closeApp");
-    eng::Stage::shared().requestQuit();
+    eng::sharedStage().requestQuit();
 }
 
 std::vector<std::string> RecordingHostBridge::takeCalls() { return std::exchange(calls_, {}); }

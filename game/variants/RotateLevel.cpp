@@ -47,7 +47,7 @@ eng::Vec2 RotateLevel::pivotCell() const {
 
 bool RotateLevel::init() {
     if (!HelloWorld::init()) return false;
-    scheduleEvery([this](float dt) { chkWallCollision(dt); }, 0.2f, "chkWallCollision");
+    callEvery([this](float dt) { chkWallCollision(dt); }, 0.2f, "chkWallCollision");
     scheduleLooseRowEliminators();
     return true;
 }

@@ -42,7 +42,7 @@ ScrollLevel::~ScrollLevel() = default;
 
 bool ScrollLevel::init() {
     if (!HelloWorld::init()) return false;
-    eng::Sprite* vine = eng::Sprite::createWithFile("vine.png");
+    eng::Sprite* vine = eng::Sprite::fromFile("vine.png");
     vine->setPosition(g_visibleframeRect.center.x,
                       float(Bubble::Total_ScreenRows) * 48 - vine->contentSize().height / 2);
     addChild(vine);

@@ -59,7 +59,7 @@ protected:
         scene = eng::PhysicsScene::create(kGravity);
         layer = eng::Layer::create();
         scene->addChild(layer);
-        eng::Stage::shared().runScene(scene);
+        eng::sharedStage().runScene(scene);
         world = eng::physicsWorldOf(scene);
     }
     void TearDown() override { runner_.reset(); }

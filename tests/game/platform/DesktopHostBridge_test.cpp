@@ -108,10 +108,10 @@ TEST(DesktopHostBridgeDeathTest, CloseAppEndsTheProgramLoop) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            if (eng::Stage::shared().quitRequested()) std::exit(2);
+            if (eng::sharedStage().quitRequested()) std::exit(2);
             DesktopHostBridge bridge([](const Argv&) { return true; }, "privacy.html", "https://example.org");
             bridge.closeApp();
-            std::exit(eng::Stage::shared().quitRequested() ? 0 : 1);
+            std::exit(eng::sharedStage().quitRequested() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
