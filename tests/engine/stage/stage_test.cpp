@@ -16,7 +16,6 @@ TEST_F(StageChangeTest, FixedWidthKeepsTheWidthAndFollowsTheAspect) {
     stage.setDesignResolution({768, 1165});
     EXPECT_FLOAT_EQ(stage.visibleSize().width, 768);
     EXPECT_FLOAT_EQ(stage.visibleSize().height, 1024);
-    EXPECT_EQ(eng::Vec2{}, eng::Vec2(0, 0));
     EXPECT_FLOAT_EQ(stage.contentScale(), 600.0f / 768);
     eng::Vec2 p = stage.pixelToWorld({300, 0});
     EXPECT_FLOAT_EQ(p.x, 384);
