@@ -14,6 +14,7 @@ class Node;
 
 class NodeWatcher {
 public:
+    virtual ~NodeWatcher() = default;
     // After the node joined the running scene (isRunning() is true).
     virtual void nodeEntered(Node& node) = 0;
     // Before the node leaves the running scene; its children have left, it
@@ -24,9 +25,6 @@ public:
     // In the node's destructor: drop everything kept for it. The node must
     // not be used beyond its address.
     virtual void nodeDestroyed(Node& node) = 0;
-
-protected:
-    ~NodeWatcher() = default;
 };
 
 // Registers a watcher for the rest of the process (singletons do, when made).
