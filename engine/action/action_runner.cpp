@@ -135,7 +135,6 @@ Action* Node::runAction(Action* action) {
 }
 
 void Node::stopAllActions() { sharedActions().stopAll(this); }
-void Node::stopAction(Action* action) { sharedActions().stop(action); }
 void Node::stopActionByTag(int tag) { sharedActions().stopByTag(this, tag); }
 Action* Node::actionByTag(int tag) const { return sharedActions().findByTag(this, tag); }
 bool Node::hasActionWithTag(int tag) const { return actionByTag(tag) != nullptr; }

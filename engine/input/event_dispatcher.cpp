@@ -22,12 +22,6 @@ void InputRouter::addKeyListener(KeyListener* listener, Node* owner) {
     entries_.push_back(std::make_unique<Entry>(Entry{listener, owner, false, !owner->isRunning(), false, {}}));
 }
 
-void InputRouter::removeListener(Listener* listener) {
-    for (auto& e : entries_)
-        if (e->listener.get() == listener) e->dead = true;
-    compact();
-}
-
 void InputRouter::removeAllTouchListeners() {
     for (auto& e : entries_)
         if (e->isTouch) e->dead = true;

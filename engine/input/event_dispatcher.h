@@ -18,7 +18,6 @@ public:
 
     void addTouchListener(TouchListener* listener, Node* owner);
     void addKeyListener(KeyListener* listener, Node* owner);
-    void removeListener(Listener* listener);
     void removeAllTouchListeners();
     void removeListenersOf(Node* owner);
     void pauseTarget(Node* owner);

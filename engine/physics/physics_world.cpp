@@ -221,11 +221,6 @@ void PhysicsWorld::step(float seconds) {
 
 // --- Bodies -------------------------------------------------------------------
 
-void PhysicsWorld::addBody(PhysicsBody* body) {
-    assert(body && !body->node_ && "bodies of nodes join with their nodes");
-    enter(body);
-}
-
 void PhysicsWorld::removeBody(PhysicsBody* body) {
     if (!contains(body)) return;
     if (body->node_)

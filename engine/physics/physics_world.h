@@ -43,8 +43,6 @@ public:
     void step(float seconds);
 
     // --- Bodies -------------------------------------------------------------------
-    // For bodies without a node (invisible walls); the world keeps them alive.
-    void addBody(PhysicsBody* body);
     // Takes the body out of the world and off its node.
     void removeBody(PhysicsBody* body);
     // The same for the first body with this name; false when there is none.

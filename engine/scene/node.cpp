@@ -112,8 +112,6 @@ void Node::detachChild(Node* child, bool cleanup) {
 
 void Node::removeChildByName(std::string_view name, bool cleanup) { removeChild(childByName(name), cleanup); }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(childByTag(tag), cleanup); }
-
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Node*> old;
     old.swap(children_);
@@ -140,8 +138,6 @@ void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
 }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
 void Node::setRotation(float degrees) { rotation_ = degrees; }
 
 void Node::setLocalZOrder(int z) {

@@ -56,7 +56,6 @@ public:
     void removeFromParent(bool cleanup = true);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByName(std::string_view name, bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
 
     // --- Placement ------------------------------------------------------------
@@ -79,8 +78,6 @@ public:
     float scale() const { return scaleX_; }
     void setScale(float s);
     void setScale(float sx, float sy);
-    void setScaleX(float s);
-    void setScaleY(float s);
     // Degrees, clockwise.
     float rotation() const { return rotation_; }
     void setRotation(float degrees);
@@ -121,7 +118,6 @@ public:
     // on the running stage wait until the node enters it.
     Action* runAction(Action* action);
     void stopAllActions();
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* actionByTag(int tag) const;
     bool hasActionWithTag(int tag) const;

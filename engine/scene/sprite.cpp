@@ -23,12 +23,6 @@ Sprite* Sprite::fromFrameName(const std::string& frameName) {
     return s;
 }
 
-Sprite* Sprite::fromFrame(SpriteFrame* frame) {
-    Sprite* s = create();
-    s->setSpriteFrame(frame);
-    return s;
-}
-
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
     frame_ = frame;
     setContentSize(frame ? frame->originalSize() : Size{});

@@ -17,7 +17,6 @@ public:
     static Sprite* fromFile(const std::string& fileName);
     // From a frame of the sprite-frame cache.
     static Sprite* fromFrameName(const std::string& frameName);
-    static Sprite* fromFrame(SpriteFrame* frame);
 
     // Shows this frame; the content size follows it.
     void setSpriteFrame(SpriteFrame* frame);

@@ -61,7 +61,6 @@ public:
     // The design width always fills the view; the visible height follows the
     // view's aspect. The visible world starts at the origin.
     void setDesignResolution(Size design);
-    Size designResolution() const { return design_; }
     // Size of the visible world in design units (what layers span).
     Size visibleSize() const { return visibleWorldSize(); }
     // Pixels per design unit.
