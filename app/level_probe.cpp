@@ -12,7 +12,7 @@
 #include "game/gameplay/HelloWorld.h"
 
 eng::Node* runningLayer() {
-    eng::Scene* scene = eng::Stage::shared().runningScene();
+    eng::Scene* scene = eng::sharedStage().runningScene();
     if (!scene) return nullptr;
     const auto& kids = scene->children();
     return kids.empty() ? static_cast<eng::Node*>(scene) : kids.front();
@@ -30,7 +30,7 @@ std::string runningScreenName() {
 HelloWorld* runningLevel() { return dynamic_cast<HelloWorld*>(runningLayer()); }
 
 bool boardIsIdle() {
-    const eng::Stage& stage = eng::Stage::shared();
+    const eng::Stage& stage = eng::sharedStage();
     if (stage.isInTransition()) return false;
     HelloWorld* hw = runningLevel();
     if (!hw) return true;
@@ -38,7 +38,7 @@ bool boardIsIdle() {
         !hw->removeBubbles_Queue.empty() || !hw->bonusBubbles.empty() || !hw->fallingPieces.empty())
         return false;
     eng::Node* grid = hw->gameScene->bubbleLayer;
-    if (grid->isRunningActionWithTag(1) || grid->isRunningActionWithTag(2) || grid->childByName("popScore"))
+    if (grid->hasActionWithTag(1) || grid->hasActionWithTag(2) || grid->childByName("popScore"))
         return false;
     for (const char* effect : {"leveltargetsprite", "finalspark", "bonusbubbles", "pikaachoo", "simplebubble", "bf"})
         if (hw->childByName(effect)) return false;

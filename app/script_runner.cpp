@@ -17,7 +17,7 @@ constexpr int kQuietFrames = 6;
 
 void settle(eng::HeadlessRunner& runner) {
     int quiet = 0;
-    for (long i = 0; i < kSettleFrames && quiet < kQuietFrames && !eng::quitRequested(); ++i) {
+    for (long i = 0; i < kSettleFrames && quiet < kQuietFrames && !eng::sharedStage().quitRequested(); ++i) {
         quiet = boardIsIdle() ? quiet + 1 : 0;
         if (quiet < kQuietFrames) runner.stepFrames(1);
     }
@@ -79,7 +79,7 @@ int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& com
             }
         }
         // The game closed itself (the back key on the title screen).
-        if (eng::quitRequested()) break;
+        if (eng::sharedStage().quitRequested()) break;
     }
     return 0;
 }

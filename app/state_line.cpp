@@ -74,7 +74,7 @@ std::string screenFields(eng::Node* layer) {
 }  // namespace
 
 std::string currentStateLine() {
-    std::string line = "{\"frame\":" + std::to_string(eng::Stage::shared().frameCount());
+    std::string line = "{\"frame\":" + std::to_string(eng::sharedStage().frameCount());
     eng::Node* layer = runningLayer();
     line += ",\"scene\":" + quoted(runningScreenName());
     if (layer) line += screenFields(layer);

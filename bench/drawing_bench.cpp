@@ -70,15 +70,15 @@ static void BM_DrawSixHundredSpritesWithLabelsAndParticles(benchmark::State& sta
     {
         eng::HeadlessRunner runner({768, 1365});
         for (const char* sheet : {"red", "green", "blue"})
-            eng::SpriteFrameCache::shared().addSheet(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+            eng::sharedSpriteFrames().addSheet(std::string(sheet) + ".plist", std::string(sheet) + ".png");
         eng::Scene* scene = eng::Scene::create();
         eng::Layer* layer = eng::Layer::create();
         scene->addChild(layer);
-        eng::Stage::shared().runScene(scene);
+        eng::sharedStage().runScene(scene);
         // Sprites of one sheet together, as a grid layer holds them.
         const char* sheets[3] = {"red", "green", "blue"};
         for (int i = 0; i < 600; ++i) {
-            eng::Sprite* s = eng::Sprite::createWithFrameName(std::string(sheets[i / 200]) + std::to_string(i % 16));
+            eng::Sprite* s = eng::Sprite::fromFrameName(std::string(sheets[i / 200]) + std::to_string(i % 16));
             s->setPosition(float(i % 24) * 32 + 16, float(i / 24) * 50 + 40);
             layer->addChild(s);
         }
@@ -99,8 +99,8 @@ static void BM_DrawSixHundredSpritesWithLabelsAndParticles(benchmark::State& sta
         }
         state.counters["draw_calls"] = runner.lastDrawCalls();
     }
-    eng::SpriteFrameCache::shared().clear();
-    eng::TextureCache::shared().clear();
+    eng::sharedSpriteFrames().clear();
+    eng::sharedTextures().clear();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DrawSixHundredSpritesWithLabelsAndParticles)->Unit(benchmark::kMillisecond);

@@ -13,7 +13,7 @@ static void BM_ThousandNodesWithRepeatedSequences(benchmark::State& state) {
     eng::Scene* scene = eng::Scene::create();
     eng::Layer* layer = eng::Layer::create();
     scene->addChild(layer);
-    eng::Stage::shared().runScene(scene);
+    eng::sharedStage().runScene(scene);
     for (int i = 0; i < 1000; ++i) {
         eng::Node* n = eng::Node::create();
         n->setPosition(float(i % 40) * 19, float(i / 40) * 45);

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::writeFile(kFile, text);
     if (std::optional<eng::TextureAtlas> loaded = eng::loadAtlas(kFile)) checkRegions(*loaded);
-    eng::TextureCache::shared().clear();
+    eng::sharedTextures().clear();
     eng::ReleaseQueue::drain();
     return 0;
 }

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::expect(!error.empty(), "a refused font says why");
     }
     // Unowned fonts go with the queue; the page texture with the cache.
-    eng::TextureCache::shared().clear();
+    eng::sharedTextures().clear();
     eng::ReleaseQueue::drain();
     return 0;
 }

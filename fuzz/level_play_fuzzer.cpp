@@ -65,7 +65,7 @@ void resetLevelStatics() {
 
 void runFrames(eng::HeadlessRunner& runner, int most) {
     int quiet = 0;
-    for (int i = 0; i < most && quiet < kQuietFrames && !eng::quitRequested(); ++i) {
+    for (int i = 0; i < most && quiet < kQuietFrames && !eng::sharedStage().quitRequested(); ++i) {
         runner.stepFrames(1);
         quiet = boardIsIdle() ? quiet + 1 : 0;
     }
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         QuillmereApp app;
         auto runner = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
         runner->launch(app);
-        for (int i = 0; i < kStartFrames && (!runningLevel() || eng::Stage::shared().isInTransition()); ++i)
+        for (int i = 0; i < kStartFrames && (!runningLevel() || eng::sharedStage().isInTransition()); ++i)
             runner->stepFrames(1);
         const std::string screen = runningScreenName();
         if (g_log) std::fprintf(stderr, "started: %s\n", screen.c_str());
@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         runner->stepFrames(2);
         checkStateLine();
         if (g_log)
-            std::fprintf(stderr, "left at frame %ld: %s\n", long(eng::Stage::shared().frameCount()),
+            std::fprintf(stderr, "left at frame %ld: %s\n", long(eng::sharedStage().frameCount()),
                          runningScreenName().c_str());
     }
     CannonFeed::set({});

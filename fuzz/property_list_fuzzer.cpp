@@ -45,7 +45,7 @@ void checkSheetFrames(const eng::PlistValue& root) {
     const eng::PlistValue* frames = root.find("frames");
     fuzz::expect(frames != nullptr, "a loaded sheet has frames");
     for (const auto& [name, ignored] : frames->dict) {
-        const eng::SpriteFrame* frame = eng::SpriteFrameCache::shared().frame(name);
+        const eng::SpriteFrame* frame = eng::sharedSpriteFrames().frame(name);
         fuzz::expect(frame != nullptr, "every frame of a loaded sheet is cached");
         const eng::Rect r = frame->rect();
         const eng::Size stored = frame->isRotated() ? eng::Size{r.size.height, r.size.width} : r.size;
@@ -56,9 +56,9 @@ void checkSheetFrames(const eng::PlistValue& root) {
 }
 
 void clearCaches() {
-    eng::AnimationCache::shared().clear();
-    eng::SpriteFrameCache::shared().clear();
-    eng::TextureCache::shared().clear();
+    eng::sharedAnimations().clear();
+    eng::sharedSpriteFrames().clear();
+    eng::sharedTextures().clear();
     eng::ReleaseQueue::drain();
 }
 
@@ -86,11 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // itself; then as an animation file over the frames the sheet gave.
     fuzz::writeFile(kSheet, text);
     fuzz::writeFile(kAnimations, text);
-    if (eng::SpriteFrameCache::shared().addSheet(kSheet, kTexture) > 0) checkSheetFrames(*root);
-    eng::AnimationCache::shared().addFile(kAnimations);
+    if (eng::sharedSpriteFrames().addSheet(kSheet, kTexture) > 0) checkSheetFrames(*root);
+    eng::sharedAnimations().addFile(kAnimations);
     clearCaches();
-    eng::SpriteFrameCache::shared().addSheet(kSheet);
-    eng::AnimationCache::shared().addFile(kAnimations);
+    eng::sharedSpriteFrames().addSheet(kSheet);
+    eng::sharedAnimations().addFile(kAnimations);
     clearCaches();
     return 0;
 }

@@ -74,7 +74,7 @@ const eng::TextureAtlas& atlas() {
         fuzz::writeFile(kAtlasFile, kAtlas);
         std::optional<eng::TextureAtlas> a = eng::loadAtlas(kAtlasFile);
         fuzz::expect(a.has_value(), "the fuzzer's own atlas loads");
-        eng::TextureCache::shared().clear();
+        eng::sharedTextures().clear();
         return new eng::TextureAtlas(std::move(*a));
     }();
     return *loaded;

@@ -4,10 +4,12 @@
 
 namespace eng {
 
-ActionRunner& ActionRunner::shared() {
+ActionRunner& sharedActions() {
     static ActionRunner runner;
     return runner;
 }
+
+ActionRunner::ActionRunner() { watchNodes(this); }
 
 ActionRunner::Entry* ActionRunner::entryFor(const Node* target) const {
     auto it = byTarget_.find(target);
@@ -124,5 +126,20 @@ void ActionRunner::clear() {
             if (a && a->isPlaying()) a->stop();
     compact();
 }
+
+// --- Node's actions -----------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    sharedActions().run(action, this, !isRunning());
+    return action;
+}
+
+void Node::stopAllActions() { sharedActions().stopAll(this); }
+void Node::stopActionByTag(int tag) { sharedActions().stopByTag(this, tag); }
+Action* Node::actionByTag(int tag) const { return sharedActions().findByTag(this, tag); }
+bool Node::hasActionWithTag(int tag) const { return actionByTag(tag) != nullptr; }
+size_t Node::runningActionCount() const { return sharedActions().countFor(this); }
+void Node::pauseActions() { sharedActions().pause(this); }
+void Node::resumeActions() { sharedActions().resume(this); }
 
 }  // namespace eng

@@ -8,12 +8,13 @@
 
 #include "engine/action/action.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_watcher.h"
 
 namespace eng {
 
-class ActionRunner {
+class ActionRunner : private NodeWatcher {
 public:
-    static ActionRunner& shared();
+    friend ActionRunner& sharedActions();
 
     // Starts the action on the target now; paused targets wait to be resumed.
     void run(Action* action, Node* target, bool paused);
@@ -31,6 +32,13 @@ public:
     void clear();
 
 private:
+    ActionRunner();
+    // A node's actions pause while it is off the running scene.
+    void nodeEntered(Node& node) override { resume(&node); }
+    void nodeLeft(Node& node) override { pause(&node); }
+    // Never reached with actions: the runner keeps their targets alive.
+    void nodeDestroyed(Node&) override {}
+
     struct Entry {
         Ref<Node> target;
         std::vector<Ref<Action>> actions;
@@ -44,5 +52,8 @@ private:
     std::unordered_map<const Node*, Entry*> byTarget_;
     bool updating_ = false;
 };
+
+// The action runner of the process.
+ActionRunner& sharedActions();
 
 }  // namespace eng

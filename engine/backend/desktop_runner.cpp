@@ -22,7 +22,6 @@
 namespace eng {
 namespace {
 
-bool g_quit = false;
 std::string g_screenshotPath;
 
 void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
@@ -40,11 +39,11 @@ void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
 }
 
 void drawFrame(SDL_Renderer* renderer) {
-    Stage& stage = Stage::shared();
+    Stage& stage = sharedStage();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     {
-        SdlCanvas canvas(renderer, stage.contentScale(), stage.winSize().height);
+        SdlCanvas canvas(renderer, stage.contentScale(), stage.visibleSize().height);
         drawStage(canvas);
     }
     if (!g_screenshotPath.empty()) {
@@ -107,10 +106,10 @@ private:
 };
 
 void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, bool& mouseDown) {
-    Stage& stage = Stage::shared();
+    Stage& stage = sharedStage();
     switch (e.type) {
         case SDL_QUIT:
-            g_quit = true;
+            stage.requestQuit();
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
@@ -199,13 +198,10 @@ std::optional<std::string> missingDisplay() {
     return missing;
 }
 
-void requestQuit() { g_quit = true; }
-void clearQuitRequest() { g_quit = false; }
 void requestScreenshot(const std::string& path) { g_screenshotPath = path; }
-bool quitRequested() { return g_quit; }
 
 int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
-    g_quit = false;
+    sharedStage().clearQuitRequest();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logWarning("cannot start SDL: %s", SDL_GetError());
         return 1;
@@ -220,7 +216,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     setSharedAudio(std::make_unique<MixerAudio>());
     {
         SdlWindowHost host(config.screen);
-        Stage& stage = Stage::shared();
+        Stage& stage = sharedStage();
         stage.setViewHost(&host);
         hooks.launched();
         if (!host.renderer()) status = 1;
@@ -228,10 +224,10 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         long frames = 0;
         Uint64 next = SDL_GetPerformanceCounter();
         const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-        while (status == 0 && !g_quit) {
+        while (status == 0 && !stage.quitRequested()) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) handleEvent(e, hooks, config, mouseDown);
-            if (g_quit) break;
+            if (stage.quitRequested()) break;
             if (stage.isLoopRunning()) {
                 stage.advanceFrame(float(stage.frameInterval()));
                 drawFrame(host.renderer());

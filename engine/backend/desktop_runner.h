@@ -24,7 +24,7 @@ struct DesktopConfig {
     std::string screenshotPrefix = "screenshot";
 };
 
-// Runs until the window is closed or the game asks to quit; returns the exit
+// Runs until the window is closed or the game asks the stage to quit; returns the exit
 // status. Without a display (see missingDisplay) it opens nothing and returns 1.
 int runDesktop(AppHooks& hooks, const DesktopConfig& config);
 
@@ -36,10 +36,6 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config);
 // away the window that comes next.
 std::optional<std::string> missingDisplay();
 
-// Ends the desktop loop after the current frame.
-void requestQuit();
-bool quitRequested();
-void clearQuitRequest();
 // Saves the next drawn frame as a PNG (F12 does this too; see DesktopConfig).
 void requestScreenshot(const std::string& path);
 

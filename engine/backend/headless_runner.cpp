@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "engine/audio/shared_audio.h"
-#include "engine/backend/desktop_runner.h"
 #include "engine/backend/png_file.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/base/clock.h"
@@ -20,15 +19,15 @@ namespace eng {
 HeadlessRunner::HeadlessRunner(Size screen) : screen_(screen) {
     GameClock::useVirtualTime(true);
     setSharedAudio(nullptr);  // a fresh recording player: no device, sounds remembered
-    clearQuitRequest();
-    Stage::shared().setViewHost(this);
-    Stage::shared().setFrameSize(screen_);
-    Stage::shared().startLoop();
+    sharedStage().clearQuitRequest();
+    sharedStage().setViewHost(this);
+    sharedStage().setFrameSize(screen_);
+    sharedStage().startLoop();
 }
 
 HeadlessRunner::~HeadlessRunner() {
-    Stage::shared().shutdown();
-    Stage::shared().setViewHost(nullptr);
+    sharedStage().shutdown();
+    sharedStage().setViewHost(nullptr);
     if (renderer_) {
         Texture::forgetUploadsTo(renderer_);
         SDL_DestroyRenderer(renderer_);
@@ -37,7 +36,7 @@ HeadlessRunner::~HeadlessRunner() {
 }
 
 bool HeadlessRunner::renderOffscreen() {
-    const Size frame = Stage::shared().frameSize();
+    const Size frame = sharedStage().frameSize();
     const int w = int(frame.width), h = int(frame.height);
     if (!target_ || target_->w != w || target_->h != h) {
         if (renderer_) {
@@ -56,7 +55,7 @@ bool HeadlessRunner::renderOffscreen() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     {
-        SdlCanvas canvas(renderer_, Stage::shared().contentScale(), Stage::shared().winSize().height);
+        SdlCanvas canvas(renderer_, sharedStage().contentScale(), sharedStage().visibleSize().height);
         drawStage(canvas);
         canvas.flush();
         lastDrawCalls_ = canvas.drawCalls();
@@ -79,7 +78,7 @@ void HeadlessRunner::launch(AppHooks& hooks) { hooks.launched(); }
 
 void HeadlessRunner::stepFrames(long frames) {
     for (long i = 0; i < frames; ++i)
-        if (Stage::shared().isLoopRunning()) Stage::shared().advanceFrame(kFrameSeconds);
+        if (sharedStage().isLoopRunning()) sharedStage().advanceFrame(kFrameSeconds);
 }
 
 void HeadlessRunner::stepSeconds(double seconds) {

@@ -32,12 +32,12 @@ public:
     void stepSeconds(double seconds);
     static constexpr double kMaxStepSeconds = 24 * 60 * 60;
 
-    void touchDown(Vec2 world) { Stage::shared().queueTouch(TouchPhase::Began, world); }
-    void touchMove(Vec2 world) { Stage::shared().queueTouch(TouchPhase::Moved, world); }
-    void touchUp(Vec2 world) { Stage::shared().queueTouch(TouchPhase::Ended, world); }
+    void touchDown(Vec2 world) { sharedStage().queueTouch(TouchPhase::Began, world); }
+    void touchMove(Vec2 world) { sharedStage().queueTouch(TouchPhase::Moved, world); }
+    void touchUp(Vec2 world) { sharedStage().queueTouch(TouchPhase::Ended, world); }
     void keyBack() {
-        Stage::shared().queueKey(KeyCode::Back, true);
-        Stage::shared().queueKey(KeyCode::Back, false);
+        sharedStage().queueKey(KeyCode::Back, true);
+        sharedStage().queueKey(KeyCode::Back, false);
     }
 
     // Draws the current frame offscreen; false when there is no offscreen surface.

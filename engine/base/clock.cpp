@@ -13,8 +13,6 @@ void GameClock::useVirtualTime(bool enabled) {
     g_virtualNanos = 0;
 }
 
-bool GameClock::isVirtual() { return g_virtual; }
-
 void GameClock::advance(double seconds) {
     if (g_virtual) g_virtualNanos += static_cast<int64_t>(seconds * 1e9 + 0.5);
 }

@@ -9,7 +9,6 @@ namespace eng {
 class GameClock {
 public:
     static void useVirtualTime(bool enabled);
-    static bool isVirtual();
     // Moves the virtual clock on; no effect on real time.
     static void advance(double seconds);
     // Nanoseconds since the epoch (real) or since the run began (virtual).

@@ -14,10 +14,6 @@ bool Rect::contains(Vec2 p) const {
     return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
 }
 
-bool Rect::intersects(const Rect& o) const {
-    return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
-}
-
 Affine Affine::rotationScale(double clockwiseDegrees, double sx, double sy) {
     double r = -clockwiseDegrees * 3.14159265358979323846 / 180.0;
     double cs = std::cos(r), sn = std::sin(r);

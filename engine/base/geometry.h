@@ -54,7 +54,6 @@ struct Rect {
     float maxY() const { return origin.y + size.height; }
     // Edges are inside: a point on the border counts as contained.
     bool contains(Vec2 p) const;
-    bool intersects(const Rect& o) const;
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -49,8 +49,4 @@ void ReleaseQueue::drain() {
     }
 }
 
-size_t ReleaseQueue::pendingCount() {
-    return static_cast<size_t>(std::count_if(queue().begin(), queue().end(), [](RefCounted* o) { return o != nullptr; }));
-}
-
 }  // namespace eng

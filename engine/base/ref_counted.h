@@ -38,7 +38,6 @@ public:
     // Destroys every queued object that still has no reference, including
     // those released by the destructors it runs.
     static void drain();
-    static size_t pendingCount();
 
 private:
     friend class RefCounted;

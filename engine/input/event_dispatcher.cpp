@@ -7,53 +7,49 @@
 
 namespace eng {
 
-EventDispatcher& EventDispatcher::shared() {
-    static EventDispatcher dispatcher;
+InputRouter& sharedInput() {
+    static InputRouter dispatcher;
     return dispatcher;
 }
 
-void EventDispatcher::addTouchListener(TouchListener* listener, Node* owner) {
+InputRouter::InputRouter() { watchNodes(this); }
+
+void InputRouter::addTouchListener(TouchListener* listener, Node* owner) {
     entries_.push_back(std::make_unique<Entry>(Entry{listener, owner, true, !owner->isRunning(), false, {}}));
 }
 
-void EventDispatcher::addKeyListener(KeyListener* listener, Node* owner) {
+void InputRouter::addKeyListener(KeyListener* listener, Node* owner) {
     entries_.push_back(std::make_unique<Entry>(Entry{listener, owner, false, !owner->isRunning(), false, {}}));
 }
 
-void EventDispatcher::removeListener(Listener* listener) {
-    for (auto& e : entries_)
-        if (e->listener.get() == listener) e->dead = true;
-    compact();
-}
-
-void EventDispatcher::removeAllTouchListeners() {
+void InputRouter::removeAllTouchListeners() {
     for (auto& e : entries_)
         if (e->isTouch) e->dead = true;
     compact();
 }
 
-void EventDispatcher::removeListenersOf(Node* owner) {
+void InputRouter::removeListenersOf(Node* owner) {
     for (auto& e : entries_)
         if (e->owner == owner) e->dead = true;
     compact();
 }
 
-void EventDispatcher::pauseTarget(Node* owner) {
+void InputRouter::pauseTarget(Node* owner) {
     for (auto& e : entries_)
         if (e->owner == owner) e->paused = true;
 }
 
-void EventDispatcher::resumeTarget(Node* owner) {
+void InputRouter::resumeTarget(Node* owner) {
     for (auto& e : entries_)
         if (e->owner == owner) e->paused = false;
 }
 
-size_t EventDispatcher::listenerCount() const {
+size_t InputRouter::listenerCount() const {
     return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
 }
 
 // Live listeners of one kind, the top-most owner first.
-std::vector<EventDispatcher::Entry*> EventDispatcher::orderedFor(bool touch) {
+std::vector<InputRouter::Entry*> InputRouter::orderedFor(bool touch) {
     std::unordered_map<const Node*, size_t> rank;
     std::vector<Node*> order = drawOrder(root_, true);
     for (size_t i = 0; i < order.size(); ++i) rank[order[i]] = i;
@@ -71,7 +67,7 @@ std::vector<EventDispatcher::Entry*> EventDispatcher::orderedFor(bool touch) {
     return out;
 }
 
-void EventDispatcher::dispatchTouch(TouchPhase phase, const Touch& touch) {
+void InputRouter::dispatchTouch(TouchPhase phase, const Touch& touch) {
     if (!enabled_) return;
     ++dispatching_;
     InputEvent event;
@@ -98,7 +94,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, const Touch& touch) {
     compact();
 }
 
-void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+void InputRouter::dispatchKey(KeyCode key, bool pressed) {
     if (!enabled_) return;
     ++dispatching_;
     InputEvent event;
@@ -114,7 +110,7 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
     compact();
 }
 
-void EventDispatcher::compact() {
+void InputRouter::compact() {
     if (dispatching_ > 0) return;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->dead; }),
                    entries_.end());

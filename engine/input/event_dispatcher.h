@@ -8,16 +8,16 @@
 
 #include "engine/input/input_events.h"
 #include "engine/scene/node.h"
+#include "engine/scene/node_watcher.h"
 
 namespace eng {
 
-class EventDispatcher {
+class InputRouter : private NodeWatcher {
 public:
-    static EventDispatcher& shared();
+    friend InputRouter& sharedInput();
 
     void addTouchListener(TouchListener* listener, Node* owner);
     void addKeyListener(KeyListener* listener, Node* owner);
-    void removeListener(Listener* listener);
     void removeAllTouchListeners();
     void removeListenersOf(Node* owner);
     void pauseTarget(Node* owner);
@@ -38,6 +38,12 @@ public:
     size_t listenerCount() const;
 
 private:
+    InputRouter();
+    // A node's listeners pause while it is off the running scene.
+    void nodeEntered(Node& node) override { resumeTarget(&node); }
+    void nodeLeft(Node& node) override { pauseTarget(&node); }
+    void nodeDestroyed(Node& node) override { forgetTarget(&node); }
+
     struct Entry {
         Ref<Listener> listener;
         Node* owner;
@@ -55,5 +61,8 @@ private:
     bool enabled_ = true;
     int dispatching_ = 0;
 };
+
+// The input router of the process.
+InputRouter& sharedInput();
 
 }  // namespace eng

@@ -16,12 +16,12 @@ Animation* Animation::create(std::vector<Ref<SpriteFrame>> frames, float delayPe
     return a;
 }
 
-AnimationCache& AnimationCache::shared() {
-    static AnimationCache cache;
+AnimationLibrary& sharedAnimations() {
+    static AnimationLibrary cache;
     return cache;
 }
 
-size_t AnimationCache::addFile(const std::string& plistName) {
+size_t AnimationLibrary::addFile(const std::string& plistName) {
     std::optional<std::string> text = sharedFiles().readText(plistName);
     if (!text) return 0;
     std::string error;
@@ -48,7 +48,7 @@ size_t AnimationCache::addFile(const std::string& plistName) {
         const std::string* firstMissing = nullptr;
         size_t missing = 0;
         for (const PlistValue& frameName : names->array) {
-            if (SpriteFrame* f = SpriteFrameCache::shared().frame(frameName.text))
+            if (SpriteFrame* f = sharedSpriteFrames().frame(frameName.text))
                 frames.emplace_back(f);
             else if (!missing++)
                 firstMissing = &frameName.text;
@@ -65,14 +65,14 @@ size_t AnimationCache::addFile(const std::string& plistName) {
     return parsed.size();
 }
 
-Animation* AnimationCache::animation(const std::string& name) const {
+Animation* AnimationLibrary::animation(const std::string& name) const {
     auto it = animations_.find(name);
     return it == animations_.end() ? nullptr : it->second.get();
 }
 
-void AnimationCache::add(const std::string& name, Animation* a) { animations_[name] = a; }
+void AnimationLibrary::add(const std::string& name, Animation* a) { animations_[name] = a; }
 
-void AnimationCache::clear() {
+void AnimationLibrary::clear() {
     animations_.clear();
     forgetToldWarnings();
 }

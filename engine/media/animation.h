@@ -33,9 +33,9 @@ private:
     unsigned loops_ = 1;
 };
 
-class AnimationCache {
+class AnimationLibrary {
 public:
-    static AnimationCache& shared();
+    friend AnimationLibrary& sharedAnimations();
 
     // Adds the animations of a file; a malformed file logs a warning and adds
     // nothing. Frames missing from the sprite-frame cache are warned about
@@ -48,5 +48,8 @@ public:
 private:
     std::unordered_map<std::string, Ref<Animation>> animations_;
 };
+
+// The frame animations of the process.
+AnimationLibrary& sharedAnimations();
 
 }  // namespace eng

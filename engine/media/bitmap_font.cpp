@@ -124,7 +124,7 @@ BitmapFont* BitmapFont::parse(const std::string& text, const std::string& textur
         return nullptr;
     }
     const std::string texturePath = (std::filesystem::path(textureDir) / pageFile).string();
-    font->texture_ = TextureCache::shared().get(texturePath);
+    font->texture_ = sharedTextures().get(texturePath);
     if (!font->texture_) {
         error = "its page '" + pageFile + "' cannot be loaded";
         return nullptr;
@@ -149,19 +149,19 @@ float BitmapFont::kerning(uint32_t first, uint32_t second) const {
     return it == kerning_.end() ? 0 : it->second;
 }
 
-FontCache& FontCache::shared() {
-    static FontCache cache;
+FontLibrary& sharedFonts() {
+    static FontLibrary cache;
     return cache;
 }
 
-BitmapFont* FontCache::get(const std::string& fntName) {
+BitmapFont* FontLibrary::get(const std::string& fntName) {
     if (auto it = fonts_.find(fntName); it != fonts_.end()) return it->second.get();
     BitmapFont* f = BitmapFont::load(fntName);
     if (f) fonts_.emplace(fntName, f);
     return f;
 }
 
-void FontCache::clear() {
+void FontLibrary::clear() {
     fonts_.clear();
     forgetToldWarnings();
 }

@@ -42,14 +42,17 @@ private:
 };
 
 // Fonts by file name, loaded once.
-class FontCache {
+class FontLibrary {
 public:
-    static FontCache& shared();
+    friend FontLibrary& sharedFonts();
     BitmapFont* get(const std::string& fntName);
     void clear();
 
 private:
     std::unordered_map<std::string, Ref<BitmapFont>> fonts_;
 };
+
+// The fonts of the process.
+FontLibrary& sharedFonts();
 
 }  // namespace eng

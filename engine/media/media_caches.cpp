@@ -10,12 +10,12 @@
 namespace eng {
 
 void clearMediaCaches() {
-    AnimationCache::shared().clear();
-    SpriteFrameCache::shared().clear();
-    FontCache::shared().clear();
-    ParticleDataCache::shared().clear();
+    sharedAnimations().clear();
+    sharedSpriteFrames().clear();
+    sharedFonts().clear();
+    sharedParticleFiles().clear();
     clearSkeletonCache();
-    TextureCache::shared().clear();
+    sharedTextures().clear();
 }
 
 }  // namespace eng

@@ -145,12 +145,12 @@ std::optional<ParticleData> readParticleFile(const std::string& plistName) {
     return data;
 }
 
-ParticleDataCache& ParticleDataCache::shared() {
-    static ParticleDataCache cache;
+ParticleFileLibrary& sharedParticleFiles() {
+    static ParticleFileLibrary cache;
     return cache;
 }
 
-std::shared_ptr<const ParticleData> ParticleDataCache::get(const std::string& plistName) {
+std::shared_ptr<const ParticleData> ParticleFileLibrary::get(const std::string& plistName) {
     if (auto it = files_.find(plistName); it != files_.end()) return it->second;
     std::optional<ParticleData> data = readParticleFile(plistName);
     if (!data) return nullptr;
@@ -159,7 +159,7 @@ std::shared_ptr<const ParticleData> ParticleDataCache::get(const std::string& pl
     return shared;
 }
 
-void ParticleDataCache::clear() {
+void ParticleFileLibrary::clear() {
     files_.clear();
     forgetToldWarnings();
 }

@@ -89,9 +89,9 @@ std::optional<ParticleData> readParticleFile(const std::string& plistName);
 
 // Parsed particle files by resource name: bursts made again and again from
 // one file read it once. Files that fail are not kept, so each try warns.
-class ParticleDataCache {
+class ParticleFileLibrary {
 public:
-    static ParticleDataCache& shared();
+    friend ParticleFileLibrary& sharedParticleFiles();
     // The file's data, reading it on first use; null when it cannot load.
     std::shared_ptr<const ParticleData> get(const std::string& plistName);
     void clear();
@@ -99,5 +99,8 @@ public:
 private:
     std::unordered_map<std::string, std::shared_ptr<const ParticleData>> files_;
 };
+
+// The particle files of the process.
+ParticleFileLibrary& sharedParticleFiles();
 
 }  // namespace eng

@@ -241,7 +241,7 @@ std::optional<TextureAtlas> loadAtlas(const std::string& atlasName) {
         std::error_code ec;
         const std::filesystem::path folder = std::filesystem::absolute(path, ec).parent_path();
         for (AtlasPage& page : atlas->pages) {
-            page.texture = TextureCache::shared().get((folder / page.file).string());
+            page.texture = sharedTextures().get((folder / page.file).string());
             if (!page.texture) {
                 error = "page image '" + page.file + "' is missing or not an image";
                 break;

@@ -23,12 +23,12 @@ SpriteFrame* SpriteFrame::wholeTexture(Texture* texture) {
     return create(texture, {0, 0, s.width, s.height}, false, {}, s);
 }
 
-SpriteFrameCache& SpriteFrameCache::shared() {
-    static SpriteFrameCache cache;
+SpriteFrameLibrary& sharedSpriteFrames() {
+    static SpriteFrameLibrary cache;
     return cache;
 }
 
-size_t SpriteFrameCache::addSheet(const std::string& plistName, const std::string& textureName) {
+size_t SpriteFrameLibrary::addSheet(const std::string& plistName, const std::string& textureName) {
     std::optional<std::string> text = sharedFiles().readText(plistName);
     if (!text) return 0;
     std::string error;
@@ -45,7 +45,7 @@ size_t SpriteFrameCache::addSheet(const std::string& plistName, const std::strin
         std::string named = meta ? meta->textOr("textureFileName", "") : "";
         if (!named.empty()) textureFile = (std::filesystem::path(plistName).parent_path() / named).string();
     }
-    Texture* texture = textureFile.empty() ? nullptr : TextureCache::shared().get(textureFile);
+    Texture* texture = textureFile.empty() ? nullptr : sharedTextures().get(textureFile);
     if (!texture) {
         warnOnce("sprite sheet '%s': its texture '%s' is missing", plistName.c_str(), textureFile.c_str());
         return 0;
@@ -75,14 +75,14 @@ size_t SpriteFrameCache::addSheet(const std::string& plistName, const std::strin
     return parsed.size();
 }
 
-SpriteFrame* SpriteFrameCache::frame(const std::string& name) const {
+SpriteFrame* SpriteFrameLibrary::frame(const std::string& name) const {
     auto it = frames_.find(name);
     return it == frames_.end() ? nullptr : it->second.get();
 }
 
-void SpriteFrameCache::addFrame(const std::string& name, SpriteFrame* f) { frames_[name] = f; }
+void SpriteFrameLibrary::addFrame(const std::string& name, SpriteFrame* f) { frames_[name] = f; }
 
-void SpriteFrameCache::clear() {
+void SpriteFrameLibrary::clear() {
     frames_.clear();
     forgetToldWarnings();
 }

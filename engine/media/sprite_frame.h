@@ -41,9 +41,9 @@ private:
     Size originalSize_;
 };
 
-class SpriteFrameCache {
+class SpriteFrameLibrary {
 public:
-    static SpriteFrameCache& shared();
+    friend SpriteFrameLibrary& sharedSpriteFrames();
 
     // Adds every frame of a sheet; the texture is named here or, when empty,
     // by the sheet. A malformed sheet logs a warning and adds nothing.
@@ -58,5 +58,8 @@ public:
 private:
     std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
 };
+
+// The sprite frames of the process.
+SpriteFrameLibrary& sharedSpriteFrames();
 
 }  // namespace eng

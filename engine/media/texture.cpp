@@ -147,19 +147,19 @@ void Texture::forgetUploadsTo(SDL_Renderer* renderer) {
     for (const Texture* t : owned) t->dropUpload();
 }
 
-TextureCache& TextureCache::shared() {
-    static TextureCache cache;
+TextureLibrary& sharedTextures() {
+    static TextureLibrary cache;
     return cache;
 }
 
-Texture* TextureCache::get(const std::string& name) {
+Texture* TextureLibrary::get(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
     Texture* t = Texture::load(name);
     if (t) textures_.emplace(name, t);
     return t;
 }
 
-void TextureCache::clear() {
+void TextureLibrary::clear() {
     textures_.clear();
     forgetToldWarnings();
 }

@@ -54,9 +54,9 @@ private:
 
 // Textures by resource name, loaded once and kept for the whole run. A name
 // that fails is tried again at its next use, but warns once.
-class TextureCache {
+class TextureLibrary {
 public:
-    static TextureCache& shared();
+    friend TextureLibrary& sharedTextures();
     // The cached texture, loading it on first use; null when it cannot load.
     Texture* get(const std::string& name);
     void clear();
@@ -64,5 +64,8 @@ public:
 private:
     std::unordered_map<std::string, Ref<Texture>> textures_;
 };
+
+// The textures of the process.
+TextureLibrary& sharedTextures();
 
 }  // namespace eng

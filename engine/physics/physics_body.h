@@ -80,7 +80,6 @@ public:
     BodyShape* shape(size_t index) const { return shapes_.at(index).get(); }
 
     // --- Mass -------------------------------------------------------------------
-    bool isDynamic() const { return dynamic_; }
     // Turns a body static or dynamic before it joins a world.
     void setDynamic(bool dynamic);
     // The shapes' total. A dynamic body without mass-bearing shapes weighs 1
@@ -105,7 +104,6 @@ public:
     // velocity by impulse / mass and sets nothing spinning.
     void applyImpulse(Vec2 impulse);
     // Off: the body ignores the world's gravity.
-    bool isAffectedByGravity() const { return gravity_; }
     void setAffectedByGravity(bool affected);
 
     // --- Identity and state -------------------------------------------------------
@@ -130,6 +128,7 @@ public:
 private:
     friend class Node;
     friend class PhysicsWorld;
+    friend class BodyWatcher;
     explicit PhysicsBody(bool dynamic);
     ~PhysicsBody() override;
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "engine/scene/node.h"
-#include "engine/stage/stage.h"
+#include "engine/scene/node_watcher.h"
 
 namespace eng {
 namespace {
@@ -51,7 +51,7 @@ void placeNodeInWorld(Node& node, const WorldPlacement& placement) {
         parentAngle = angleOfXAxis(parent->worldTransform());
     }
     // Such nodes are placed by their corner, but turn about the anchor.
-    if (node.ignoresAnchorForPosition()) inParent -= anchorInNode(node);
+    if (node.isPlacedByCorner()) inParent -= anchorInNode(node);
     node.setPosition(inParent);
     node.setRotation(-(placement.angle - parentAngle) / kDegreesToRadians);
 }
@@ -65,10 +65,6 @@ enum PairFlags : uintptr_t { kReported = 1, kCollides = 2 };
 std::vector<PhysicsWorld*>& liveWorlds() {
     static std::vector<PhysicsWorld*> worlds;
     return worlds;
-}
-
-void stepScenePhysics(Scene* scene, float seconds) {
-    if (PhysicsWorld* world = scene->physicsWorld()) world->step(seconds);
 }
 
 BodyContact contactOf(const cpArbiter* arbiter) {
@@ -116,6 +112,36 @@ cpSpace* newSpace() {
 
 }  // namespace
 
+// --- Bodies with their nodes -------------------------------------------------
+
+// A node's body is in its scene's world while the node is on the running
+// scene; a node's listeners go when it does.
+class BodyWatcher : private NodeWatcher {
+public:
+    static void start() { static BodyWatcher watcher; }
+
+private:
+    BodyWatcher() { watchNodes(this); }
+
+    void nodeEntered(Node& node) override {
+        if (PhysicsBody* body = node.physicsBody())
+            if (PhysicsWorld* world = physicsWorldOf(&node)) world->enter(body);
+    }
+    void nodeLeaving(Node& node) override {
+        if (PhysicsBody* body = node.physicsBody(); body && body->world_) body->world_->leave(body);
+    }
+    void nodeLeft(Node&) override {}
+    void nodeDestroyed(Node& node) override {
+        PhysicsWorld::forgetListenerOwner(&node);
+        if (PhysicsBody* body = node.physicsBody()) {
+            // Unbound first: nothing told of the body leaving may reach this
+            // half-destroyed node.
+            body->node_ = nullptr;
+            if (PhysicsWorld* world = body->world_) world->leave(body);
+        }
+    }
+};
+
 PhysicsWorld::PhysicsWorld(Vec2 gravity) : space_(newSpace()) {
     cpSpaceSetGravity(space_, cpv(gravity.x, gravity.y));
     // All pairs come to our handler: our masks decide, not Chipmunk's filters.
@@ -126,8 +152,44 @@ PhysicsWorld::PhysicsWorld(Vec2 gravity) : space_(newSpace()) {
     handler->separateFunc = separateContact;
     handler->userData = this;
     liveWorlds().push_back(this);
-    Stage::shared().setPhysicsStepper(stepScenePhysics);
+    BodyWatcher::start();
 }
+
+PhysicsBody* Node::physicsBody() const { return static_cast<PhysicsBody*>(body_.get()); }
+
+void Node::setPhysicsBody(PhysicsBody* body) {
+    if (body == physicsBody()) return;
+    assert((!body || (!body->node_ && !body->world_)) && "a body belongs to one node and joins worlds with it");
+    BodyWatcher::start();
+    // Held until it has left: leaving may report contacts ending.
+    Ref<PhysicsBody> old = physicsBody();
+    body_ = body;
+    if (old) {
+        if (PhysicsWorld* world = old->world_) world->leave(old.get());
+        old->node_ = nullptr;
+    }
+    if (!body) return;
+    body->node_ = this;
+    if (isRunning())
+        if (PhysicsWorld* world = physicsWorldOf(this)) world->enter(body);
+}
+
+PhysicsScene* PhysicsScene::create(Vec2 gravity) { return new PhysicsScene(gravity); }
+
+PhysicsScene::PhysicsScene(Vec2 gravity) : world_(std::make_unique<PhysicsWorld>(gravity)) {}
+
+PhysicsScene::~PhysicsScene() = default;
+
+PhysicsWorld* physicsWorldOf(const Node* node) {
+    for (; node; node = node->parent())
+        if (dynamic_cast<const Scene*>(node)) {
+            auto* scene = dynamic_cast<const PhysicsScene*>(node);
+            return scene ? scene->world() : nullptr;
+        }
+    return nullptr;
+}
+
+// --- The world ----------------------------------------------------------------
 
 PhysicsWorld::~PhysicsWorld() {
     std::erase(liveWorlds(), this);
@@ -158,11 +220,6 @@ void PhysicsWorld::step(float seconds) {
 }
 
 // --- Bodies -------------------------------------------------------------------
-
-void PhysicsWorld::addBody(PhysicsBody* body) {
-    assert(body && !body->node_ && "bodies of nodes join with their nodes");
-    enter(body);
-}
 
 void PhysicsWorld::removeBody(PhysicsBody* body) {
     if (!contains(body)) return;

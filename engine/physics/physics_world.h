@@ -1,6 +1,6 @@
 #pragma once
-// A scene's physics world. Scene::createWithPhysics makes one; the stage
-// steps it once a frame with the frame time. Bodies join it with their nodes:
+// A scene's physics world. PhysicsScene::create makes a scene with one; the
+// stage steps it in its frame with the frame time. Bodies join it with their nodes:
 // a node's body is in the world while the node is on the running stage.
 //
 // A step, in order:
@@ -20,6 +20,7 @@
 #include "engine/base/ref_counted.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics_body.h"
+#include "engine/scene/layer.h"
 
 struct cpArbiter;
 struct cpSpace;
@@ -42,8 +43,6 @@ public:
     void step(float seconds);
 
     // --- Bodies -------------------------------------------------------------------
-    // For bodies without a node (invisible walls); the world keeps them alive.
-    void addBody(PhysicsBody* body);
     // Takes the body out of the world and off its node.
     void removeBody(PhysicsBody* body);
     // The same for the first body with this name; false when there is none.
@@ -63,6 +62,7 @@ public:
 private:
     friend class Node;
     friend class PhysicsBody;
+    friend class BodyWatcher;
 
     struct Listener {
         ContactListenerId id;
@@ -105,5 +105,24 @@ private:
     ContactListenerId nextListenerId_ = 1;
     int dispatching_ = 0;
 };
+
+// A scene with its own physics world, stepped by the stage every frame.
+class PhysicsScene : public Scene {
+public:
+    static PhysicsScene* create(Vec2 gravity);
+    PhysicsWorld* world() const { return world_.get(); }
+
+protected:
+    explicit PhysicsScene(Vec2 gravity);
+    // The world goes first: its bodies leave it before the children do.
+    ~PhysicsScene() override;
+
+private:
+    std::unique_ptr<PhysicsWorld> world_;
+};
+
+// The world of the scene this node is in (the node itself, if a scene), or
+// null when that scene has none or the node is in no scene.
+PhysicsWorld* physicsWorldOf(const Node* node);
 
 }  // namespace eng

@@ -38,7 +38,7 @@ Label::Label() { setAnchor({0.5f, 0.5f}); }
 
 Label* Label::create(const std::string& text, const std::string& fntName, TextAlign align) {
     auto* l = new Label();
-    l->font_ = FontCache::shared().get(fntName);
+    l->font_ = sharedFonts().get(fntName);
     l->align_ = align;
     l->setString(text);
     return l;

@@ -1,29 +1,24 @@
 #include "engine/scene/layer.h"
 
-#include "engine/physics/physics_world.h"
-#include "engine/stage/stage.h"
-
 namespace eng {
+namespace {
+// Kept by the stage; empty until it has a view.
+Size g_visibleWorldSize;
+}  // namespace
+
+Size visibleWorldSize() { return g_visibleWorldSize; }
+void setVisibleWorldSize(Size size) { g_visibleWorldSize = size; }
 
 Layer* Layer::create() { return new Layer(); }
 
 Layer::Layer() {
-    setIgnoresAnchorForPosition(true);
+    setPlacedByCorner(true);
     setAnchor({0.5f, 0.5f});
-    setContentSize(Stage::shared().winSize());
+    setContentSize(visibleWorldSize());
 }
 
 Scene::Scene() = default;
 
-// The world goes first: its bodies leave it before the children do.
-Scene::~Scene() = default;
-
 Scene* Scene::create() { return new Scene(); }
-
-Scene* Scene::createWithPhysics(Vec2 gravity) {
-    Scene* scene = new Scene();
-    scene->world_ = std::make_unique<PhysicsWorld>(gravity);
-    return scene;
-}
 
 }  // namespace eng

@@ -1,15 +1,16 @@
 #pragma once
 // Layers and scenes: full-screen containers. Their bottom-left corner sits at
 // their position (the anchor only sets the pivot for turning and scaling) and
-// their content size is the stage's window size.
-
-#include <memory>
+// their content size is the visible world's size.
 
 #include "engine/scene/node.h"
 
 namespace eng {
 
-class PhysicsWorld;
+// Size of the visible world in design units: what new layers and scenes
+// span. The stage keeps it in step with the design size and the view.
+Size visibleWorldSize();
+void setVisibleWorldSize(Size size);
 
 class Layer : public Node {
 public:
@@ -23,18 +24,9 @@ protected:
 class Scene : public Layer {
 public:
     static Scene* create();
-    // A scene with its own physics world, stepped every frame.
-    static Scene* createWithPhysics(Vec2 gravity);
-
-    // Null for scenes made without physics.
-    PhysicsWorld* physicsWorld() const { return world_.get(); }
 
 protected:
     Scene();
-    ~Scene() override;
-
-private:
-    std::unique_ptr<PhysicsWorld> world_;
 };
 
 }  // namespace eng

@@ -3,39 +3,36 @@
 #include <algorithm>
 #include <cassert>
 
-#include "engine/action/action_runner.h"
-#include "engine/input/event_dispatcher.h"
-#include "engine/physics/physics_body.h"
-#include "engine/physics/physics_world.h"
-#include "engine/scene/layer.h"
-#include "engine/timer/scheduler.h"
+#include "engine/scene/node_watcher.h"
 
 namespace eng {
 namespace {
 uint64_t g_nextArrival = 1;
 
-// The world of the scene this node is in, if that scene has one.
-PhysicsWorld* sceneWorldOf(const Node* node) {
-    for (; node; node = node->parent())
-        if (auto* scene = dynamic_cast<const Scene*>(node)) return scene->physicsWorld();
-    return nullptr;
+std::vector<NodeWatcher*>& watchers() {
+    static std::vector<NodeWatcher*> registered;
+    return registered;
+}
+
+// By index: a watcher made during a call (its singleton's first use) joins
+// the list, and hears this call too.
+template <class Tell>
+void tellWatchers(Tell tell) {
+    for (size_t i = 0; i < watchers().size(); ++i) tell(*watchers()[i]);
 }
 }  // namespace
+
+void watchNodes(NodeWatcher* watcher) {
+    assert(watcher && std::find(watchers().begin(), watchers().end(), watcher) == watchers().end());
+    watchers().push_back(watcher);
+}
 
 Node* Node::create() { return new Node(); }
 
 Node::Node() = default;
 
 Node::~Node() {
-    Scheduler::shared().forgetTarget(this);
-    EventDispatcher::shared().forgetTarget(this);
-    PhysicsWorld::forgetListenerOwner(this);
-    if (body_) {
-        // Unbound first: nothing told of the body leaving may reach this
-        // half-destroyed node.
-        body_->node_ = nullptr;
-        if (PhysicsWorld* world = body_->world_) world->leave(body_.get());
-    }
+    tellWatchers([this](NodeWatcher& w) { w.nodeDestroyed(*this); });
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -115,8 +112,6 @@ void Node::detachChild(Node* child, bool cleanup) {
 
 void Node::removeChildByName(std::string_view name, bool cleanup) { removeChild(childByName(name), cleanup); }
 
-void Node::removeChildByTag(int tag, bool cleanup) { removeChild(childByTag(tag), cleanup); }
-
 void Node::removeAllChildren(bool cleanup) {
     std::vector<Node*> old;
     old.swap(children_);
@@ -130,21 +125,19 @@ void Node::removeAllChildren(bool cleanup) {
 
 void Node::setPosition(Vec2 p) { position_ = p; }
 
-void Node::setNormalizedPosition(Vec2 fraction) {
+void Node::setPositionFraction(Vec2 fraction) {
     Size s = parent_ ? parent_->contentSize_ : Size{};
     position_ = {fraction.x * s.width, fraction.y * s.height};
 }
 
 void Node::setAnchor(Vec2 a) { anchor_ = a; }
-void Node::setIgnoresAnchorForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+void Node::setPlacedByCorner(bool ignore) { ignoreAnchor_ = ignore; }
 void Node::setContentSize(Size s) { contentSize_ = s; }
 void Node::setScale(float s) { scaleX_ = scaleY_ = s; }
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
 }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
 void Node::setRotation(float degrees) { rotation_ = degrees; }
 
 void Node::setLocalZOrder(int z) {
@@ -184,53 +177,11 @@ Rect Node::boundingBox() const {
     return localTransform().applyRect({0, 0, contentSize_.width, contentSize_.height});
 }
 
-// --- Actions ----------------------------------------------------------------
-
-Action* Node::runAction(Action* action) {
-    ActionRunner::shared().run(action, this, !running_);
-    return action;
-}
-
-void Node::stopAllActions() { ActionRunner::shared().stopAll(this); }
-void Node::stopAction(Action* action) { ActionRunner::shared().stop(action); }
-void Node::stopActionByTag(int tag) { ActionRunner::shared().stopByTag(this, tag); }
-Action* Node::actionByTag(int tag) const { return ActionRunner::shared().findByTag(this, tag); }
-bool Node::isRunningActionWithTag(int tag) const { return actionByTag(tag) != nullptr; }
-size_t Node::runningActionCount() const { return ActionRunner::shared().countFor(this); }
-void Node::pauseActions() { ActionRunner::shared().pause(this); }
-void Node::resumeActions() { ActionRunner::shared().resume(this); }
-
-// --- Timers -----------------------------------------------------------------
-
-void Node::scheduleUpdate() { Scheduler::shared().scheduleUpdate(this, !running_); }
-void Node::unscheduleUpdate() { Scheduler::shared().unscheduleUpdate(this); }
-void Node::update(float) {}
-
-void Node::schedule(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key) {
-    Scheduler::shared().schedule(this, key, std::move(callback), interval, repeat, delay, !running_);
-}
-
-void Node::scheduleEvery(TimerCallback callback, float interval, const std::string& key) {
-    schedule(std::move(callback), interval, kRepeatForever, 0, key);
-}
-
-void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& key) {
-    schedule(std::move(callback), 0, 0, delay, key);
-}
-
-void Node::unschedule(const std::string& key) { Scheduler::shared().unschedule(this, key); }
-void Node::unscheduleAllTimers() { Scheduler::shared().unscheduleAll(this); }
-bool Node::isScheduled(const std::string& key) const { return Scheduler::shared().isScheduled(this, key); }
-
 // --- Stage ------------------------------------------------------------------
 
 void Node::onEnter() {
     running_ = true;
-    ActionRunner::shared().resume(this);
-    Scheduler::shared().resume(this);
-    EventDispatcher::shared().resumeTarget(this);
-    if (body_)
-        if (PhysicsWorld* world = sceneWorldOf(this)) world->enter(body_.get());
+    tellWatchers([this](NodeWatcher& w) { w.nodeEntered(*this); });
     // Copy: an onEnter may add or remove siblings.
     std::vector<Node*> kids = children_;
     for (Node* child : kids)
@@ -241,35 +192,16 @@ void Node::onExit() {
     std::vector<Node*> kids = children_;
     for (Node* child : kids)
         if (child->parent_ == this && child->running_) child->onExit();
-    if (body_ && body_->world_) body_->world_->leave(body_.get());
+    // Bodies leave while the node still runs: its listeners hear the contacts end.
+    tellWatchers([this](NodeWatcher& w) { w.nodeLeaving(*this); });
     running_ = false;
-    ActionRunner::shared().pause(this);
-    Scheduler::shared().pause(this);
-    EventDispatcher::shared().pauseTarget(this);
+    tellWatchers([this](NodeWatcher& w) { w.nodeLeft(*this); });
 }
 
 void Node::cleanup() {
     stopAllActions();
-    unscheduleAllTimers();
+    cancelAllTimers();
     for (Node* child : children_) child->cleanup();
-}
-
-// --- Physics ----------------------------------------------------------------
-
-void Node::setPhysicsBody(PhysicsBody* body) {
-    if (body == body_.get()) return;
-    assert((!body || (!body->node_ && !body->world_)) && "a body belongs to one node and joins worlds with it");
-    // Held until it has left: leaving may report contacts ending.
-    Ref<PhysicsBody> old = body_;
-    body_ = body;
-    if (old) {
-        if (PhysicsWorld* world = old->world_) world->leave(old.get());
-        old->node_ = nullptr;
-    }
-    if (!body) return;
-    body->node_ = this;
-    if (running_)
-        if (PhysicsWorld* world = sceneWorldOf(this)) world->enter(body);
 }
 
 void Node::draw(Canvas&, const DrawState&) const {}

@@ -56,7 +56,6 @@ public:
     void removeFromParent(bool cleanup = true);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByName(std::string_view name, bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
 
     // --- Placement ------------------------------------------------------------
@@ -64,13 +63,13 @@ public:
     void setPosition(Vec2 p);
     void setPosition(float x, float y) { setPosition({x, y}); }
     // Position as a fraction of the parent's content size.
-    void setNormalizedPosition(Vec2 fraction);
+    void setPositionFraction(Vec2 fraction);
     Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 a);
     // Layers and scenes place their bottom-left corner at the position but
     // still turn and scale about the anchor.
-    bool ignoresAnchorForPosition() const { return ignoreAnchor_; }
-    void setIgnoresAnchorForPosition(bool ignore);
+    bool isPlacedByCorner() const { return ignoreAnchor_; }
+    void setPlacedByCorner(bool ignore);
     Size contentSize() const { return contentSize_; }
     virtual void setContentSize(Size s);
     float scaleX() const { return scaleX_; }
@@ -79,8 +78,6 @@ public:
     float scale() const { return scaleX_; }
     void setScale(float s);
     void setScale(float sx, float sy);
-    void setScaleX(float s);
-    void setScaleY(float s);
     // Degrees, clockwise.
     float rotation() const { return rotation_; }
     void setRotation(float degrees);
@@ -121,27 +118,26 @@ public:
     // on the running stage wait until the node enters it.
     Action* runAction(Action* action);
     void stopAllActions();
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     Action* actionByTag(int tag) const;
-    bool isRunningActionWithTag(int tag) const;
+    bool hasActionWithTag(int tag) const;
     size_t runningActionCount() const;
     void pauseActions();
     void resumeActions();
 
     // --- Timers -----------------------------------------------------------------
     // Calls update() every frame.
-    void scheduleUpdate();
-    void unscheduleUpdate();
+    void startUpdates();
+    void stopUpdates();
     virtual void update(float seconds);
     // Calls back every interval (0: every frame) after delay, once more for
     // each of `repeat` repeats (kRepeatForever: without end).
-    void schedule(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key);
-    void scheduleEvery(TimerCallback callback, float interval, const std::string& key);
-    void scheduleOnce(TimerCallback callback, float delay, const std::string& key);
-    void unschedule(const std::string& key);
-    void unscheduleAllTimers();
-    bool isScheduled(const std::string& key) const;
+    void addTimer(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key);
+    void callEvery(TimerCallback callback, float interval, const std::string& key);
+    void callAfter(TimerCallback callback, float delay, const std::string& key);
+    void cancelTimer(const std::string& key);
+    void cancelAllTimers();
+    bool hasTimer(const std::string& key) const;
 
     // --- Stage --------------------------------------------------------------------
     // True while the node is part of the running scene.
@@ -152,7 +148,7 @@ public:
     void cleanup();
 
     // --- Physics ----------------------------------------------------------------
-    PhysicsBody* physicsBody() const { return body_.get(); }
+    PhysicsBody* physicsBody() const;
     // Attaches a body (null detaches it). The node keeps it alive; while the
     // node is on the running stage the body is in its scene's world.
     void setPhysicsBody(PhysicsBody* body);
@@ -198,7 +194,8 @@ private:
 
     bool running_ = false;
     bool clips_ = false;
-    Ref<PhysicsBody> body_;
+    // Held by its base: the tree needs no physics header (see node_watcher.h).
+    Ref<RefCounted> body_;
 };
 
 }  // namespace eng

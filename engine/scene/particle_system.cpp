@@ -50,9 +50,9 @@ ParticleSystem* ParticleSystem::create(const std::string& plistName) {
 }
 
 void ParticleSystem::load(const std::string& plistName) {
-    std::shared_ptr<const ParticleData> data = ParticleDataCache::shared().get(plistName);
+    std::shared_ptr<const ParticleData> data = sharedParticleFiles().get(plistName);
     if (!data) return;  // the reader has warned
-    Texture* texture = TextureCache::shared().get(data->textureName);
+    Texture* texture = sharedTextures().get(data->textureName);
     if (!texture) {
         warnOnce("particle file '%s': its texture '%s' is missing", plistName.c_str(), data->textureName.c_str());
         return;
@@ -68,7 +68,7 @@ void ParticleSystem::onEnter() {
     Node::onEnter();
     // Here rather than at creation: a removal's cleanup drops the update,
     // and a system added again must run again.
-    if (isValid()) scheduleUpdate();
+    if (isValid()) startUpdates();
 }
 
 void ParticleSystem::update(float seconds) {

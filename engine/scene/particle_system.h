@@ -65,7 +65,6 @@ public:
     void stopEmitting() { active_ = false; }
 
     // On by default: a finished system leaves its parent.
-    bool removesOnFinish() const { return removeOnFinish_; }
     void setRemovesOnFinish(bool remove) { removeOnFinish_ = remove; }
 
     // The live particles, oldest first (for tests and tools).

@@ -85,7 +85,7 @@ std::optional<Color4> SkeletonNode::slotColor(std::string_view slot) const {
 
 void SkeletonNode::onEnter() {
     Node::onEnter();
-    scheduleUpdate();
+    startUpdates();
 }
 
 void SkeletonNode::update(float seconds) {

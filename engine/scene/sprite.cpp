@@ -11,21 +11,15 @@ Sprite::Sprite() { setAnchor({0.5f, 0.5f}); }
 
 Sprite* Sprite::create() { return new Sprite(); }
 
-Sprite* Sprite::createWithFile(const std::string& fileName) {
+Sprite* Sprite::fromFile(const std::string& fileName) {
     Sprite* s = create();
     s->setTextureFile(fileName);
     return s;
 }
 
-Sprite* Sprite::createWithFrameName(const std::string& frameName) {
+Sprite* Sprite::fromFrameName(const std::string& frameName) {
     Sprite* s = create();
     s->setSpriteFrame(frameName);
-    return s;
-}
-
-Sprite* Sprite::createWithFrame(SpriteFrame* frame) {
-    Sprite* s = create();
-    s->setSpriteFrame(frame);
     return s;
 }
 
@@ -35,7 +29,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {
-    SpriteFrame* f = SpriteFrameCache::shared().frame(frameName);
+    SpriteFrame* f = sharedSpriteFrames().frame(frameName);
     if (!f) {
         warnOnce("sprite frame '%s' is not loaded", frameName.c_str());
         return;
@@ -44,7 +38,7 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 }
 
 void Sprite::setTextureFile(const std::string& fileName) {
-    Texture* t = TextureCache::shared().get(fileName);
+    Texture* t = sharedTextures().get(fileName);
     if (t) setSpriteFrame(SpriteFrame::wholeTexture(t));
 }
 

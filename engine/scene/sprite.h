@@ -14,10 +14,9 @@ class Sprite : public Node {
 public:
     static Sprite* create();
     // From an image file (through the texture cache).
-    static Sprite* createWithFile(const std::string& fileName);
+    static Sprite* fromFile(const std::string& fileName);
     // From a frame of the sprite-frame cache.
-    static Sprite* createWithFrameName(const std::string& frameName);
-    static Sprite* createWithFrame(SpriteFrame* frame);
+    static Sprite* fromFrameName(const std::string& frameName);
 
     // Shows this frame; the content size follows it.
     void setSpriteFrame(SpriteFrame* frame);

@@ -49,7 +49,7 @@ void collect(const Node* n, const DrawState& parent, float globalZ, const std::o
 }
 
 void overlay(Canvas& canvas, Color4 color) {
-    const Size win = Stage::shared().winSize();
+    const Size win = sharedStage().visibleSize();
     const CanvasVertex corners[4] = {
         {{0, 0}, {}, color}, {{win.width, 0}, {}, color}, {{0, win.height}, {}, color}, {{win.width, win.height}, {}, color}};
     canvas.drawQuad(nullptr, corners, BlendMode::Normal);
@@ -80,13 +80,13 @@ void drawTree(Canvas& canvas, Node* root, const Affine& before, float opacity) {
 }
 
 void drawStage(Canvas& canvas) {
-    const Stage& stage = Stage::shared();
+    const Stage& stage = sharedStage();
     const TransitionState t = stage.transitionState();
     if (!t.outgoing) {
         drawTree(canvas, t.incoming, Affine::identity(), 1);
         return;
     }
-    const Size win = stage.winSize();
+    const Size win = stage.visibleSize();
     const float p = t.progress;
     switch (t.kind) {
         case TransitionKind::Cut:

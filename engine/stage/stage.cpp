@@ -7,11 +7,12 @@
 #include "engine/base/clock.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/media/media_caches.h"
+#include "engine/physics/physics_world.h"
 #include "engine/timer/scheduler.h"
 
 namespace eng {
 
-Stage& Stage::shared() {
+Stage& sharedStage() {
     static Stage stage;
     return stage;
 }
@@ -26,18 +27,14 @@ void Stage::openView(const std::string& title) {
 
 void Stage::setFrameSize(Size pixels) {
     frameSize_ = pixels;
-    setDesignResolution(design_, FitPolicy::FixedWidth);
+    setDesignResolution(design_);
 }
 
-void Stage::setDesignResolution(Size design, FitPolicy policy) {
+void Stage::setDesignResolution(Size design) {
     design_ = design;
     const Size fitted = designResolution();
-    switch (policy) {
-        case FitPolicy::FixedWidth:
-            winSize_ = frameSize_.width > 0 ? Size{fitted.width, fitted.width * frameSize_.height / frameSize_.width}
-                                            : fitted;
-            break;
-    }
+    setVisibleWorldSize(frameSize_.width > 0 ? Size{fitted.width, fitted.width * frameSize_.height / frameSize_.width}
+                                             : fitted);
 }
 
 float Stage::contentScale() const {
@@ -47,7 +44,7 @@ float Stage::contentScale() const {
 
 Vec2 Stage::pixelToWorld(Vec2 pixel) const {
     float s = contentScale();
-    return {pixel.x / s, winSize_.height - pixel.y / s};
+    return {pixel.x / s, visibleWorldSize().height - pixel.y / s};
 }
 
 // --- Frame loop -------------------------------------------------------------
@@ -56,12 +53,16 @@ void Stage::advanceFrame(float seconds) {
     ++frames_;
     GameClock::advance(seconds);
     dispatchInput();
-    ActionRunner::shared().update(seconds);
-    Scheduler::shared().update(seconds);
-    if (physicsStepper_ && running_) physicsStepper_(running_.get(), seconds);
-    if (outgoing_ && physicsStepper_) physicsStepper_(outgoing_.get(), seconds);
+    sharedActions().update(seconds);
+    sharedTimers().update(seconds);
+    stepPhysics(seconds);
     advanceSceneChange(seconds);
     ReleaseQueue::drain();
+}
+
+void Stage::stepPhysics(float seconds) {
+    if (PhysicsWorld* world = physicsWorldOf(running_.get())) world->step(seconds);
+    if (PhysicsWorld* world = physicsWorldOf(outgoing_.get())) world->step(seconds);
 }
 
 void Stage::dispatchInput() {
@@ -69,9 +70,9 @@ void Stage::dispatchInput() {
         QueuedInput in = input_.front();
         input_.pop_front();
         if (in.isTouch)
-            EventDispatcher::shared().dispatchTouch(in.phase, in.touch);
+            sharedInput().dispatchTouch(in.phase, in.touch);
         else
-            EventDispatcher::shared().dispatchKey(in.key, in.pressed);
+            sharedInput().dispatchKey(in.key, in.pressed);
     }
 }
 
@@ -99,7 +100,7 @@ void Stage::queueKey(KeyCode key, bool pressed) { input_.push_back({false, Touch
 void Stage::runScene(Scene* scene) {
     assert(!running_ && "runScene starts the first scene; use replaceScene after");
     running_ = scene;
-    EventDispatcher::shared().setRoot(scene);
+    sharedInput().setRoot(scene);
     scene->onEnter();
 }
 
@@ -125,7 +126,7 @@ void Stage::beginChange() {
     transition_ = pendingTransition_;
     Ref<Scene> old = running_;
     running_ = next;
-    EventDispatcher::shared().setRoot(next.get());
+    sharedInput().setRoot(next.get());
     if (transition_.kind == TransitionKind::Cut || transition_.seconds <= 0 || !old) {
         if (old) {
             old->onExit();
@@ -136,7 +137,7 @@ void Stage::beginChange() {
     }
     outgoing_ = old;
     transitionElapsed_ = 0;
-    EventDispatcher::shared().setEnabled(false);
+    sharedInput().setEnabled(false);
     next->onEnter();
 }
 
@@ -145,7 +146,7 @@ void Stage::finishTransition() {
     outgoing_ = {};
     old->onExit();
     old->cleanup();
-    EventDispatcher::shared().setEnabled(true);
+    sharedInput().setEnabled(true);
 }
 
 TransitionState Stage::transitionState() const {
@@ -162,15 +163,15 @@ void Stage::shutdown() {
         running_->cleanup();
         running_ = {};
     }
-    EventDispatcher::shared().setRoot(nullptr);
-    ActionRunner::shared().clear();
+    sharedInput().setRoot(nullptr);
+    sharedActions().clear();
     clearMediaCaches();
     ReleaseQueue::drain();
     input_.clear();
     touches_.clear();
     viewOpen_ = false;
     design_ = {};
-    winSize_ = frameSize_;
+    setVisibleWorldSize(frameSize_);
     loopRunning_ = true;
     frames_ = 0;
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The stage: the running scene and how it changes, the design resolution,
-// and the frame loop. One frame runs in a fixed order so that runs replay
-// exactly:
+// and the frame loop. One frame (advanceFrame) runs in a fixed order so that
+// runs replay exactly:
 //   1. queued touches and keys are dispatched;
 //   2. actions advance;
 //   3. per-frame updates, then interval timers, run;
-//   4. the running scene's physics steps (contacts are reported inside);
+//   4. the physics world of the running scene (and of the outgoing one
+//      during a transition) steps; contacts are reported inside the step;
 //   5. a requested scene change or a running transition advances;
 //   6. nodes that lost their last reference are destroyed.
 // Drawing (7) is done by whoever runs the loop, after advanceFrame.
@@ -21,10 +22,6 @@
 #include "engine/scene/layer.h"
 
 namespace eng {
-
-enum class FitPolicy {
-    FixedWidth,  // the design width always fills the screen; the height follows its aspect
-};
 
 enum class TransitionKind { Cut, Fade, MoveInFromLeft, MoveInFromRight, MoveInFromBottom, PageTurn };
 
@@ -52,7 +49,7 @@ public:
 
 class Stage {
 public:
-    static Stage& shared();
+    friend Stage& sharedStage();
 
     // --- View and resolution -------------------------------------------------
     void setViewHost(ViewHost* host) { host_ = host; }
@@ -61,13 +58,13 @@ public:
     // The screen size in pixels; the visible area follows its aspect.
     void setFrameSize(Size pixels);
     Size frameSize() const { return frameSize_; }
-    // The game's own coordinate space; until set, one unit is one pixel.
-    void setDesignResolution(Size design, FitPolicy policy);
+    // The game's own coordinate space: the design width fills the view and
+    // the visible height follows the view's aspect; the visible world starts
+    // at the origin. Until a design is set, one unit is one pixel.
+    void setDesignResolution(Size design);
     Size designResolution() const { return design_.width > 0 ? design_ : frameSize_; }
     // Size of the visible world in design units (what layers span).
-    Size winSize() const { return winSize_; }
-    Size visibleSize() const { return winSize_; }
-    Vec2 visibleOrigin() const { return {0, 0}; }
+    Size visibleSize() const { return visibleWorldSize(); }
     // Pixels per design unit.
     float contentScale() const;
     // A point in window pixels (y down) to world coordinates.
@@ -95,14 +92,16 @@ public:
     void queueTouch(TouchPhase phase, Vec2 worldPoint, int id = 0);
     void queueKey(KeyCode key, bool pressed);
 
+    // --- Quitting ------------------------------------------------------------
+    // Asks whoever runs the loop to stop after this frame and end the program.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    void clearQuitRequest() { quitRequested_ = false; }
+
     // Ends the scenes and every action, timer and listener, empties the media
     // caches, frees what is left, forgets the design resolution and closes
     // the view: the stage is as new.
     void shutdown();
-
-    // Runs in step 4 of every frame with the frame time; the physics module
-    // installs it.
-    void setPhysicsStepper(std::function<void(Scene*, float)> stepper) { physicsStepper_ = std::move(stepper); }
 
 private:
     struct QueuedInput {
@@ -114,18 +113,18 @@ private:
     };
 
     void dispatchInput();
+    void stepPhysics(float seconds);
     void advanceSceneChange(float seconds);
     void beginChange();
     void finishTransition();
 
     ViewHost* host_ = nullptr;
     bool viewOpen_ = false;
-    // Until a design resolution is set, a design unit is a pixel of the frame.
     Size frameSize_;
     Size design_;
-    Size winSize_;
     double frameInterval_ = 1.0 / 60;
     bool loopRunning_ = true;
+    bool quitRequested_ = false;
     uint64_t frames_ = 0;
 
     Ref<Scene> running_;
@@ -137,7 +136,9 @@ private:
 
     std::deque<QueuedInput> input_;
     std::vector<Touch> touches_;  // fingers currently down
-    std::function<void(Scene*, float)> physicsStepper_;
 };
+
+// The stage of the process.
+Stage& sharedStage();
 
 }  // namespace eng

@@ -8,30 +8,32 @@ namespace {
 constexpr double kSlack = 1e-7;
 }  // namespace
 
-Scheduler& Scheduler::shared() {
-    static Scheduler scheduler;
+TimerRunner& sharedTimers() {
+    static TimerRunner scheduler;
     return scheduler;
 }
 
-void Scheduler::scheduleUpdate(Node* target, bool paused) {
+TimerRunner::TimerRunner() { watchNodes(this); }
+
+void TimerRunner::startUpdates(Node* target, bool paused) {
     for (Update& u : updates_)
         if (u.target == target && !u.dead) return;
     updates_.push_back({target, paused});
 }
 
-void Scheduler::unscheduleUpdate(Node* target) {
+void TimerRunner::stopUpdates(Node* target) {
     for (Update& u : updates_)
         if (u.target == target) u.dead = true;
     if (!updating_) compact();
 }
 
-Scheduler::Timer* Scheduler::find(const Node* target, const std::string& key) const {
+TimerRunner::Timer* TimerRunner::find(const Node* target, const std::string& key) const {
     for (const auto& t : timers_)
         if (!t->dead && t->target == target && t->key == key) return t.get();
     return nullptr;
 }
 
-void Scheduler::schedule(Node* target, const std::string& key, TimerCallback callback, float interval,
+void TimerRunner::addTimer(Node* target, const std::string& key, TimerCallback callback, float interval,
                          unsigned repeat, float delay, bool paused) {
     if (Timer* old = find(target, key)) old->dead = true;
     auto t = std::make_unique<Timer>();
@@ -46,12 +48,12 @@ void Scheduler::schedule(Node* target, const std::string& key, TimerCallback cal
     if (!updating_) compact();
 }
 
-void Scheduler::unschedule(Node* target, const std::string& key) {
+void TimerRunner::cancelTimer(Node* target, const std::string& key) {
     if (Timer* t = find(target, key)) t->dead = true;
     if (!updating_) compact();
 }
 
-void Scheduler::unscheduleAll(Node* target) {
+void TimerRunner::cancelAll(Node* target) {
     for (auto& t : timers_)
         if (t->target == target) t->dead = true;
     for (Update& u : updates_)
@@ -59,29 +61,29 @@ void Scheduler::unscheduleAll(Node* target) {
     if (!updating_) compact();
 }
 
-bool Scheduler::isScheduled(const Node* target, const std::string& key) const { return find(target, key) != nullptr; }
+bool TimerRunner::hasTimer(const Node* target, const std::string& key) const { return find(target, key) != nullptr; }
 
-void Scheduler::pause(Node* target) {
+void TimerRunner::pause(Node* target) {
     for (auto& t : timers_)
         if (t->target == target) t->paused = true;
     for (Update& u : updates_)
         if (u.target == target) u.paused = true;
 }
 
-void Scheduler::resume(Node* target) {
+void TimerRunner::resume(Node* target) {
     for (auto& t : timers_)
         if (t->target == target) t->paused = false;
     for (Update& u : updates_)
         if (u.target == target) u.paused = false;
 }
 
-void Scheduler::forgetTarget(Node* target) { unscheduleAll(target); }
+void TimerRunner::forgetTarget(Node* target) { cancelAll(target); }
 
-size_t Scheduler::timerCount() const {
+size_t TimerRunner::timerCount() const {
     return static_cast<size_t>(std::count_if(timers_.begin(), timers_.end(), [](const auto& t) { return !t->dead; }));
 }
 
-void Scheduler::update(float seconds) {
+void TimerRunner::update(float seconds) {
     updating_ = true;
     // What is scheduled during this walk starts with the next frame.
     const size_t updateCount = updates_.size();
@@ -109,10 +111,32 @@ void Scheduler::update(float seconds) {
     compact();
 }
 
-void Scheduler::compact() {
+void TimerRunner::compact() {
     updates_.erase(std::remove_if(updates_.begin(), updates_.end(), [](const Update& u) { return u.dead; }),
                    updates_.end());
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->dead; }), timers_.end());
 }
+
+// --- Node's timers -------------------------------------------------------------
+
+void Node::startUpdates() { sharedTimers().startUpdates(this, !isRunning()); }
+void Node::stopUpdates() { sharedTimers().stopUpdates(this); }
+void Node::update(float) {}
+
+void Node::addTimer(TimerCallback callback, float interval, unsigned repeat, float delay, const std::string& key) {
+    sharedTimers().addTimer(this, key, std::move(callback), interval, repeat, delay, !isRunning());
+}
+
+void Node::callEvery(TimerCallback callback, float interval, const std::string& key) {
+    addTimer(std::move(callback), interval, kRepeatForever, 0, key);
+}
+
+void Node::callAfter(TimerCallback callback, float delay, const std::string& key) {
+    addTimer(std::move(callback), 0, 0, delay, key);
+}
+
+void Node::cancelTimer(const std::string& key) { sharedTimers().cancelTimer(this, key); }
+void Node::cancelAllTimers() { sharedTimers().cancelAll(this); }
+bool Node::hasTimer(const std::string& key) const { return sharedTimers().hasTimer(this, key); }
 
 }  // namespace eng

@@ -12,21 +12,22 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/scene/node_watcher.h"
 
 namespace eng {
 
-class Scheduler {
+class TimerRunner : private NodeWatcher {
 public:
-    static Scheduler& shared();
+    friend TimerRunner& sharedTimers();
 
-    void scheduleUpdate(Node* target, bool paused);
-    void unscheduleUpdate(Node* target);
+    void startUpdates(Node* target, bool paused);
+    void stopUpdates(Node* target);
     // Replaces a timer of the same target and key.
-    void schedule(Node* target, const std::string& key, TimerCallback callback, float interval, unsigned repeat,
+    void addTimer(Node* target, const std::string& key, TimerCallback callback, float interval, unsigned repeat,
                   float delay, bool paused);
-    void unschedule(Node* target, const std::string& key);
-    void unscheduleAll(Node* target);
-    bool isScheduled(const Node* target, const std::string& key) const;
+    void cancelTimer(Node* target, const std::string& key);
+    void cancelAll(Node* target);
+    bool hasTimer(const Node* target, const std::string& key) const;
     void pause(Node* target);
     void resume(Node* target);
     void update(float seconds);
@@ -35,6 +36,12 @@ public:
     size_t timerCount() const;
 
 private:
+    TimerRunner();
+    // A node's updates and timers pause while it is off the running scene.
+    void nodeEntered(Node& node) override { resume(&node); }
+    void nodeLeft(Node& node) override { pause(&node); }
+    void nodeDestroyed(Node& node) override { forgetTarget(&node); }
+
     struct Timer {
         Node* target;
         std::string key;
@@ -59,5 +66,8 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     bool updating_ = false;
 };
+
+// The timers and updates of the process.
+TimerRunner& sharedTimers();
 
 }  // namespace eng

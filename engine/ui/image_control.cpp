@@ -14,7 +14,7 @@ ImageControl::ImageControl(std::string normal, std::string pressed, std::string 
     addChild(image_.get());
     // Asked for once here, so that a missing file warns once, not on every refresh.
     shownFile_ = normalFile_;
-    if (Texture* t = TextureCache::shared().get(normalFile_)) {
+    if (Texture* t = sharedTextures().get(normalFile_)) {
         setContentSize(t->size());
         image_->setSpriteFrame(SpriteFrame::wholeTexture(t));
     }
@@ -34,7 +34,7 @@ void ImageControl::setPressed(bool pressed) {
 }
 
 void ImageControl::loadNormalImage(const std::string& file) {
-    Texture* t = TextureCache::shared().get(file);
+    Texture* t = sharedTextures().get(file);
     if (!t) return;
     normalFile_ = file;
     setContentSize(t->size());
@@ -50,7 +50,7 @@ const std::string& ImageControl::fileForState() const {
 void ImageControl::refresh() {
     const std::string& file = fileForState();
     if (file != shownFile_) {
-        if (Texture* t = TextureCache::shared().get(file)) image_->setSpriteFrame(SpriteFrame::wholeTexture(t));
+        if (Texture* t = sharedTextures().get(file)) image_->setSpriteFrame(SpriteFrame::wholeTexture(t));
         shownFile_ = file;
     }
     const Size s = contentSize();

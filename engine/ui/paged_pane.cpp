@@ -31,7 +31,7 @@ PagedPane::PagedPane(Size viewSize) {
     listener->onMoved = [this](const Touch& t, InputEvent&) { touchMoved(t); };
     listener->onEnded = [this](const Touch& t, InputEvent&) { touchEnded(t, true); };
     listener->onCancelled = [this](const Touch& t, InputEvent&) { touchEnded(t, false); };
-    EventDispatcher::shared().addTouchListener(listener, this);
+    sharedInput().addTouchListener(listener, this);
 }
 
 PagedPane* PagedPane::create(Size viewSize) { return new PagedPane(viewSize); }
@@ -40,7 +40,7 @@ void PagedPane::onEnter() {
     Node::onEnter();
     // Here rather than in the constructor: a pane taken out with cleanup and
     // put back must still snap.
-    scheduleUpdate();
+    startUpdates();
 }
 
 void PagedPane::onExit() {
@@ -117,7 +117,7 @@ void PagedPane::snapTo(size_t index) {
 }
 
 bool PagedPane::touchBegan(const Touch& touch) {
-    const uint64_t frame = Stage::shared().frameCount();
+    const uint64_t frame = sharedStage().frameCount();
     // Already heard of from a child that claimed it first.
     if (drag_.isFollowedPress(touch, frame)) return true;
     if (pages_.empty() || (drag_.isFollowing() && !drag_.follows(touch.id)) || !reachesAt(this, touch.location))

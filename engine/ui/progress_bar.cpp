@@ -6,7 +6,7 @@
 
 namespace eng {
 
-ProgressBar::ProgressBar(const std::string& imageFile) : texture_(TextureCache::shared().get(imageFile)) {
+ProgressBar::ProgressBar(const std::string& imageFile) : texture_(sharedTextures().get(imageFile)) {
     setAnchor({0.5f, 0.5f});
     if (texture_) setContentSize(texture_->size());
 }

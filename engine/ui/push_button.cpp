@@ -13,7 +13,7 @@ PushButton::PushButton(const std::string& normalImage, const std::string& presse
     listener_->onMoved = [this](const Touch& t, InputEvent&) { touchMoved(t); };
     listener_->onEnded = [this](const Touch& t, InputEvent&) { touchEnded(t, true); };
     listener_->onCancelled = [this](const Touch& t, InputEvent&) { touchEnded(t, false); };
-    EventDispatcher::shared().addTouchListener(listener_.get(), this);
+    sharedInput().addTouchListener(listener_.get(), this);
 }
 
 PushButton* PushButton::create(const std::string& normalImage, const std::string& pressedImage,

@@ -30,7 +30,7 @@ ScrollPane::ScrollPane(Size viewSize, Size innerSize) {
     listener->onMoved = [this](const Touch& t, InputEvent&) { touchMoved(t); };
     listener->onEnded = [this](const Touch& t, InputEvent&) { touchEnded(t, true); };
     listener->onCancelled = [this](const Touch& t, InputEvent&) { touchEnded(t, false); };
-    EventDispatcher::shared().addTouchListener(listener, this);
+    sharedInput().addTouchListener(listener, this);
 }
 
 ScrollPane* ScrollPane::create(Size viewSize, Size innerSize) { return new ScrollPane(viewSize, innerSize); }
@@ -39,7 +39,7 @@ void ScrollPane::onEnter() {
     Node::onEnter();
     // Here rather than in the constructor: a pane taken out with cleanup and
     // put back must still move.
-    scheduleUpdate();
+    startUpdates();
 }
 
 void ScrollPane::onExit() {
@@ -91,7 +91,7 @@ void ScrollPane::scrollToBottom(float seconds, bool eased) {
 }
 
 bool ScrollPane::touchBegan(const Touch& touch) {
-    const uint64_t frame = Stage::shared().frameCount();
+    const uint64_t frame = sharedStage().frameCount();
     // Already heard of from a child that claimed it first.
     if (drag_.isFollowedPress(touch, frame)) return true;
     if ((drag_.isFollowing() && !drag_.follows(touch.id)) || !reachesAt(this, touch.location)) return false;

@@ -30,7 +30,7 @@ TapMenu::TapMenu() {
     listener->onMoved = [this](const Touch& t, InputEvent&) { touchMoved(t); };
     listener->onEnded = [this](const Touch& t, InputEvent&) { touchEnded(t); };
     listener->onCancelled = [this](const Touch&, InputEvent&) { letGo(); };
-    EventDispatcher::shared().addTouchListener(listener, this);
+    sharedInput().addTouchListener(listener, this);
 }
 
 TapMenu* TapMenu::create() { return new TapMenu(); }

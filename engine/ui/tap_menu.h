@@ -21,7 +21,6 @@ public:
 
     // The pressed image may be empty (the normal one then grows when pressed).
     static TapItem* create(const std::string& normalImage, const std::string& pressedImage, Callback onTap);
-    void setOnTap(Callback onTap) { onTap_ = std::move(onTap); }
     // Calls the callback as a tap would.
     void activate();
 

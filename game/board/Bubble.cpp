@@ -114,7 +114,7 @@ void Bubble::freezedtoSimple() {
 }
 
 void Bubble::simpleToZombiebubble() {
-    eng::Action* play = eng::actions::playFrames(eng::AnimationCache::shared().animation("zombie"));
+    eng::Action* play = eng::actions::playFrames(eng::sharedAnimations().animation("zombie"));
     if (eng::randomInt(0, 1) == 1) {
         if (eng::Action* backwards = play->reversed()) play = backwards;
     }

@@ -27,7 +27,7 @@ namespace {
 constexpr float kFallSpin = 171.9f;
 
 eng::Sprite* childSprite(const char* frame, eng::Vec2 at) {
-    eng::Sprite* s = eng::Sprite::createWithFrameName(frame);
+    eng::Sprite* s = eng::Sprite::fromFrameName(frame);
     s->setPosition(at);
     return s;
 }
@@ -64,7 +64,7 @@ void MyGameScene::set_Rowoffset() {
 void MyGameScene::setLayer_AnchorPoint(eng::Vec2 cell) {
     const Bubble* b = level->bubbleMatrix[size_t(cell.y)][size_t(cell.x)];
     if (!b) return;
-    const eng::Size win = eng::Stage::shared().winSize();
+    const eng::Size win = eng::sharedStage().visibleSize();
     bubbleLayer->setAnchor({b->position().x / win.width, b->position().y / win.height});
 }
 
@@ -79,18 +79,18 @@ void MyGameScene::decorate(Bubble* b) {
             break;
         }
         case kind::RowEliminator: {
-            eng::Sprite* spark = eng::Sprite::createWithFrameName("elec0.png");
+            eng::Sprite* spark = eng::Sprite::fromFrameName("elec0.png");
             spark->setScale(1.3f);
             spark->setPosition({b->contentSize().width / 2, b->contentSize().height / 2});
             b->addChild(spark, 1);
-            spark->runAction(act::forever(act::playFrames(eng::AnimationCache::shared().animation("electriccloth"))));
+            spark->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("electriccloth"))));
             break;
         }
         case kind::Lazy:
             b->simpleToZombiebubble();
             break;
         case kind::Bomb:
-            b->runAction(act::forever(act::playFrames(eng::AnimationCache::shared().animation("bomb"))));
+            b->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("bomb"))));
             eng::logDebug("Bomb animation is done");
             break;
         case kind::Hidden: {
@@ -150,11 +150,11 @@ void MyGameScene::add_Images_For_Bubbles() {
             level->atomSprites.push_back(nullptr);
             continue;
         }
-        eng::Sprite* atom = eng::Sprite::createWithFrameName("atomic0.png");
+        eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
         atom->setScale(0.6f);
         atom->setPosition(Bubble::calculate_Spritepos({float(c), 0}));
         bubbleLayer->addChild(atom);
-        atom->runAction(act::forever(act::playFrames(eng::AnimationCache::shared().animation("atomic"))));
+        atom->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("atomic"))));
         level->atomSprites.push_back(atom);
         parent_->targetCount += 1;
     }

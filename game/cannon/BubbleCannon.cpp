@@ -25,10 +25,10 @@ BubbleCannon* BubbleCannon::create(const std::string& barrelFrame, const std::st
 BubbleCannon::~BubbleCannon() = default;
 
 bool BubbleCannon::assembleCannon(const std::string& barrelFrame, const std::string& standFrame) {
-    bubbleGlass = eng::Sprite::createWithFrameName("glass-trim.png");
+    bubbleGlass = eng::Sprite::fromFrameName("glass-trim.png");
     bubbleGlass->setName("shotBubblePosition");
-    cannonSprite = eng::Sprite::createWithFrameName(barrelFrame);
-    cannonLeg = eng::Sprite::createWithFrameName(standFrame);
+    cannonSprite = eng::Sprite::fromFrameName(barrelFrame);
+    cannonLeg = eng::Sprite::fromFrameName(standFrame);
     return true;
 }
 
@@ -89,7 +89,7 @@ void BubbleCannon::reload_CannonMagBubbles(HelloWorld* layer) {
     auto stopCheck = act::call([layer] {
         const Level& level = *layer->gameScene->level;
         if (level.movesLeft == 0 || layer->targetCount >= level.levelTarget)
-            eng::EventDispatcher::shared().removeAllTouchListeners();
+            eng::sharedInput().removeAllTouchListeners();
     });
     if (cannonMag.empty()) return;
     g_soundManager.PlaySound(sound::Shoot);

@@ -17,7 +17,7 @@ void MyRay::add_AimHelper(HelloWorld* layer) {
         const float d = 50 * float(i);
         const eng::Vec2 p{rayOrigin.x + d * std::cos(90 * eng::kDegreesToRadians), rayOrigin.y + d};
         aimDotPositions.push_back(p);
-        eng::Sprite* dot = eng::Sprite::createWithFile("particle.png");
+        eng::Sprite* dot = eng::Sprite::fromFile("particle.png");
         aimDots.push_back(dot);
         dot->setPosition(p);
         layer->addChild(dot, 1);

@@ -8,7 +8,7 @@ namespace backdrop {
 
 void add(HelloWorld* hw) {
     if (hw->childByName("bf")) return;
-    eng::Sprite* black = eng::Sprite::createWithFrameName("black.png");
+    eng::Sprite* black = eng::Sprite::fromFrameName("black.png");
     black->setName("bf");
     black->setScale(4);
     black->setPosition(g_visibleframeRect.center);

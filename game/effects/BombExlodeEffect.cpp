@@ -18,7 +18,7 @@ namespace act = eng::actions;
 
 namespace {
 
-eng::Action* frames(const char* name) { return act::playFrames(eng::AnimationCache::shared().animation(name)); }
+eng::Action* frames(const char* name) { return act::playFrames(eng::sharedAnimations().animation(name)); }
 
 // What the bomb does to one neighbour, by its kind.
 void strike(HelloWorld* hw, Bubble* n) {
@@ -60,7 +60,7 @@ void BombExlodeEffect::createExplosion(Bubble* bomb) {
     // setting off a bomb that is already exploding.
     if (bomb->isPopped) return;
     bomb->isPopped = true;
-    eng::Sprite* boom = eng::Sprite::createWithFrameName("boom1.png");
+    eng::Sprite* boom = eng::Sprite::fromFrameName("boom1.png");
     boom->setScale(3);
     boom->setPosition(28, 28);
     bomb->addChild(boom);

@@ -15,7 +15,7 @@ namespace act = eng::actions;
 
 namespace {
 
-eng::Animation* animation(const char* name) { return eng::AnimationCache::shared().animation(name); }
+eng::Animation* animation(const char* name) { return eng::sharedAnimations().animation(name); }
 
 // Where the target icon (on the target panel) is, in the space of `space`.
 eng::Vec2 targetIconIn(HelloWorld* hw, eng::Node* space, eng::Vec2 fallback) {
@@ -31,14 +31,14 @@ void releaseAtom(HelloWorld* hw, Bubble* n) {
     hw->targetCount += 1;
     g_soundManager.PlaySound(sound::SpecialObject);
     const eng::Vec2 p = Bubble::calculate_Spritepos({float(n->column), float(n->row)});
-    eng::Sprite* marker = eng::Sprite::createWithFrameName("atomic0.png");
+    eng::Sprite* marker = eng::Sprite::fromFrameName("atomic0.png");
     marker->setScale(0.6f);
     marker->setPosition(p);
     grid.bubbleLayer->addChild(marker);
     auto& atoms = grid.level->atomSprites;
     if (n->column >= 0 && n->column < int(atoms.size())) atoms[size_t(n->column)] = marker;
 
-    eng::Sprite* flyer = eng::Sprite::createWithFrameName("atomic0.png");
+    eng::Sprite* flyer = eng::Sprite::fromFrameName("atomic0.png");
     flyer->setPosition(p);
     flyer->setGlobalZOrder(45);
     flyer->setName("leveltargetsprite");
@@ -113,7 +113,7 @@ void BubbleExplode::onEffectEnd(eng::Node* burst) {
 void BubbleExplode::createBubbleExplosion(eng::Sprite* bonus) {
     auto* p = dynamic_cast<HelloWorld*>(bonus->parent());
     if (!p) return;
-    eng::Sprite* flash = eng::Sprite::createWithFrameName("bubblenewbirst01.png");
+    eng::Sprite* flash = eng::Sprite::fromFrameName("bubblenewbirst01.png");
     flash->setPosition(bonus->position());
     p->addChild(flash);
     g_soundManager.PlaySound(sound::BubblePop);

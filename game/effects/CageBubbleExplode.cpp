@@ -16,10 +16,10 @@ void CageBubbleExplode::createExplosion(Bubble* cage) {
     eng::Node* layer = cage->parent();
     HelloWorld* hw = effects::gameplayOf(cage);
     if (!layer || !hw) return;
-    eng::Sprite* blast = eng::Sprite::createWithFrameName("blastcircular0.png");
+    eng::Sprite* blast = eng::Sprite::fromFrameName("blastcircular0.png");
     blast->setPosition(cage->position());
     layer->addChild(blast);
-    blast->runAction(act::sequence({act::playFrames(eng::AnimationCache::shared().animation("blastcircular")),
+    blast->runAction(act::sequence({act::playFrames(eng::sharedAnimations().animation("blastcircular")),
                                     act::removeSelf()}));
     // Big cages and bases hold no bunny but count toward the target like
     // one; a reaper counts through its own effect.

@@ -27,7 +27,7 @@ void processFloating(HelloWorld* hw) {
 }
 
 void stopTouchesAtTarget(HelloWorld* hw) {
-    if (hw->targetCount == hw->gameScene->level->levelTarget) eng::EventDispatcher::shared().removeAllTouchListeners();
+    if (hw->targetCount == hw->gameScene->level->levelTarget) eng::sharedInput().removeAllTouchListeners();
 }
 
 }  // namespace effects

@@ -23,7 +23,7 @@ FallingEffect* FallingEffect::create(const std::string& fileName) {
 }
 
 FallingEffect* FallingEffect::createWithFrameCache(const std::string& frameName) {
-    eng::SpriteFrame* frame = eng::SpriteFrameCache::shared().frame(frameName);
+    eng::SpriteFrame* frame = eng::sharedSpriteFrames().frame(frameName);
     if (!frame) return nullptr;
     auto* f = new FallingEffect();
     f->setSpriteFrame(frame);

@@ -7,12 +7,12 @@
 namespace act = eng::actions;
 
 void HiddenBubbleExplode::createExplosion(Bubble* hidden) {
-    eng::Sprite* glare = eng::Sprite::createWithFrameName("glare0.png");
+    eng::Sprite* glare = eng::Sprite::fromFrameName("glare0.png");
     glare->setPosition(28, 28);
     hidden->removeAllChildren();
     hidden->setScale(1.3f);
     hidden->addChild(glare);
-    glare->runAction(act::sequence({act::playFrames(eng::AnimationCache::shared().animation("hiddenExplode")),
+    glare->runAction(act::sequence({act::playFrames(eng::sharedAnimations().animation("hiddenExplode")),
                                     act::call([hidden] { hidden->setScale(1.0f); }),
                                     act::callWithNode([](eng::Node* n) { onEffectEnd(n); })}));
 }

@@ -76,12 +76,12 @@ bool handOn(HelloWorld* hw, Bubble* b) {
 }  // namespace
 
 void RowElimanator::createExplosion(Bubble* e) {
-    eng::Action* lightning = act::playFrames(eng::AnimationCache::shared().animation("newLightining"));
+    eng::Action* lightning = act::playFrames(eng::sharedAnimations().animation("newLightining"));
     e->setBlendMode(eng::BlendMode::Additive);
     eng::Node* grid = e->parent();
     HelloWorld* hw = effects::gameplayOf(e);
     if (!grid || !hw) return;
-    if (grid->isRunningActionWithTag(2)) grid->pauseActions();
+    if (grid->hasActionWithTag(2)) grid->pauseActions();
     e->setLocalZOrder(200);
     e->setPosition(g_visibleframeRect.center.x, e->position().y);
     e->runAction(act::sequence({act::callWithNode([](eng::Node* n) { onEffectEnd(static_cast<Bubble*>(n)); }),
@@ -94,7 +94,7 @@ void RowElimanator::onEffectEnd(Bubble* e) {
     HelloWorld* hw = effects::gameplayOf(e);
     if (!hw) return;
     eng::Node* grid = hw->gameScene->bubbleLayer;
-    if (grid->isRunningActionWithTag(2)) grid->resumeActions();
+    if (grid->hasActionWithTag(2)) grid->resumeActions();
     Level& level = *hw->gameScene->level;
     if (hw->check_IsvalidPosition({float(e->column), float(e->row)})) {
         effects::clearCell(hw, e);

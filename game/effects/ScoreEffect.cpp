@@ -64,14 +64,14 @@ void ScoreEffect::onEffectEnd(eng::Node* targetLabel) {
             if (atom) atom->removeFromParent();
         level.atomSprites.clear();
     }
-    eng::Sprite* spark = eng::Sprite::createWithFrameName("newlightining0.png");
+    eng::Sprite* spark = eng::Sprite::fromFrameName("newlightining0.png");
     spark->setName("finalspark");
     spark->setScale(1.5f);
     spark->setPosition(g_visibleframeRect.topMid.x, g_visibleframeRect.topMid.y - 100);
     hw->addChild(spark);
     spark->runAction(act::sequence({
         act::call([hw] { backdrop::add(hw); }),
-        act::playFrames(eng::AnimationCache::shared().animation("newLightining")),
+        act::playFrames(eng::sharedAnimations().animation("newLightining")),
         act::call([hw] { backdrop::remove(hw); }),
         act::call([hw] { dropTheGrid(hw); }),
         act::removeSelf(),

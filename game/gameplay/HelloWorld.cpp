@@ -56,7 +56,7 @@ HelloWorld::HelloWorld(int number) : levelNumber(number) {}
 HelloWorld::~HelloWorld() = default;
 
 bool HelloWorld::init() {
-    schedule([this](float dt) { checkForWinLoose(dt); }, 1.5f, eng::kRepeatForever, 0, "checkForWinLoose");
+    addTimer([this](float dt) { checkForWinLoose(dt); }, 1.5f, eng::kRepeatForever, 0, "checkForWinLoose");
     shootDirection = {0, 0};
 
     buildWalls();
@@ -73,16 +73,16 @@ bool HelloWorld::init() {
     touchListener->onBegan = [this](const eng::Touch& t, eng::InputEvent& e) { return onTouchBegan(t, e); };
     touchListener->onMoved = [this](const eng::Touch& t, eng::InputEvent& e) { onTouchMoved(t, e); };
     touchListener->onEnded = [this](const eng::Touch& t, eng::InputEvent& e) { onTouchEnded(t, e); };
-    eng::EventDispatcher::shared().addTouchListener(touchListener.get(), this);
+    eng::sharedInput().addTouchListener(touchListener.get(), this);
 
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyReleased(k, e); };
-    eng::EventDispatcher::shared().addKeyListener(keys, this);
+    eng::sharedInput().addKeyListener(keys, this);
 
-    eng::Sprite* background = eng::Sprite::createWithFile("bg" + std::to_string(eng::randomInt(1, 2)) + ".jpg");
+    eng::Sprite* background = eng::Sprite::fromFile("bg" + std::to_string(eng::randomInt(1, 2)) + ".jpg");
     background->setScale(coverScale(background));
     addChild(background, -98);
-    background->setNormalizedPosition({0.5f, 0.5f});
+    background->setPositionFraction({0.5f, 0.5f});
 
     bubbleCannon = BubbleCannon::create("cannon-new.png", "leg-new.png");
     const float cannonY = g_visibleframeRect.topMid.y - float(Bubble::usable_ScreenRows + 4) * 50;
@@ -91,10 +91,10 @@ bool HelloWorld::init() {
     myRay.add_AimHelper(this);
     myRay.hideRay();
 
-    scheduleUpdate();
+    startUpdates();
     buildPortals();
-    scheduleEvery([this](float) { popNextMatchedBubble(); }, 0.03f, "chech_matchingBubbles");
-    scheduleEvery([this](float) { moveFallingPieces(); }, 0.01f, "stonefall");
+    callEvery([this](float) { popNextMatchedBubble(); }, 0.03f, "chech_matchingBubbles");
+    callEvery([this](float) { moveFallingPieces(); }, 0.01f, "stonefall");
     buildHud();
     return true;
 }
@@ -103,12 +103,12 @@ void HelloWorld::onEnter() {
     eng::Layer::onEnter();
     if (contactListenerAdded_) return;
     for (eng::Node* n = parent(); n; n = n->parent())
-        if (auto* scene = dynamic_cast<eng::Scene*>(n); scene && scene->physicsWorld()) {
+        if (auto* scene = dynamic_cast<eng::Scene*>(n); scene && eng::physicsWorldOf(scene)) {
             eng::ContactCallbacks callbacks;
             callbacks.onBegin = [this](const eng::BodyContact& c) { return onContactBegin(c); };
             // The solver never pushes bodies apart: every body acts as a sensor.
             callbacks.onPreSolve = [](const eng::BodyContact&) { return false; };
-            scene->physicsWorld()->addContactListener(this, callbacks);
+            eng::physicsWorldOf(scene)->addContactListener(this, callbacks);
             contactListenerAdded_ = true;
             break;
         }
@@ -117,7 +117,7 @@ void HelloWorld::onEnter() {
 void HelloWorld::buildWalls() {
     const eng::Rect& d = *g_visibleframeRect.designRect;
     addWall(this, {d.minX() - 6, d.minY()}, {d.minX() - 6, d.maxY()}, contact_mask::SideWall);
-    eng::Sprite* leftSide = eng::Sprite::createWithFile("rect.png");
+    eng::Sprite* leftSide = eng::Sprite::fromFile("rect.png");
     leftSide->setPosition(d.minX() - leftSide->contentSize().width, d.midY());
     leftSide->setScale(2);
     leftSide->setFlippedX(true);
@@ -126,7 +126,7 @@ void HelloWorld::buildWalls() {
     if (gameScene->level->gameType == Level::ROTATING)
         addWall(this, {d.minX() + 6, d.maxY() - 100}, {d.maxX() + 6, d.maxY() - 100}, contact_mask::TopWall);
     addWall(this, {d.maxX() + 6, d.minY()}, {d.maxX() + 6, d.maxY()}, contact_mask::SideWall);
-    eng::Sprite* rightSide = eng::Sprite::createWithFile("rect.png");
+    eng::Sprite* rightSide = eng::Sprite::fromFile("rect.png");
     rightSide->setPosition(d.maxX() + rightSide->contentSize().width, d.midY());
     rightSide->setScale(2);
     rightSide->setOpacity(80);
@@ -135,11 +135,11 @@ void HelloWorld::buildWalls() {
 
 void HelloWorld::buildPortals() {
     const AppVisibleGameFrame& f = g_visibleframeRect;
-    eng::Sprite* top = eng::Sprite::createWithFrameName("baseportaltop.png");
+    eng::Sprite* top = eng::Sprite::fromFrameName("baseportaltop.png");
     top->setPosition(f.center.x, f.bottomLeft.y + top->contentSize().height * 0.5f + 50);
     addChild(top, -1);
 
-    eng::Sprite* base = eng::Sprite::createWithFrameName("baseportal.png");
+    eng::Sprite* base = eng::Sprite::fromFrameName("baseportal.png");
     base->setPosition(f.center.x, f.bottomLeft.y + base->contentSize().height * 0.5f + 50);
     addChild(base, 40, "baseportal");
     MyBodyParser::getInstance()->parseJsonFile("portal.json");
@@ -159,7 +159,7 @@ void HelloWorld::buildPortals() {
                    {260, contact_mask::PortalFarRight}};
     for (const auto& portal : portals) {
         const eng::Vec2 at{f.center.x + portal.dx, f.bottomLeft.y + 120};
-        eng::Sprite* light = eng::Sprite::createWithFile("light.png");
+        eng::Sprite* light = eng::Sprite::fromFile("light.png");
         light->setPosition(at);
         addChild(light, 20);
         light->runAction(act::forever(act::sequence({act::fadeIn(1), act::fadeOut(1)})));
@@ -174,7 +174,7 @@ void HelloWorld::buildPortals() {
         sensor->setPhysicsBody(body);
         addChild(sensor, 0);
     }
-    eng::Sprite* cover = eng::Sprite::createWithFile("portalcover.png");
+    eng::Sprite* cover = eng::Sprite::fromFile("portalcover.png");
     cover->setPosition(f.center.x, f.bottomLeft.y + top->contentSize().height * 0.6f);
     addChild(cover, 42);
 }
@@ -182,16 +182,16 @@ void HelloWorld::buildPortals() {
 void HelloWorld::buildHud() {
     const AppVisibleGameFrame& f = g_visibleframeRect;
     const Level& level = *gameScene->level;
-    topPanel = eng::Sprite::createWithFile("newPanels/top_panel.png");
+    topPanel = eng::Sprite::fromFile("newPanels/top_panel.png");
     topPanel->setPosition(f.topMid.x, f.topMid.y - 28);
     addChild(topPanel, 5, "toppanel");
 
-    progressBarBase = eng::Sprite::createWithFile("newPanels/bar_base.png");
+    progressBarBase = eng::Sprite::fromFile("newPanels/bar_base.png");
     progressBarBase->setPosition(topPanel->position().x, topPanel->position().y - topPanel->contentSize().height / 3);
     addChild(progressBarBase, 5);
     const float baseWidth = progressBarBase->contentSize().width;
     for (int i = 1; i <= 3; ++i) {
-        eng::Sprite* mark = eng::Sprite::createWithFrameName("star1.png");
+        eng::Sprite* mark = eng::Sprite::fromFrameName("star1.png");
         mark->setPosition(baseWidth * 0.3f * float(i), 0);
         mark->setGlobalZOrder(6);
         progressBarBase->addChild(mark, 0, "star" + std::to_string(i));
@@ -201,7 +201,7 @@ void HelloWorld::buildHud() {
     progressBar->setPercent(0);
     addChild(progressBar, 5, "progressbar");
 
-    targetPanel = eng::Sprite::createWithFile("newPanels/scorepanel.png");
+    targetPanel = eng::Sprite::fromFile("newPanels/scorepanel.png");
     targetPanel->setPosition(topPanel->position().x + 250, topPanel->position().y);
     addChild(targetPanel, 5, "targetPanel");
     const eng::Size tp = targetPanel->contentSize();
@@ -211,7 +211,7 @@ void HelloWorld::buildHud() {
     targetLabel->setPosition(tp.width * 0.5f + 15, tp.height * 0.5f + 5);
     targetPanel->addChild(targetLabel, 5, "targetLable");
     if (level.gameType == Level::CLEAR_TOP) {
-        eng::Sprite* icon = eng::Sprite::createWithFrameName("symbol.png");
+        eng::Sprite* icon = eng::Sprite::fromFrameName("symbol.png");
         icon->setPosition(50, tp.height * 0.5f);
         targetPanel->addChild(icon, 5, "targeticon");
     } else if (level.gameType == Level::FREE_BUNNY || level.gameType == Level::ROTATING) {
@@ -221,7 +221,7 @@ void HelloWorld::buildHud() {
         targetPanel->addChild(icon, 5, "targeticon");
     }
 
-    scorePanel = eng::Sprite::createWithFile("newPanels/scorepanel.png");
+    scorePanel = eng::Sprite::fromFile("newPanels/scorepanel.png");
     scorePanel->setPosition(topPanel->position().x - 250, topPanel->position().y);
     addChild(scorePanel, 5, "scorePanel");
     const eng::Size sp = scorePanel->contentSize();
@@ -298,7 +298,7 @@ void HelloWorld::updateProgressBar(float) {
     eng::Node* mark = progressBarBase->childByName(name);
     const eng::Vec2 at = mark ? mark->position() : eng::Vec2{};
     if (mark) mark->removeFromParent();
-    eng::Sprite* full = eng::Sprite::createWithFrameName("star.png");
+    eng::Sprite* full = eng::Sprite::fromFrameName("star.png");
     full->setPosition(at);
     full->setGlobalZOrder(6);
     progressBarBase->addChild(full, 0, name + "full");
@@ -307,6 +307,6 @@ void HelloWorld::updateProgressBar(float) {
 
 void HelloWorld::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {
     if (key != eng::KeyCode::Back) return;
-    eng::Stage::shared().replaceScene(LevelPage::createScene());
+    eng::sharedStage().replaceScene(LevelPage::createScene());
     event.stopPropagation();
 }

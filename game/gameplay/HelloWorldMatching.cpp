@@ -232,7 +232,7 @@ void HelloWorld::shift_Rows(int rows, SCROLL direction, float secondsPerRow) {
 }
 
 void HelloWorld::scheduleLooseRowEliminators() {
-    scheduleEvery(
+    callEvery(
         [this](float) {
             if (rowEliminator_Queue.empty()) return;
             Bubble* e = rowEliminator_Queue.front();

@@ -42,15 +42,15 @@ void HelloWorld::checkForWinLoose(float) {
     if (level.movesLeft == 0) {
         runAction(act::sequence({act::wait(1), act::call([this] { showResult(true); })}));
         isLevelOver = true;
-    } else if (!isScheduled("kk")) {
-        schedule([this](float) { throwBonusBubble(); }, 0.1f, unsigned(level.movesLeft - 1), 0, "kk");
+    } else if (!hasTimer("kk")) {
+        addTimer([this](float) { throwBonusBubble(); }, 0.1f, unsigned(level.movesLeft - 1), 0, "kk");
     }
 }
 
 void HelloWorld::showOutOfMoves() {
     eng::ColorLayer* shade = eng::ColorLayer::create({0, 0, 0, 150});
     addChild(shade, 8, "layerColor");
-    eng::Sprite* panel = eng::Sprite::createWithFile("Panel/out_of_bubbles.png");
+    eng::Sprite* panel = eng::Sprite::fromFile("Panel/out_of_bubbles.png");
     panel->setPosition(g_visibleframeRect.rightMid.x + panel->contentSize().width, g_visibleframeRect.center.y);
     shade->addChild(panel);
     panel->runAction(act::sequence({act::wait(0.8f), act::moveTo(0.5f, g_visibleframeRect.center), act::wait(1),
@@ -59,7 +59,7 @@ void HelloWorld::showOutOfMoves() {
 
 void HelloWorld::showResult(bool won) {
     eng::Scene* result = WinLoose::createScene(levelNumber, score, won ? 1 : 0, starCount);
-    eng::Stage::shared().replaceScene(result, {eng::TransitionKind::MoveInFromBottom, won ? 0.5f : 0.8f});
+    eng::sharedStage().replaceScene(result, {eng::TransitionKind::MoveInFromBottom, won ? 0.5f : 0.8f});
 }
 
 void HelloWorld::throwBonusBubble() {

@@ -5,8 +5,8 @@
 AppVisibleGameFrame g_visibleframeRect;
 
 void AppVisibleGameFrame::initialize() {
-    const eng::Stage& stage = eng::Stage::shared();
-    visibleRect = {stage.visibleOrigin(), stage.visibleSize()};
+    const eng::Stage& stage = eng::sharedStage();
+    visibleRect = {eng::Vec2{}, stage.visibleSize()};
     const float ox = visibleRect.origin.x, oy = visibleRect.origin.y;
     const float w = visibleRect.size.width, h = visibleRect.size.height;
     visibleSize = {w, h};

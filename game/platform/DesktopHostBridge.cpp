@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/backend/desktop_runner.h"
 #include "engine/base/log.h"
 #include "engine/media/shared_files.h"
+#include "engine/stage/stage.h"
 #include "game/platform/PageAddress.h"
 #include "game/platform/ProgramLauncher.h"
 
@@ -56,4 +56,4 @@ void DesktopHostBridge::privacyPolicy() {
     opener_({kOpenerProgram, *url});
 }
 
-void DesktopHostBridge::closeApp() { eng::requestQuit(); }
+void DesktopHostBridge::closeApp() { eng::sharedStage().requestQuit(); }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/backend/desktop_runner.h"
+#include "engine/stage/stage.h"
 
 void RecordingHostBridge::loadRewardedVideoAd() { calls_.emplace_back("loadRewardedVideoAd"); }
 
@@ -16,7 +16,7 @@ void RecordingHostBridge::privacyPolicy() { calls_.emplace_back("privacyPolicy")
 
 void RecordingHostBridge::closeApp() {
     calls_.emplace_back("closeApp");
-    eng::requestQuit();
+    eng::sharedStage().requestQuit();
 }
 
 std::vector<std::string> RecordingHostBridge::takeCalls() { return std::exchange(calls_, {}); }

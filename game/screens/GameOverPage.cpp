@@ -31,7 +31,7 @@ bool GameOverPage::init() {
     MainPage::soundManager.playBgmusic(false);
     addBackground(this, "bg1.jpg", -98);
 
-    eng::Sprite* panel = eng::Sprite::createWithFile("Panel/readybase.png");
+    eng::Sprite* panel = eng::Sprite::fromFile("Panel/readybase.png");
     panel->setPosition(g_visibleframeRect.center);
     addChild(panel, 0);
     const float W = panel->contentSize().width, H = panel->contentSize().height;
@@ -47,7 +47,7 @@ bool GameOverPage::init() {
     placeLevelNumber(number, {W / 2 + 70, H - 50});
     panel->addChild(number, 4);
 
-    eng::Sprite* plate = eng::Sprite::createWithFile("Panel/target.png");
+    eng::Sprite* plate = eng::Sprite::fromFile("Panel/target.png");
     plate->setPosition(W / 2, H / 2 - plate->contentSize().height / 2);
     panel->addChild(plate);
 
@@ -59,13 +59,13 @@ bool GameOverPage::init() {
     panel->addChild(text, 4);
 
     if (type == 1) {
-        eng::Sprite* atom = eng::Sprite::createWithFrameName("atomic0.png");
+        eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
         atom->setScale(2.0f);
         // Panel coordinates, but the atom goes on the layer itself.
         atom->setPosition(plate->position().x, plate->position().y - (atom->contentSize().height + 30));
         addChild(atom);
         atom->runAction(eng::actions::forever(
-            eng::actions::playFrames(eng::AnimationCache::shared().animation("atomic"))));
+            eng::actions::playFrames(eng::sharedAnimations().animation("atomic"))));
     } else {
         eng::SkeletonNode* bunny =
             eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);
@@ -81,9 +81,9 @@ bool GameOverPage::init() {
         if (MainPage::soundManager.isBgMusicPlaying()) MainPage::soundManager.playBgmusic(true);
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();
-        eng::Stage::shared().replaceScene(LevelPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+        eng::sharedStage().replaceScene(LevelPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
     };
-    eng::EventDispatcher::shared().addKeyListener(keys, this);
+    eng::sharedInput().addKeyListener(keys, this);
     return true;
 }
 
@@ -96,7 +96,7 @@ bool GameOverPage::launchLevel() {
     else if (type == 3)
         level = RotateLevel::createScene(Level::GAMETYPE(type), levelNumber);
     if (!level) return false;
-    eng::Stage::shared().replaceScene(level, {eng::TransitionKind::Fade, 0.5f});
+    eng::sharedStage().replaceScene(level, {eng::TransitionKind::Fade, 0.5f});
     return true;
 }
 

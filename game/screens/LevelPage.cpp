@@ -25,9 +25,9 @@ bool LevelPage::init() {
     keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();
-        eng::Stage::shared().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+        eng::sharedStage().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
     };
-    eng::EventDispatcher::shared().addKeyListener(keys, this);
+    eng::sharedInput().addKeyListener(keys, this);
     addBackground(this, "Locked/LevelPage.jpg", -97);
 
     const AppVisibleGameFrame& f = g_visibleframeRect;
@@ -61,7 +61,7 @@ bool LevelPage::init() {
                     button->addChild(number, 0, "movesLable");
                     const int stars = std::clamp(PlanetPage::levelStars[size_t(level - 1)], 0, 3);
                     if (stars > 0) {
-                        eng::Sprite* star = eng::Sprite::createWithFile("star" + std::to_string(stars) + ".png");
+                        eng::Sprite* star = eng::Sprite::fromFile("star" + std::to_string(stars) + ".png");
                         star->setPosition(bw / 2, bh / 2);
                         button->addChild(star, 7);
                     }
@@ -78,6 +78,6 @@ bool LevelPage::init() {
 
 void LevelPage::levelPressed(int level) {
     if (level > PlanetPage::unlockedLevelNo) return;
-    eng::Stage::shared().replaceScene(GameOverPage::createScene(level, 0),
+    eng::sharedStage().replaceScene(GameOverPage::createScene(level, 0),
                                       {eng::TransitionKind::MoveInFromLeft, 0.2f});
 }

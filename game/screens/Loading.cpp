@@ -50,18 +50,18 @@ Loading* Loading::create() {
 
 bool Loading::init() {
     addBackground(this, "res/bg.jpg", -97);
-    eng::Sprite* icon = eng::Sprite::createWithFile("res/icon.png");
+    eng::Sprite* icon = eng::Sprite::fromFile("res/icon.png");
     icon->setPosition(g_visibleframeRect.center);
     icon->setScale(1.5f);
     addChild(icon, 0);
-    scheduleOnce([this](float) { preload(); }, 0.02f, "Loading");
+    callAfter([this](float) { preload(); }, 0.02f, "Loading");
     return true;
 }
 
 void Loading::preload() {
-    for (int i = 0; i <= 6; ++i) eng::TextureCache::shared().get("res/planet_" + std::to_string(i) + ".png");
-    for (const auto& sheet : kSheets) eng::SpriteFrameCache::shared().addSheet(sheet[0], sheet[1]);
-    eng::AnimationCache::shared().addFile("animations/animations.plist");
+    for (int i = 0; i <= 6; ++i) eng::sharedTextures().get("res/planet_" + std::to_string(i) + ".png");
+    for (const auto& sheet : kSheets) eng::sharedSpriteFrames().addSheet(sheet[0], sheet[1]);
+    eng::sharedAnimations().addFile("animations/animations.plist");
     MainPage::soundManager.PreloadAllSoundEffets();
     if (MainPage::soundManager.isBgMusicPlaying()) MainPage::soundManager.playBgmusic(true);
     if (g_directLevel > 0) {
@@ -74,5 +74,5 @@ void Loading::preload() {
                                          : g_directLevelFile);
         if (GameOverPage::launchLevel()) return;
     }
-    eng::Stage::shared().replaceScene(MainPage::createScene(), {eng::TransitionKind::Fade, 0.2f});
+    eng::sharedStage().replaceScene(MainPage::createScene(), {eng::TransitionKind::Fade, 0.2f});
 }

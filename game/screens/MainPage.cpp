@@ -22,12 +22,12 @@ eng::Scene* MainPage::createScene() {
 bool MainPage::init() {
     const AppVisibleGameFrame& f = g_visibleframeRect;
     addBackground(this, "mainpage.jpg", -97);
-    eng::Sprite* black = eng::Sprite::createWithFile("black.png");
+    eng::Sprite* black = eng::Sprite::fromFile("black.png");
     black->setScale(coverScale(black));
     addChild(black, -99);
-    black->setNormalizedPosition({0.5f, 0.5f});
+    black->setPositionFraction({0.5f, 0.5f});
 
-    eng::Sprite* title = eng::Sprite::createWithFile("title.png");
+    eng::Sprite* title = eng::Sprite::fromFile("title.png");
     title->setPosition(f.center.x, f.topLeft.y - title->contentSize().height / 2 - 20);
     addChild(title, -95);
 
@@ -58,7 +58,7 @@ bool MainPage::init() {
         event.stopPropagation();
         hostBridge().closeApp();
     };
-    eng::EventDispatcher::shared().addKeyListener(keys, this);
+    eng::sharedInput().addKeyListener(keys, this);
 
     eng::TapMenu* menu = eng::TapMenu::create({play, rate});
     menu->setPosition(0, 0);
@@ -83,7 +83,7 @@ void MainPage::toggleMusic(eng::PushButton* button) {
 }
 
 void MainPage::goToPlanetPage(eng::Node*) {
-    eng::Stage::shared().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::PageTurn, 1.0f});
+    eng::sharedStage().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::PageTurn, 1.0f});
 }
 
 void MainPage::like(eng::Node*) { hostBridge().rateMe(); }

@@ -52,9 +52,9 @@ bool PlanetPage::init() {
     keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();
-        eng::Stage::shared().replaceScene(MainPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+        eng::sharedStage().replaceScene(MainPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
     };
-    eng::EventDispatcher::shared().addKeyListener(keys, this);
+    eng::sharedInput().addKeyListener(keys, this);
 
     totalunlockedPlanets = unlockedLevelNo / PlayerProgress::kLevelsPerPlanet +
                            (unlockedLevelNo % PlayerProgress::kLevelsPerPlanet != 0 ? 1 : 0);
@@ -71,7 +71,7 @@ bool PlanetPage::init() {
         planet->setOnClick([this, i](eng::PushButton*) { planetPressed(i); });
         map->inner()->addChild(planet, 1);
         if (i >= totalunlockedPlanets) {
-            eng::Sprite* lock = eng::Sprite::createWithFile("res/lockedPlanet.png");
+            eng::Sprite* lock = eng::Sprite::fromFile("res/lockedPlanet.png");
             lock->setPosition(200, 200);
             planet->addChild(lock);
         }
@@ -84,5 +84,5 @@ bool PlanetPage::init() {
 void PlanetPage::planetPressed(int index) {
     currentPlanetNumber = index + 1;
     if (index + 1 <= totalunlockedPlanets)
-        eng::Stage::shared().replaceScene(LevelPage::createScene(), {eng::TransitionKind::Fade, 0.2f});
+        eng::sharedStage().replaceScene(LevelPage::createScene(), {eng::TransitionKind::Fade, 0.2f});
 }

@@ -13,10 +13,10 @@ float coverScale(const eng::Sprite* sprite) {
 }
 
 eng::Sprite* addBackground(eng::Node* layer, const std::string& file, int z) {
-    eng::Sprite* background = eng::Sprite::createWithFile(file);
+    eng::Sprite* background = eng::Sprite::fromFile(file);
     background->setScale(coverScale(background));
     layer->addChild(background, z);
-    background->setNormalizedPosition({0.5f, 0.5f});
+    background->setPositionFraction({0.5f, 0.5f});
     return background;
 }
 

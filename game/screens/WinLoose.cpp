@@ -53,7 +53,7 @@ void WinLoose::recordWin(int n, int s, int t) {
 bool WinLoose::init() {
     MainPage::soundManager.playBgmusic(false);
     addBackground(this, "bg1.jpg", -98);
-    eng::Sprite* panel = eng::Sprite::createWithFile("Panel/readybase.png");
+    eng::Sprite* panel = eng::Sprite::fromFile("Panel/readybase.png");
     panel->setPosition(g_visibleframeRect.center);
     addChild(panel, 0);
     const float W = panel->contentSize().width, H = panel->contentSize().height;
@@ -85,13 +85,13 @@ bool WinLoose::init() {
     placeLevelNumber(number, {W / 2 + 65, H - 50});
     panel->addChild(number, 4);
 
-    eng::Sprite* title = eng::Sprite::createWithFile(won ? "Panel/completed.png" : "Panel/failed.png");
+    eng::Sprite* title = eng::Sprite::fromFile(won ? "Panel/completed.png" : "Panel/failed.png");
     title->setPosition(W / 2, H / 2 - title->contentSize().height / 2);
     panel->addChild(title);
     eng::Label* caption = eng::Label::create("score", "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
     caption->setPosition(title->position().x, title->position().y - title->contentSize().height / 2);
     panel->addChild(caption, 4);
-    eng::Sprite* box = eng::Sprite::createWithFile("Panel/score_rect.png");
+    eng::Sprite* box = eng::Sprite::fromFile("Panel/score_rect.png");
     box->setPosition(caption->position().x, caption->position().y - box->contentSize().height);
     panel->addChild(box);
     eng::Label* score = eng::Label::create(numberText(currentScore), "Panel/newFont/score.fnt", eng::TextAlign::Center);
@@ -104,14 +104,14 @@ bool WinLoose::init() {
                          : 0;
     for (int k = 0; k < 3; ++k) {
         const std::string blankName = "Panel/starblank" + std::to_string(k) + ".png";
-        eng::Sprite* blank = eng::Sprite::createWithFile(blankName);
+        eng::Sprite* blank = eng::Sprite::fromFile(blankName);
         const eng::Size star = blank->contentSize();
         const eng::Vec2 at{float(k + 1) * star.width, H - star.height - 10};
         blank->setPosition(at);
         panel->addChild(blank, 0, blankName);
         if (k < best) {
             const std::string fullName = "Panel/star" + std::to_string(k) + ".png";
-            eng::Sprite* full = eng::Sprite::createWithFile(fullName);
+            eng::Sprite* full = eng::Sprite::fromFile(fullName);
             full->setPosition(at);
             panel->addChild(full, 0, fullName);
         }
@@ -121,7 +121,7 @@ bool WinLoose::init() {
     keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
         if (key == eng::KeyCode::Back) event.stopPropagation();
     };
-    eng::EventDispatcher::shared().addKeyListener(keys, this);
+    eng::sharedInput().addKeyListener(keys, this);
     loadInterstitialAdd();
     return true;
 }
@@ -131,11 +131,11 @@ void WinLoose::restartGame(eng::Node*) {
     if (levelNumber % 2 == 0) callInterstitialAdd();
     const bool toPlanets = gameState != 0 && PlanetPage::unlockedLevelNo % PlayerProgress::kLevelsPerPlanet == 1;
     eng::Scene* next = toPlanets ? PlanetPage::createScene() : LevelPage::createScene();
-    eng::Stage::shared().replaceScene(next, {eng::TransitionKind::MoveInFromRight, 0.2f});
+    eng::sharedStage().replaceScene(next, {eng::TransitionKind::MoveInFromRight, 0.2f});
 }
 
 void WinLoose::goHome(eng::Node*) {
-    eng::Stage::shared().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::MoveInFromRight, 0.2f});
+    eng::sharedStage().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::MoveInFromRight, 0.2f});
     if (MainPage::soundManager.isBgMusicPlaying()) MainPage::soundManager.playBgmusic(true);
 }
 

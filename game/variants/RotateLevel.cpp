@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/action/actions.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/particle_system.h"
 #include "game/board/Bubble.h"
 #include "game/board/GridNeighbours.h"
@@ -13,7 +14,7 @@
 namespace act = eng::actions;
 
 eng::Scene* RotateLevel::createScene(Level::GAMETYPE type, int levelNumber) {
-    eng::Scene* scene = eng::Scene::createWithPhysics({0, -700});
+    eng::Scene* scene = eng::PhysicsScene::create({0, -700});
     if (RotateLevel* layer = create(levelNumber, type)) scene->addChild(layer);
     return scene;
 }
@@ -46,7 +47,7 @@ eng::Vec2 RotateLevel::pivotCell() const {
 
 bool RotateLevel::init() {
     if (!HelloWorld::init()) return false;
-    scheduleEvery([this](float dt) { chkWallCollision(dt); }, 0.2f, "chkWallCollision");
+    callEvery([this](float dt) { chkWallCollision(dt); }, 0.2f, "chkWallCollision");
     scheduleLooseRowEliminators();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/skeleton_node.h"
 #include "game/board/Bubble.h"
@@ -15,7 +16,7 @@
 #include "game/platform/AppVisibleGameFrame.h"
 
 eng::Scene* ScrollLevel::createScene(Level::GAMETYPE type, int levelNumber) {
-    eng::Scene* scene = eng::Scene::createWithPhysics({0, -700});
+    eng::Scene* scene = eng::PhysicsScene::create({0, -700});
     if (ScrollLevel* layer = create(levelNumber, type)) {
         layer->setName("scrollLayer");
         scene->addChild(layer);
@@ -41,7 +42,7 @@ ScrollLevel::~ScrollLevel() = default;
 
 bool ScrollLevel::init() {
     if (!HelloWorld::init()) return false;
-    eng::Sprite* vine = eng::Sprite::createWithFile("vine.png");
+    eng::Sprite* vine = eng::Sprite::fromFile("vine.png");
     vine->setPosition(g_visibleframeRect.center.x,
                       float(Bubble::Total_ScreenRows) * 48 - vine->contentSize().height / 2);
     addChild(vine);

@@ -43,16 +43,16 @@ protected:
             if (level == eng::LogLevel::Warning) warnings_.push_back(line);
         });
         for (const char* sheet : kSheets)
-            sheetFrames_ += eng::SpriteFrameCache::shared().addSheet(std::string(sheet) + ".plist", std::string(sheet) + ".png");
-        eng::AnimationCache::shared().addFile("animations/animations.plist");
+            sheetFrames_ += eng::sharedSpriteFrames().addSheet(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+        eng::sharedAnimations().addFile("animations/animations.plist");
     }
     void TearDown() override {
-        eng::SpriteFrameCache::shared().clear();
-        eng::AnimationCache::shared().clear();
-        eng::FontCache::shared().clear();
-        eng::TextureCache::shared().clear();
+        eng::sharedSpriteFrames().clear();
+        eng::sharedAnimations().clear();
+        eng::sharedFonts().clear();
+        eng::sharedTextures().clear();
         eng::clearSkeletonCache();
-        eng::ParticleDataCache::shared().clear();
+        eng::sharedParticleFiles().clear();
         // Objects made unowned during the test go with the end of its "frame".
         eng::ReleaseQueue::drain();
         eng::setLogSink({});
@@ -79,7 +79,7 @@ TEST_F(GeneratedContent, SheetsAndAnimationFileLoadWithoutWarnings) {
 
 TEST_F(GeneratedContent, ImageFilesExistAndDecode) {
     for (const std::string& name : list_->images) {
-        eng::Texture* t = eng::TextureCache::shared().get(name);
+        eng::Texture* t = eng::sharedTextures().get(name);
         ASSERT_NE(t, nullptr) << name;
         EXPECT_NE(t->pixels(), nullptr) << name << " does not decode";
         EXPECT_GT(t->size().width, 0) << name;
@@ -88,12 +88,12 @@ TEST_F(GeneratedContent, ImageFilesExistAndDecode) {
 }
 
 TEST_F(GeneratedContent, NamedFramesAreInTheSheets) {
-    for (const std::string& name : list_->frames) EXPECT_NE(eng::SpriteFrameCache::shared().frame(name), nullptr) << name;
+    for (const std::string& name : list_->frames) EXPECT_NE(eng::sharedSpriteFrames().frame(name), nullptr) << name;
 }
 
 TEST_F(GeneratedContent, BubbleFramesFillOneCellCentred) {
     for (const std::string& name : list_->bubbles) {
-        eng::SpriteFrame* f = eng::SpriteFrameCache::shared().frame(name);
+        eng::SpriteFrame* f = eng::sharedSpriteFrames().frame(name);
         ASSERT_NE(f, nullptr) << name;
         EXPECT_EQ(f->originalSize().width, 56) << name;
         EXPECT_EQ(f->originalSize().height, 56) << name;
@@ -106,7 +106,7 @@ TEST_F(GeneratedContent, BubbleFramesFillOneCellCentred) {
 TEST_F(GeneratedContent, BigBubblesReachOverTheirNeighbours) {
     // Neighbour centres lie 57 units away: a cover must reach past them.
     for (const char* name : {"bottomforhexagon.png", "reapercell.png", "base.png"}) {
-        eng::SpriteFrame* f = eng::SpriteFrameCache::shared().frame(name);
+        eng::SpriteFrame* f = eng::sharedSpriteFrames().frame(name);
         ASSERT_NE(f, nullptr) << name;
         EXPECT_GE(f->originalSize().width, 2 * (57 + 28)) << name;
         EXPECT_GE(f->originalSize().height, 2 * (50 + 28)) << name;
@@ -115,26 +115,26 @@ TEST_F(GeneratedContent, BigBubblesReachOverTheirNeighbours) {
 
 TEST_F(GeneratedContent, AnimationsHaveAllTheirFrames) {
     for (const NamedAnimation& a : list_->animations) {
-        eng::Animation* anim = eng::AnimationCache::shared().animation(a.name);
+        eng::Animation* anim = eng::sharedAnimations().animation(a.name);
         ASSERT_NE(anim, nullptr) << a.name;
         EXPECT_GE(anim->frames().size(), 2u) << a.name;
         EXPECT_GT(anim->delayPerFrame(), 0.0f) << a.name;
         EXPECT_LT(anim->duration(), 1.5f) << a.name << " plays too long for its moment";
         if (!a.frame.empty()) {
-            eng::SpriteFrame* f = eng::SpriteFrameCache::shared().frame(a.frame);
+            eng::SpriteFrame* f = eng::sharedSpriteFrames().frame(a.frame);
             const auto& frames = anim->frames();
             EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [f](const auto& r) { return r.get() == f; }))
                 << a.name << " lacks " << a.frame;
         }
     }
-    EXPECT_EQ(eng::AnimationCache::shared().animation("bubbleburst")->frames().front().get(),
-              eng::SpriteFrameCache::shared().frame("bubblenewbirst01.png"));
+    EXPECT_EQ(eng::sharedAnimations().animation("bubbleburst")->frames().front().get(),
+              eng::sharedSpriteFrames().frame("bubblenewbirst01.png"));
     EXPECT_TRUE(warnings_.empty()) << warnings();
 }
 
 TEST_F(GeneratedContent, FontsHaveGlyphsForTheirTexts) {
     for (const NamedFont& font : list_->fonts) {
-        eng::BitmapFont* f = eng::FontCache::shared().get(font.file);
+        eng::BitmapFont* f = eng::sharedFonts().get(font.file);
         ASSERT_NE(f, nullptr) << font.file;
         EXPECT_NE(f->texture()->pixels(), nullptr) << font.file;
         for (uint32_t c = 32; c <= 126; ++c) EXPECT_NE(f->glyph(c), nullptr) << font.file << " lacks " << c;
@@ -172,7 +172,7 @@ TEST_F(GeneratedContent, ParticleSystemsLoad) {
         ASSERT_TRUE(data) << p.file << warnings();
         EXPECT_EQ(data->isEndless(), p.endless) << p.file;
         EXPECT_GT(data->maxParticles, 0) << p.file;
-        EXPECT_NE(eng::TextureCache::shared().get(data->textureName), nullptr) << p.file;
+        EXPECT_NE(eng::sharedTextures().get(data->textureName), nullptr) << p.file;
     }
     EXPECT_TRUE(warnings_.empty()) << warnings();
 }
@@ -295,7 +295,7 @@ TEST_F(GeneratedContent, PortalOutlineHoldsConvexPolygonsInsideThePicture) {
     ASSERT_NE(body, nullptr);
     ASSERT_TRUE((*body)["polygons"].IsArray());
     ASSERT_FALSE((*body)["polygons"].Empty());
-    eng::Texture* picture = eng::TextureCache::shared().get("baseportal.png");
+    eng::Texture* picture = eng::sharedTextures().get("baseportal.png");
     ASSERT_NE(picture, nullptr);
     const double heightInWidths = picture->size().height / picture->size().width;
     for (const auto& poly : (*body)["polygons"].GetArray()) {

@@ -36,10 +36,10 @@ protected:
     }
     void TearDown() override {
         StageTest::TearDown();
-        eng::SpriteFrameCache::shared().clear();
-        eng::AnimationCache::shared().clear();
-        eng::FontCache::shared().clear();
-        eng::TextureCache::shared().clear();
+        eng::sharedSpriteFrames().clear();
+        eng::sharedAnimations().clear();
+        eng::sharedFonts().clear();
+        eng::sharedTextures().clear();
         eng::ReleaseQueue::drain();
         eng::setLogSink({});
         std::filesystem::remove_all(root);

@@ -14,7 +14,7 @@ protected:
         scene = eng::Scene::create();
         layer = eng::Layer::create();
         scene->addChild(layer);
-        eng::Stage::shared().runScene(scene);
+        eng::sharedStage().runScene(scene);
     }
     void TearDown() override { runner_.reset(); }
 

@@ -26,7 +26,7 @@ protected:
         std::filesystem::create_directories(root);
         eng::setSharedResourceRoot(root.string());
         runner_ = std::make_unique<eng::HeadlessRunner>(screen_);
-        eng::Stage::shared().setDesignResolution({768, 1165}, eng::FitPolicy::FixedWidth);
+        eng::sharedStage().setDesignResolution({768, 1165});
         g_visibleframeRect.initialize();
         g_visibleframeRect.setDesignRect({768, 1165});
         Bubble::resetStaticElements();

@@ -47,7 +47,7 @@ GameSession::GameSession(const SessionSetup& setup) {
     Loading::startLevelAfterLoading(setup.level, file);
     runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
     runner_->launch(app_);
-    waitWhile([] { return !runningLevel() || eng::Stage::shared().isInTransition(); }, kStartFrames);
+    waitWhile([] { return !runningLevel() || eng::sharedStage().isInTransition(); }, kStartFrames);
     if (!runningLevel()) return;
     run(command(ScriptCommand::Kind::Settle), "settle");
     started_ = true;

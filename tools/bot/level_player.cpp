@@ -32,9 +32,9 @@ constexpr long kEndFrames = 60 * 60;
 constexpr int kVisibleRows = 17;
 
 bool onResultPage() {
-    eng::Scene* scene = eng::Stage::shared().runningScene();
+    eng::Scene* scene = eng::sharedStage().runningScene();
     return scene && !scene->children().empty() && dynamic_cast<WinLoose*>(scene->children().front()) &&
-           !eng::Stage::shared().isInTransition();
+           !eng::sharedStage().isInTransition();
 }
 
 // Where every grid bubble is and what it is, and how the grid layer is turned.
@@ -160,7 +160,7 @@ GameResult playLevel(const PlaySettings& settings) {
         result.stars = WinLoose::currentlevelStar;
         result.score = WinLoose::currentScore;
     }
-    result.frames = long(eng::Stage::shared().frameCount());
+    result.frames = long(eng::sharedStage().frameCount());
     result.cannon = session.cannonColours();
     result.script = session.scriptLines();
     return result;

@@ -16,7 +16,7 @@ protected:
         node = Node::create();
         layer->addChild(node);
     }
-    uint64_t frameNow() const { return eng::Stage::shared().frameCount(); }
+    uint64_t frameNow() const { return eng::sharedStage().frameCount(); }
 
     Node* node = nullptr;
 };
@@ -129,8 +129,8 @@ TEST_F(ActionsTest, TagsPauseAndStop) {
     eng::Action* scroll = act::moveBy(1, {0, -50});
     scroll->setTag(2);
     node->runAction(scroll);
-    EXPECT_TRUE(node->isRunningActionWithTag(2));
-    EXPECT_FALSE(node->isRunningActionWithTag(1));
+    EXPECT_TRUE(node->hasActionWithTag(2));
+    EXPECT_FALSE(node->hasActionWithTag(1));
     frames(30);
     node->pauseActions();
     frames(30);
@@ -138,7 +138,7 @@ TEST_F(ActionsTest, TagsPauseAndStop) {
     node->resumeActions();
     frames(30);
     EXPECT_NEAR(node->position().y, -50, 1e-3);
-    EXPECT_FALSE(node->isRunningActionWithTag(2));
+    EXPECT_FALSE(node->hasActionWithTag(2));
     node->runAction(act::forever(act::wait(1)))->setTag(7);
     node->stopActionByTag(7);
     EXPECT_EQ(node->runningActionCount(), 0u);

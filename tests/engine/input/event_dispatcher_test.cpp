@@ -4,7 +4,7 @@
 
 #include "tests/engine/stage_fixture.h"
 
-using eng::EventDispatcher;
+using eng::InputRouter;
 using eng::InputEvent;
 using eng::KeyCode;
 using eng::Node;
@@ -25,7 +25,7 @@ protected:
         };
         l->onMoved = [=, this](const Touch&, InputEvent&) { log += name + "m "; };
         l->onEnded = [=, this](const Touch&, InputEvent&) { log += name + "e "; };
-        EventDispatcher::shared().addTouchListener(l, n);
+        eng::sharedInput().addTouchListener(l, n);
         return n;
     }
     void touch() {
@@ -59,8 +59,8 @@ TEST_F(DispatchTest, RemovingEveryTouchListenerSilencesTouchesButNotKeys) {
     layer->addChild(keyOwner);
     auto* keys = eng::KeyListener::create();
     keys->onKeyReleased = [&](KeyCode k, InputEvent&) { log += k == KeyCode::Back ? "back " : "other "; };
-    EventDispatcher::shared().addKeyListener(keys, keyOwner);
-    EventDispatcher::shared().removeAllTouchListeners();
+    eng::sharedInput().addKeyListener(keys, keyOwner);
+    eng::sharedInput().removeAllTouchListeners();
     touch();
     runner().keyBack();
     frames(1);
@@ -77,7 +77,7 @@ TEST_F(DispatchTest, StoppedKeyEventGoesNoFurther) {
             log += tagName + " ";
             if (tagName == "over") e.stopPropagation();
         };
-        EventDispatcher::shared().addKeyListener(keys, n);
+        eng::sharedInput().addKeyListener(keys, n);
     }
     runner().keyBack();
     frames(1);
@@ -93,10 +93,10 @@ TEST_F(DispatchTest, DisabledAndOffStageListenersAreSkipped) {
     EXPECT_EQ(log, "bb bm be ");
     log.clear();
     layer->addChild(n, 0);
-    EventDispatcher::shared().setEnabled(false);
+    eng::sharedInput().setEnabled(false);
     touch();
     EXPECT_EQ(log, "");
-    EventDispatcher::shared().setEnabled(true);
+    eng::sharedInput().setEnabled(true);
     touch();
     EXPECT_EQ(log, "ab am ae ");
 }

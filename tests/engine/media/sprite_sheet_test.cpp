@@ -8,7 +8,7 @@
 #include "tests/engine/media_fixture.h"
 
 using eng::Rect;
-using eng::SpriteFrameCache;
+using eng::SpriteFrameLibrary;
 
 namespace {
 
@@ -34,14 +34,14 @@ TEST_F(SpriteSheetTest, ReadsFramesWithRectOffsetRotationAndOriginalSize) {
     writeText("sheets/a.plist", sheet(frameEntry("0.png", "{{0,0},{56,56}}", false, "{0,0}", "{56,56}") +
                                           frameEntry("wide.png", "{{60,2},{40,20}}", true, "{1,-2}", "{44,26}"),
                                       "a.png"));
-    EXPECT_EQ(SpriteFrameCache::shared().addSheet("sheets/a.plist"), 2u);
-    eng::SpriteFrame* wide = SpriteFrameCache::shared().frame("wide.png");
+    EXPECT_EQ(eng::sharedSpriteFrames().addSheet("sheets/a.plist"), 2u);
+    eng::SpriteFrame* wide = eng::sharedSpriteFrames().frame("wide.png");
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->rect(), Rect(60, 2, 40, 20));
     EXPECT_TRUE(wide->isRotated());
     EXPECT_EQ(wide->offset(), eng::Vec2(1, -2));
     EXPECT_EQ(wide->originalSize(), eng::Size(44, 26));
-    eng::Sprite* s = eng::Sprite::createWithFrameName("0.png");
+    eng::Sprite* s = eng::Sprite::fromFrameName("0.png");
     EXPECT_EQ(s->contentSize(), eng::Size(56, 56));
     EXPECT_TRUE(warnings.empty());
 }
@@ -70,17 +70,17 @@ TEST_F(SpriteSheetTest, MalformedSheetsWarnAndLoadNothing) {
         warnings.clear();
         eng::forgetToldWarnings();  // each case is a damaged file of its own
         writeText("bad.plist", c.text);
-        EXPECT_EQ(SpriteFrameCache::shared().addSheet("bad.plist", c.what == std::string("missing texture") ? "" : "t.png"),
+        EXPECT_EQ(eng::sharedSpriteFrames().addSheet("bad.plist", c.what == std::string("missing texture") ? "" : "t.png"),
                   0u)
             << c.what;
         EXPECT_TRUE(warned(c.warning)) << c.what << ": " << (warnings.empty() ? "no warning" : warnings.back());
-        EXPECT_EQ(SpriteFrameCache::shared().frame("x.png"), nullptr) << c.what;
+        EXPECT_EQ(eng::sharedSpriteFrames().frame("x.png"), nullptr) << c.what;
     }
 }
 
 TEST_F(SpriteSheetTest, MissingFileOrFrameLeavesTheSpriteEmpty) {
-    eng::Sprite* a = eng::Sprite::createWithFile("nothing.png");
-    eng::Sprite* b = eng::Sprite::createWithFrameName("nothing-frame.png");
+    eng::Sprite* a = eng::Sprite::fromFile("nothing.png");
+    eng::Sprite* b = eng::Sprite::fromFrameName("nothing-frame.png");
     EXPECT_TRUE(a->isEmpty());
     EXPECT_TRUE(b->isEmpty());
     EXPECT_EQ(a->contentSize(), eng::Size());
@@ -96,10 +96,10 @@ TEST_F(SpriteSheetTest, ImageSizesComeFromHeadersAlone) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 23, 41, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SaveJPG(s, (root / "j.jpg").c_str(), 80), 0);
     SDL_FreeSurface(s);
-    EXPECT_EQ(eng::TextureCache::shared().get("p.png")->size(), eng::Size(37, 19));
-    EXPECT_EQ(eng::TextureCache::shared().get("j.jpg")->size(), eng::Size(23, 41));
+    EXPECT_EQ(eng::sharedTextures().get("p.png")->size(), eng::Size(37, 19));
+    EXPECT_EQ(eng::sharedTextures().get("j.jpg")->size(), eng::Size(23, 41));
     EXPECT_EQ(eng::imageSize("GIF89a........"), std::nullopt);
-    EXPECT_EQ(eng::TextureCache::shared().get("p.png"), eng::TextureCache::shared().get("p.png"));
+    EXPECT_EQ(eng::sharedTextures().get("p.png"), eng::sharedTextures().get("p.png"));
 }
 
 TEST_F(SpriteSheetTest, FrameAnimationsPlayForwardsBackwardsAndRepeated) {
@@ -109,26 +109,26 @@ TEST_F(SpriteSheetTest, FrameAnimationsPlayForwardsBackwardsAndRepeated) {
         entries += frameEntry("f" + std::to_string(i) + ".png", "{{" + std::to_string(i * 16) + ",0},{16,16}}", false,
                              "{0,0}", "{16,16}");
     writeText("f.plist", sheet(entries, "f.png"));
-    SpriteFrameCache::shared().addSheet("f.plist");
+    eng::sharedSpriteFrames().addSheet("f.plist");
     writeText("anims.plist",
               "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key><array>"
               "<string>f0.png</string><string>f1.png</string><string>f2.png</string><string>f3.png</string>"
               "<string>gone.png</string></array><key>delay</key><real>0.1</real><key>loops</key><integer>2</integer>"
               "</dict></dict></dict></plist>");
-    EXPECT_EQ(eng::AnimationCache::shared().addFile("anims.plist"), 1u);
+    EXPECT_EQ(eng::sharedAnimations().addFile("anims.plist"), 1u);
     EXPECT_TRUE(warned("gone.png")) << "a missing frame is warned about and left out";
-    eng::Animation* spin = eng::AnimationCache::shared().animation("spin");
+    eng::Animation* spin = eng::sharedAnimations().animation("spin");
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->frames().size(), 4u);
     EXPECT_NEAR(spin->duration(), 0.8, 1e-6);
 
-    eng::Sprite* s = eng::Sprite::createWithFrameName("f0.png");
+    eng::Sprite* s = eng::Sprite::fromFrameName("f0.png");
     layer->addChild(s);
     eng::Action* play = eng::actions::playFrames(spin);
     s->runAction(play);
     auto shown = [&] {
         for (int i = 0; i < 4; ++i)
-            if (s->spriteFrame() == SpriteFrameCache::shared().frame("f" + std::to_string(i) + ".png")) return i;
+            if (s->spriteFrame() == eng::sharedSpriteFrames().frame("f" + std::to_string(i) + ".png")) return i;
         return -1;
     };
     frames(7);  // 0.117 s: second frame
@@ -153,14 +153,14 @@ TEST_F(SpriteSheetTest, AnimationLoopCountsOutsideOneToUnsignedMaxAreRefused) {
         writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
                                  "<array/><key>delay</key><real>0.1</real><key>loops</key>" +
                                      loops + "</dict></dict></dict></plist>");
-        EXPECT_EQ(eng::AnimationCache::shared().addFile("anims.plist"), 0u) << loops;
+        EXPECT_EQ(eng::sharedAnimations().addFile("anims.plist"), 0u) << loops;
         EXPECT_TRUE(warned("loops from 1 to 4294967295")) << loops;
     }
     writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
                              "<array/><key>delay</key><real>0.1</real><key>loops</key><integer>4294967295</integer>"
                              "</dict></dict></dict></plist>");
-    ASSERT_EQ(eng::AnimationCache::shared().addFile("anims.plist"), 1u);
-    EXPECT_EQ(eng::AnimationCache::shared().animation("spin")->loops(), 4294967295u);
+    ASSERT_EQ(eng::sharedAnimations().addFile("anims.plist"), 1u);
+    EXPECT_EQ(eng::sharedAnimations().animation("spin")->loops(), 4294967295u);
 }
 
 TEST(PropertyList, PointsAndRects) {
@@ -187,7 +187,7 @@ TEST_F(SpriteSheetTest, AnAnimationWithoutItsFramesWarnsOneLine) {
     writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key><array>"
                              "<string>a.png</string><string>b.png</string><string>c.png</string></array>"
                              "<key>delay</key><real>0.1</real></dict></dict></dict></plist>");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(eng::AnimationCache::shared().addFile("anims.plist"), 1u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(eng::sharedAnimations().addFile("anims.plist"), 1u);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "animation 'spin': 3 of its frames are not loaded, 'a.png' the first");
 }

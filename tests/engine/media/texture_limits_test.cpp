@@ -68,7 +68,7 @@ TEST_F(TextureLimits, HeaderClaimsBeyondTheLargestSideAreRefusedUnread) {
 
 TEST_F(TextureLimits, AHugeClaimOnScreenDrawsNothingAndTheFrameStillSaves) {
     writeText("huge.png", claimingPng(60000, 60000));
-    layer->addChild(eng::Sprite::createWithFile("huge.png"));
+    layer->addChild(eng::Sprite::fromFile("huge.png"));
     const std::string shot = (root / "shot.png").string();
     ASSERT_TRUE(runner().saveScreenshot(shot));
     EXPECT_EQ(pixelAt(shot, 10, 10).r, 0);
@@ -86,15 +86,15 @@ TEST_F(TextureLimits, AFileThatGrowsAfterLoadingIsCheckedAgainBeforeDecoding) {
 
 TEST_F(TextureLimits, ABrokenTextureWarnsOnceHoweverOftenItIsAskedFor) {
     writeText("broken.png", "not an image at all");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(eng::TextureCache::shared().get("broken.png"), nullptr);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(eng::TextureCache::shared().get("absent.png"), nullptr);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(eng::sharedTextures().get("broken.png"), nullptr);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(eng::sharedTextures().get("absent.png"), nullptr);
     EXPECT_EQ(warnings.size(), 2u);
     // Each use tries again: a mended file loads, a new fault is told.
     writeText("absent.png", claimingPng(60000, 60000));
-    EXPECT_EQ(eng::TextureCache::shared().get("absent.png"), nullptr);
+    EXPECT_EQ(eng::sharedTextures().get("absent.png"), nullptr);
     EXPECT_EQ(warnings.size(), 3u);
     writeSolidPng("broken.png", 2, 2, {0, 0, 255, 255});
-    EXPECT_NE(eng::TextureCache::shared().get("broken.png"), nullptr);
+    EXPECT_NE(eng::sharedTextures().get("broken.png"), nullptr);
     EXPECT_EQ(warnings.size(), 3u);
 }
 

@@ -112,9 +112,9 @@ TEST_F(ParticleFileTest, TheTextureIsLookedForNextToTheFile) {
 
 TEST_F(ParticleFileTest, AFileIsReadOnceAndShared) {
     writeParticles("pop.plist", {{"maxParticles", "12"}});
-    std::shared_ptr<const ParticleData> first = eng::ParticleDataCache::shared().get("pop.plist");
+    std::shared_ptr<const ParticleData> first = eng::sharedParticleFiles().get("pop.plist");
     writeParticles("pop.plist", {{"maxParticles", "99"}});
-    std::shared_ptr<const ParticleData> second = eng::ParticleDataCache::shared().get("pop.plist");
+    std::shared_ptr<const ParticleData> second = eng::sharedParticleFiles().get("pop.plist");
     ASSERT_TRUE(first);
     EXPECT_EQ(first, second);
     EXPECT_EQ(second->maxParticles, 12);
@@ -122,7 +122,7 @@ TEST_F(ParticleFileTest, AFileIsReadOnceAndShared) {
 }
 
 TEST_F(ParticleFileTest, AFailedFileIsTriedAgain) {
-    EXPECT_FALSE(eng::ParticleDataCache::shared().get("late.plist"));
+    EXPECT_FALSE(eng::sharedParticleFiles().get("late.plist"));
     writeParticles("late.plist");
-    EXPECT_TRUE(eng::ParticleDataCache::shared().get("late.plist"));
+    EXPECT_TRUE(eng::sharedParticleFiles().get("late.plist"));
 }

@@ -49,7 +49,7 @@ protected:
         });
     }
     void TearDown() override {
-        eng::ParticleDataCache::shared().clear();
+        eng::sharedParticleFiles().clear();
         MediaTest::TearDown();
     }
 

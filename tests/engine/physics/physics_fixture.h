@@ -56,11 +56,11 @@ protected:
 
     void SetUp() override {
         runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
-        scene = eng::Scene::createWithPhysics(kGravity);
+        scene = eng::PhysicsScene::create(kGravity);
         layer = eng::Layer::create();
         scene->addChild(layer);
-        eng::Stage::shared().runScene(scene);
-        world = scene->physicsWorld();
+        eng::sharedStage().runScene(scene);
+        world = eng::physicsWorldOf(scene);
     }
     void TearDown() override { runner_.reset(); }
 

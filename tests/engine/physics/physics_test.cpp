@@ -506,14 +506,14 @@ TEST_F(PhysicsMotionTest, APolygonRestsOnItsFlatSide) {
 TEST(PhysicsSceneTest, ScenesWithoutPhysicsLeaveBodiesAlone) {
     eng::HeadlessRunner runner({768, 1365});
     eng::Scene* plain = eng::Scene::create();
-    EXPECT_EQ(plain->physicsWorld(), nullptr);
+    EXPECT_EQ(eng::physicsWorldOf(plain), nullptr);
     Node* node = Node::create();
     PhysicsBody* body = PhysicsBody::createDynamic();
     body->addCircle(5);
     node->setPhysicsBody(body);
     node->setPosition(10, 500);
     plain->addChild(node);
-    eng::Stage::shared().runScene(plain);
+    eng::sharedStage().runScene(plain);
     runner.stepFrames(30);
     EXPECT_EQ(body->world(), nullptr);
     EXPECT_EQ(node->position(), Vec2(10, 500));
@@ -529,7 +529,7 @@ TEST_F(PhysicsTest, ReplacedSceneFreesItsWorldAndLetsItsBodiesGo) {
     callbacks.onSeparate = [&](const BodyContact&) { ++separates; };
     world->addContactListener(layer, callbacks);
     frames(120);
-    eng::Stage::shared().replaceScene(eng::Scene::create());
+    eng::sharedStage().replaceScene(eng::Scene::create());
     frames(2);
     EXPECT_EQ(body->world(), nullptr);
     EXPECT_EQ(body->node(), nullptr) << "its node is gone";

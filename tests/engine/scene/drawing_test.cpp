@@ -19,7 +19,7 @@ protected:
         writePng("halves.png", 100, 100, [](int x, int) { return x < 50 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255}; });
     }
     Sprite* square(eng::Color3 color, float x, float y) {
-        Sprite* s = Sprite::createWithFile("white.png");
+        Sprite* s = Sprite::fromFile("white.png");
         s->setColor(color);
         s->setPosition(x, y);
         return s;
@@ -77,7 +77,7 @@ TEST_F(DrawingTest, TintAndAdditiveBlending) {
 }
 
 TEST_F(DrawingTest, FlippedSpritesMirror) {
-    Sprite* s = Sprite::createWithFile("halves.png");
+    Sprite* s = Sprite::fromFile("halves.png");
     s->setPosition(300, 300);
     layer->addChild(s);
     expectColor(at(270, 300), 255, 0, 0, "left half red");

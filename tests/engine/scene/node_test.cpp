@@ -40,7 +40,7 @@ TEST_F(NodeTest, RemovedNodeStaysUsableUntilTheFrameEnds) {
     Node* n = Node::create();
     layer->addChild(n);
     bool checked = false;
-    layer->scheduleOnce(
+    layer->callAfter(
         [&](float) {
             n->removeFromParent();
             n->setPosition(5, 6);  // must not crash: destruction waits for the frame's end
@@ -61,7 +61,7 @@ TEST_F(NodeTest, RemovalWithoutCleanupKeepsActionsAndTimers) {
     layer->addChild(n);
     n->retain();
     int fired = 0;
-    n->scheduleEvery([&](float) { ++fired; }, 0, "tick");
+    n->callEvery([&](float) { ++fired; }, 0, "tick");
     frames(1);
     n->removeFromParent(false);
     frames(3);
@@ -70,7 +70,7 @@ TEST_F(NodeTest, RemovalWithoutCleanupKeepsActionsAndTimers) {
     frames(2);
     EXPECT_EQ(fired, 3);
     n->removeFromParent(true);
-    EXPECT_FALSE(n->isScheduled("tick"));
+    EXPECT_FALSE(n->hasTimer("tick"));
     n->release();
 }
 

@@ -80,7 +80,7 @@ TEST_F(SkeletonDrawingTest, OneCallForAllSlotsOfAPageInSlotOrder) {
     node->draw(canvas, placedAt(300, 400));
     ASSERT_EQ(canvas.calls.size(), 1u);
     const RecordingCanvas::Call& call = canvas.calls[0];
-    EXPECT_EQ(call.texture, eng::TextureCache::shared().get((root / "hero.png").string()));
+    EXPECT_EQ(call.texture, eng::sharedTextures().get((root / "hero.png").string()));
     ASSERT_EQ(call.vertices.size(), 12u) << "two quads";
     // Body first: the torso spans x 292..308, y 410..434; its bottom-left shows
     // the bottom-left of its region.

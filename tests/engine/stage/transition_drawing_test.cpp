@@ -14,7 +14,7 @@ protected:
         layer->addChild(eng::ColorLayer::create({255, 0, 0, 255}));
         eng::Scene* next = eng::Scene::create();
         next->addChild(eng::ColorLayer::create({0, 255, 0, 255}));
-        eng::Stage::shared().replaceScene(next, {kind, 1.0f});
+        eng::sharedStage().replaceScene(next, {kind, 1.0f});
         frames(31);  // the change starts in frame 1: 30 frames in
         shot = (root / "t.png").string();
         ASSERT_TRUE(runner().saveScreenshot(shot));

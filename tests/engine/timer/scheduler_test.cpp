@@ -9,16 +9,16 @@ using SchedulerTest = StageTest;
 TEST_F(SchedulerTest, IntervalTimerRepeatedNMinusOneTimesRunsNTimes) {
     for (unsigned n : {1u, 4u, 7u}) {
         int runs = 0;
-        layer->schedule([&](float) { ++runs; }, 0.1f, n - 1, 0, "kk");
+        layer->addTimer([&](float) { ++runs; }, 0.1f, n - 1, 0, "kk");
         frames(6 * static_cast<long>(n) + 30);
         EXPECT_EQ(runs, static_cast<int>(n));
-        EXPECT_FALSE(layer->isScheduled("kk"));
+        EXPECT_FALSE(layer->hasTimer("kk"));
     }
 }
 
 TEST_F(SchedulerTest, TimerShorterThanAFrameFiresOncePerElapsedInterval) {
     int runs = 0;
-    layer->scheduleEvery([&](float dt) {
+    layer->callEvery([&](float dt) {
         EXPECT_FLOAT_EQ(dt, 0.01f);
         ++runs;
     }, 0.01f, "stonefall");
@@ -28,17 +28,17 @@ TEST_F(SchedulerTest, TimerShorterThanAFrameFiresOncePerElapsedInterval) {
 
 TEST_F(SchedulerTest, DelayComesBeforeTheFirstRun) {
     std::vector<uint64_t> at;
-    layer->schedule([&](float) { at.push_back(eng::Stage::shared().frameCount()); }, 0.1f, 1, 0.5f, "late");
+    layer->addTimer([&](float) { at.push_back(eng::sharedStage().frameCount()); }, 0.1f, 1, 0.5f, "late");
     frames(60);
     EXPECT_EQ(at, (std::vector<uint64_t>{30, 36}));
     bool once = false;
-    layer->scheduleOnce([&](float) { once = true; }, 0.02f, "Loading");
-    EXPECT_TRUE(layer->isScheduled("Loading"));
+    layer->callAfter([&](float) { once = true; }, 0.02f, "Loading");
+    EXPECT_TRUE(layer->hasTimer("Loading"));
     frames(1);
     EXPECT_FALSE(once);
     frames(1);
     EXPECT_TRUE(once);
-    EXPECT_FALSE(layer->isScheduled("Loading"));
+    EXPECT_FALSE(layer->hasTimer("Loading"));
 }
 
 TEST_F(SchedulerTest, UpdatesRunBeforeTimersAndCallbacksMayUnscheduleThemselves) {
@@ -50,11 +50,11 @@ TEST_F(SchedulerTest, UpdatesRunBeforeTimersAndCallbacksMayUnscheduleThemselves)
     auto* t = new Ticker();
     t->log = &log;
     layer->addChild(t);
-    t->scheduleEvery([&](float) { log += 't'; }, 0, "every");
-    t->scheduleUpdate();
-    t->scheduleEvery([&](float) {
+    t->callEvery([&](float) { log += 't'; }, 0, "every");
+    t->startUpdates();
+    t->callEvery([&](float) {
         log += 'x';
-        t->unschedule("self");
+        t->cancelTimer("self");
     }, 0, "self");
     frames(2);
     EXPECT_EQ(log, "utxut");
@@ -64,10 +64,10 @@ TEST_F(SchedulerTest, TimersOfRemovedNodesStopWithCleanup) {
     eng::Node* n = eng::Node::create();
     layer->addChild(n);
     int runs = 0;
-    n->scheduleEvery([&](float) { ++runs; }, 0, "t");
+    n->callEvery([&](float) { ++runs; }, 0, "t");
     frames(1);
     n->removeFromParent();
     frames(5);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(eng::Scheduler::shared().timerCount(), 0u);
+    EXPECT_EQ(eng::sharedTimers().timerCount(), 0u);
 }

@@ -141,7 +141,7 @@ TEST_F(UiScrollPane, AFingerStopsScrollingByCode) {
 
 TEST_F(UiScrollPane, ChildrenAreCutToTheWindow) {
     // 600 x 600 around the window's centre: wider and taller than the window.
-    eng::Sprite* big = eng::Sprite::createWithFile("white.png");
+    eng::Sprite* big = eng::Sprite::fromFile("white.png");
     big->setScale(6);
     big->setPosition(200, 1750);
     pane->inner()->addChild(big);

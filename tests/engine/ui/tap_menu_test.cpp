@@ -139,11 +139,11 @@ TEST_F(UiTapMenu, ATapMayTakeTheMenuAway) {
     close->setPosition(300, 400);
     menu->addChild(close);
     layer->addChild(menu);
-    const size_t listeners = eng::EventDispatcher::shared().listenerCount();
+    const size_t listeners = eng::sharedInput().listenerCount();
     tap({300, 400});
     frames(1);
     EXPECT_EQ(layer->childCount(), 0u);
-    EXPECT_EQ(eng::EventDispatcher::shared().listenerCount(), listeners - 1) << "its listener went with it";
+    EXPECT_EQ(eng::sharedInput().listenerCount(), listeners - 1) << "its listener went with it";
     tap({300, 400});  // nothing left to answer
 }
 

@@ -62,7 +62,7 @@ protected:
             ++touchesBehind_;
             return true;
         };
-        eng::EventDispatcher::shared().addTouchListener(behind, layer);
+        eng::sharedInput().addTouchListener(behind, layer);
         return touchesBehind_;
     }
 

@@ -56,7 +56,7 @@ protected:
     }
 
     void buildMenu() {
-        eng::Sprite* panel = eng::Sprite::createWithFile("panel.png");
+        eng::Sprite* panel = eng::Sprite::fromFile("panel.png");
         panel->setPosition(384, 1200);
         layer->addChild(panel);
         eng::TapMenu* menu = eng::TapMenu::create();
@@ -69,7 +69,7 @@ protected:
         panel->addChild(menu);
     }
     void buildBar() {
-        eng::Sprite* back = eng::Sprite::createWithFile("bar_back.png");
+        eng::Sprite* back = eng::Sprite::fromFile("bar_back.png");
         back->setPosition(384, 900);
         layer->addChild(back);
         eng::ProgressBar* bar = eng::ProgressBar::create("bar.png");
@@ -84,7 +84,7 @@ protected:
         pane->setAnchor({0.5f, 0.5f});
         pane->setPosition(200, 540);
         for (int i = 0; i < 14; ++i) {
-            eng::Sprite* tile = eng::Sprite::createWithFile("tile.png");
+            eng::Sprite* tile = eng::Sprite::fromFile("tile.png");
             tile->setPosition(160, 50 + 100 * float(i));
             tile->setColor({uint8_t(40 + 12 * i), uint8_t(190 - 9 * i), 230});
             pane->inner()->addChild(tile);
@@ -107,7 +107,7 @@ protected:
         const eng::Color3 colours[] = {{230, 90, 80}, {90, 200, 120}, {100, 130, 240}};
         for (const eng::Color3& c : colours) {
             eng::Node* page = pages->addPage();
-            eng::Sprite* card = eng::Sprite::createWithFile("page.png");
+            eng::Sprite* card = eng::Sprite::fromFile("page.png");
             card->setPosition(160, 250);
             card->setColor(c);
             page->addChild(card);

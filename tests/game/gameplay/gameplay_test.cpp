@@ -224,15 +224,15 @@ TEST_F(Gameplay, SettleWaitsForAScrollAndTheNextShotCounts) {
     ASSERT_FALSE(hw->shootingBubbles.empty());
     for (int i = 0; i < 120 && !hw->shootingBubbles.empty(); ++i) runner().stepFrames(1);
     runner().stepFrames(1);
-    EXPECT_TRUE(grid->isRunningActionWithTag(1)) << "the landing scrolls the full grid up";
+    EXPECT_TRUE(grid->hasActionWithTag(1)) << "the landing scrolls the full grid up";
     settle();
-    EXPECT_FALSE(grid->isRunningActionWithTag(1));
+    EXPECT_FALSE(grid->hasActionWithTag(1));
     EXPECT_FLOAT_EQ(grid->position().y, 50.0f);
     shootAt(5, 17);
     EXPECT_EQ(hw->gameScene->level->movesLeft, 8) << "the shot after the scroll was taken";
 
     hw->shift_Rows(1, HelloWorld::DOWN, 0.2f);
-    EXPECT_TRUE(grid->isRunningActionWithTag(2)) << "a downward scroll can be found";
+    EXPECT_TRUE(grid->hasActionWithTag(2)) << "a downward scroll can be found";
     settle();
-    EXPECT_FALSE(grid->isRunningActionWithTag(2));
+    EXPECT_FALSE(grid->hasActionWithTag(2));
 }

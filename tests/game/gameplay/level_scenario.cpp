@@ -50,7 +50,7 @@ void LevelScenario::play(int type, int moves, const std::vector<std::vector<int>
     CannonFeed::set(cannon);
     Loading::startLevelAfterLoading(levelNumber, file.string());
     runner_->launch(app_);
-    for (int i = 0; i < 600 && (!level() || eng::Stage::shared().isInTransition()); ++i) runner_->stepFrames(1);
+    for (int i = 0; i < 600 && (!level() || eng::sharedStage().isInTransition()); ++i) runner_->stepFrames(1);
     ASSERT_NE(level(), nullptr) << "the level did not start";
     settle();
     sounds();

@@ -55,7 +55,7 @@ TEST_F(Absorber, SwallowsTwoShotsAndBurstsOnTheThird) {
     EXPECT_EQ(stageName(), "gabrizchild3.png");
     const eng::Sprite* stage = dynamic_cast<const eng::Sprite*>(level()->gameScene->level->bubbleMatrix[1][5]->childByTag(24));
     ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(stage->spriteFrame(), eng::SpriteFrameCache::shared().frame("gabrizchild3.png"));
+    EXPECT_EQ(stage->spriteFrame(), eng::sharedSpriteFrames().frame("gabrizchild3.png"));
     EXPECT_EQ(at(6, 2), 4);
 
     shootAt(4, 1);
@@ -108,7 +108,7 @@ TEST_P(Rainbow, TakesTheShotsColourAndFillsItsEmptyNeighbours) {
     ASSERT_NE(rainbow, nullptr);
     EXPECT_EQ(rainbow->image_Id, colour);
     EXPECT_EQ(rainbow->category, 0);
-    EXPECT_EQ(rainbow->spriteFrame(), eng::SpriteFrameCache::shared().frame(std::to_string(colour) + ".png"));
+    EXPECT_EQ(rainbow->spriteFrame(), eng::sharedSpriteFrames().frame(std::to_string(colour) + ".png"));
     for (Cell q : {Cell{6, 1}, Cell{5, 2}, Cell{6, 2}}) {
         const Bubble* fill = level()->gameScene->level->bubbleMatrix[size_t(q.row)][size_t(q.column)];
         ASSERT_NE(fill, nullptr) << "empty neighbour " << q.column << "," << q.row << " is filled";

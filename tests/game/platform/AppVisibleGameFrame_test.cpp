@@ -9,7 +9,7 @@ namespace {
 
 AppVisibleGameFrame frameFor(eng::Size screen) {
     eng::HeadlessRunner runner(screen);
-    eng::Stage::shared().setDesignResolution({768, 1165}, eng::FitPolicy::FixedWidth);
+    eng::sharedStage().setDesignResolution({768, 1165});
     AppVisibleGameFrame f;
     f.initialize();
     f.setDesignRect({768, 1165});
@@ -40,12 +40,12 @@ TEST(QuillmereApp, StartUpFillsTheFrameAndShowsTheLoadingScreen) {
     eng::HeadlessRunner runner({600, 800});
     QuillmereApp app;
     runner.launch(app);
-    EXPECT_TRUE(eng::Stage::shared().hasView());
-    EXPECT_NEAR(eng::Stage::shared().frameInterval(), 1.0 / 60, 1e-12);
+    EXPECT_TRUE(eng::sharedStage().hasView());
+    EXPECT_NEAR(eng::sharedStage().frameInterval(), 1.0 / 60, 1e-12);
     EXPECT_FLOAT_EQ(g_visibleframeRect.designRect->origin.y, -70.5f);
-    ASSERT_NE(eng::Stage::shared().runningScene(), nullptr);
+    ASSERT_NE(eng::sharedStage().runningScene(), nullptr);
     app.enteredBackground();
-    EXPECT_FALSE(eng::Stage::shared().isLoopRunning());
+    EXPECT_FALSE(eng::sharedStage().isLoopRunning());
     app.enteredForeground();
-    EXPECT_TRUE(eng::Stage::shared().isLoopRunning());
+    EXPECT_TRUE(eng::sharedStage().isLoopRunning());
 }

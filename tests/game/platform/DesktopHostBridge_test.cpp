@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "engine/backend/desktop_runner.h"
 #include "engine/base/log.h"
 #include "engine/media/shared_files.h"
+#include "engine/stage/stage.h"
 #include "game/platform/PageAddress.h"
 #include "tests/game/platform/temp_folder.h"
 
@@ -108,10 +108,10 @@ TEST(DesktopHostBridgeDeathTest, CloseAppEndsTheProgramLoop) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            if (eng::quitRequested()) std::exit(2);
+            if (eng::sharedStage().quitRequested()) std::exit(2);
             DesktopHostBridge bridge([](const Argv&) { return true; }, "privacy.html", "https://example.org");
             bridge.closeApp();
-            std::exit(eng::quitRequested() ? 0 : 1);
+            std::exit(eng::sharedStage().quitRequested() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "engine/backend/desktop_runner.h"
+#include "engine/stage/stage.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ TEST(RecordingHostBridgeDeathTest, CloseAppIsRecordedAndEndsTheRun) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            if (eng::quitRequested()) std::exit(2);
+            if (eng::sharedStage().quitRequested()) std::exit(2);
             RecordingHostBridge bridge;
             bridge.closeApp();
-            std::exit(eng::quitRequested() && bridge.calls() == Names{"closeApp"} ? 0 : 1);
+            std::exit(eng::sharedStage().quitRequested() && bridge.calls() == Names{"closeApp"} ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

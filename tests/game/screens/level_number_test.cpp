@@ -46,7 +46,7 @@ protected:
     }
     // The number's left and right edges on the panel of the page now showing.
     std::pair<float, float> numberEdges(eng::Scene* page, int level) {
-        eng::Stage::shared().replaceScene(page);
+        eng::sharedStage().replaceScene(page);
         runner_->stepFrames(2);
         eng::Label* number = labelShowing(runningLayer(), std::to_string(level));
         if (!number) return {-1, -1};

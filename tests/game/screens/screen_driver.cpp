@@ -73,7 +73,7 @@ void ScreenDriver::launch() {
 std::string ScreenDriver::screen() const { return runningScreenName(); }
 
 void ScreenDriver::waitFor(const std::string& name) {
-    for (int i = 0; i < 20 * 60 && (screen() != name || eng::Stage::shared().isInTransition()); ++i)
+    for (int i = 0; i < 20 * 60 && (screen() != name || eng::sharedStage().isInTransition()); ++i)
         runner_->stepFrames(1);
     ASSERT_EQ(screen(), name);
 }

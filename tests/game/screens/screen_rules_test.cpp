@@ -106,7 +106,7 @@ protected:
     }
     void playIntroLevel() {
         tap(buttonShowing("Panel/button/play.png"));
-        for (int i = 0; i < 10 * 60 && (!runningLevel() || eng::Stage::shared().isInTransition()); ++i)
+        for (int i = 0; i < 10 * 60 && (!runningLevel() || eng::sharedStage().isInTransition()); ++i)
             runner_->stepFrames(1);
         ASSERT_NE(runningLevel(), nullptr);
     }
@@ -297,7 +297,7 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         startWith(c.level);
         openIntro(c.level);
-        eng::BitmapFont* goalFont = eng::FontCache::shared().get("Panel/newFont/targetpanel.fnt");
+        eng::BitmapFont* goalFont = eng::sharedFonts().get("Panel/newFont/targetpanel.fnt");
         ASSERT_NE(goalFont, nullptr);
         EXPECT_EQ(LevelReadFromJson::levelType, c.type);
         EXPECT_EQ(LevelReadFromJson::totalMoves, c.moves);
@@ -451,7 +451,7 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
             EXPECT_NE(levelButton(61), nullptr);
         } else {
             EXPECT_EQ(screen(), "PlanetPage") << "a locked planet does nothing";
-            EXPECT_FALSE(eng::Stage::shared().isInTransition());
+            EXPECT_FALSE(eng::sharedStage().isInTransition());
         }
     }
 }
