@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillmere needs to build, run and test.
 # As root it installs them; otherwise it prints the apt-get line to run.
+#   scripts/install-deps.sh clang  also clang, for the ci-clang preset
 #   scripts/install-deps.sh fuzz   also clang and libFuzzer, for the fuzz preset only
 set -euo pipefail
 
@@ -12,7 +13,10 @@ packages=(
   libpng-dev libjpeg-dev libvorbis-dev libfreetype-dev fonts-quicksand
   default-jdk-headless xdg-utils xvfb xauth
 )
-[ "${1:-}" = "fuzz" ] && packages+=(clang libclang-rt-14-dev)
+case "${1:-}" in
+  clang) packages+=(clang) ;;
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -43,8 +43,8 @@ Image fireballFrame(int i, int n) {
     const Vec c{32, 32};
     const float t = float(i) / float(n - 1);
     const float r = 8 + ease(t) * 22;
-    const uint32_t seed = 900;
-    Shape blob{[c, r, t, seed](Vec p) {
+    constexpr uint32_t seed = 900;
+    Shape blob{[c, r, t](Vec p) {
                    const Vec d = p - c;
                    const float a = std::atan2(d.y, d.x);
                    const float wobble = fractalNoise(std::cos(a) * 2 + 3, std::sin(a) * 2 + t * 2, seed, 3);

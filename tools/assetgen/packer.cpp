@@ -31,11 +31,7 @@ PackedPage pack(std::vector<PackedItem> items, int padding) {
         return a.name < b.name;
     });
     int widest = 0;
-    long long area = 0;
-    for (const PackedItem& it : items) {
-        widest = std::max(widest, it.image.width() + 2 * padding);
-        area += (long long)(it.image.width() + padding) * (it.image.height() + padding);
-    }
+    for (const PackedItem& it : items) widest = std::max(widest, it.image.width() + 2 * padding);
     // Try growing widths; keep the first that is at least as wide as tall.
     PackedPage best;
     for (int width = 128; width <= 4096; width *= 2) {
