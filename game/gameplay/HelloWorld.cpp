@@ -1,6 +1,7 @@
 #include "game/gameplay/HelloWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "engine/action/actions.h"
@@ -18,7 +19,6 @@
 #include "game/effects/BubbleExplode.h"
 #include "game/effects/FallingEffect.h"
 #include "game/platform/AppVisibleGameFrame.h"
-#include "game/screens/LevelPage.h"
 #include "game/platform/SoundManager.h"
 #include "game/platform/MyBodyParser.h"
 
@@ -50,6 +50,8 @@ float coverScale(const eng::Sprite* s) {
 }
 
 }  // namespace
+
+HelloWorld::Exits HelloWorld::exits;
 
 HelloWorld::HelloWorld(int number) : levelNumber(number) {}
 
@@ -307,6 +309,7 @@ void HelloWorld::updateProgressBar(float) {
 
 void HelloWorld::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {
     if (key != eng::KeyCode::Back) return;
-    eng::Stage::shared().replaceScene(LevelPage::createScene());
+    assert(exits.back && "the screen that starts a level installs its exits");
+    eng::Stage::shared().replaceScene(exits.back());
     event.stopPropagation();
 }

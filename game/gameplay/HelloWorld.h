@@ -12,6 +12,7 @@
 //   HelloWorldTurnEnd.cpp     the end check, bonus throws, recolouring the cannon
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,16 @@ class ProgressBar;
 class HelloWorld : public eng::Layer {
 public:
     enum SCROLL { UP = 1, DOWN = -1, NONE = 0 };
+
+    // Where a level leads out, installed by the screen that starts levels
+    // (the screens sit above the gameplay and the layer never names them).
+    struct Exits {
+        // The scene the back key opens.
+        std::function<eng::Scene*()> back;
+        // The result page for a finished level.
+        std::function<eng::Scene*(int level, int score, bool won, int stars)> result;
+    };
+    static Exits exits;
 
     explicit HelloWorld(int levelNumber);
     ~HelloWorld() override;
