@@ -53,7 +53,7 @@ float coverScale(const eng::Sprite* s) {
 
 HelloWorld::Exits HelloWorld::exits;
 
-HelloWorld::HelloWorld(int number) : levelNumber(number) {}
+HelloWorld::HelloWorld(int number) : LevelLayer(number) {}
 
 HelloWorld::~HelloWorld() = default;
 
@@ -90,7 +90,7 @@ bool HelloWorld::init() {
     const float cannonY = g_visibleframeRect.topMid.y - float(Bubble::usable_ScreenRows + 4) * 50;
     bubbleCannon->spawnCannon({g_visibleframeRect.designRect->midX(), cannonY}, this);
     bubbleCannon->fillCannon_Mag(this);
-    myRay.add_AimHelper(this);
+    myRay.add_AimHelper(this, *bubbleCannon);
     myRay.hideRay();
 
     scheduleUpdate();
@@ -280,6 +280,13 @@ void HelloWorld::moveFallingPieces() {
         removeBubbles_Queue.front()->removeFromParent();
         removeBubbles_Queue.pop_front();
     }
+}
+
+std::vector<int> HelloWorld::cannonMagazineColours() const {
+    std::vector<int> colours;
+    if (bubbleCannon)
+        for (const Bubble* b : bubbleCannon->cannonMag) colours.push_back(b->image_Id);
+    return colours;
 }
 
 void HelloWorld::updateProgressBar(float) {
