@@ -1,6 +1,9 @@
 # Lists the include edges between the folders under ROOT (one level deep) and
 # fails when the folders include each other in a cycle.
 #   cmake -DROOT=game -P scripts/folder-cycles.cmake
+# The folders of game/, lowest first (each includes only folders before it):
+#   platform, board, cannon, effects, gameplay, variants, screens
+# (cannon and effects both sit on board and never include each other).
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<folder> -P folder-cycles.cmake")

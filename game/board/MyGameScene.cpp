@@ -14,8 +14,7 @@
 #include "game/board/Bubble.h"
 #include "game/board/ContactMasks.h"
 #include "game/board/LevelReadFromJson.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
+#include "game/board/LevelLayer.h"
 #include "game/platform/HostBridge.h"
 #include "game/platform/AppVisibleGameFrame.h"
 
@@ -34,7 +33,7 @@ eng::Sprite* childSprite(const char* frame, eng::Vec2 at) {
 
 }  // namespace
 
-MyGameScene::MyGameScene(HelloWorld* parent, int levelNumber, Level::GAMETYPE type) : parent_(parent) {
+MyGameScene::MyGameScene(LevelLayer* parent, int levelNumber, Level::GAMETYPE type) : parent_(parent) {
     physicsBubbleCounter = 0;
     bubbleLayer = eng::Layer::create();
     bubbleLayer->setName("bubbleLayer");
@@ -175,8 +174,7 @@ std::vector<int> MyGameScene::getBubbleTypeinMainbubbleMatrix() {
             if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
         }
     }
-    if (colours.empty() && parent_->bubbleCannon)
-        for (const Bubble* b : parent_->bubbleCannon->cannonMag) colours.push_back(b->image_Id);
+    if (colours.empty()) colours = parent_->cannonMagazineColours();
     return colours;
 }
 

@@ -12,11 +12,11 @@
 #include "game/board/Level.h"
 
 class Bubble;
-class HelloWorld;
+class LevelLayer;
 
 class MyGameScene {
 public:
-    MyGameScene(HelloWorld* parent, int levelNumber, Level::GAMETYPE type);
+    MyGameScene(LevelLayer* parent, int levelNumber, Level::GAMETYPE type);
     ~MyGameScene();
 
     void setGrid_Dimensions();
@@ -51,5 +51,5 @@ private:
     void decorate(Bubble* b);
     void makeFalling(Bubble* b, const char* bodyName);
 
-    HelloWorld* parent_;
+    LevelLayer* parent_;
 };

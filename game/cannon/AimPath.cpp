@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "game/board/Bubble.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
-#include "game/gameplay/HelloWorld.h"
 #include "game/platform/AppVisibleGameFrame.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr float kMirrorOffset = 57;
 constexpr float kStopDistance = 55;
 }  // namespace
 
-AimPath traceAim(HelloWorld* layer, eng::Vec2 origin, float angleDegrees, int dotCount) {
+AimPath traceAim(LevelLayer* layer, eng::Vec2 origin, float angleDegrees, int dotCount) {
     AimPath path;
     const float theta = angleDegrees * 0.0174533f;
     const eng::Rect& design = *g_visibleframeRect.designRect;

@@ -8,7 +8,7 @@
 
 #include "engine/base/geometry.h"
 
-class HelloWorld;
+class LevelLayer;
 
 struct AimPath {
     std::vector<eng::Vec2> dots;  // in the gameplay layer's space
@@ -19,4 +19,4 @@ struct AimPath {
     eng::Vec2 lastFreeCell{-1, -1};
 };
 
-AimPath traceAim(HelloWorld* layer, eng::Vec2 origin, float angleDegrees, int dotCount);
+AimPath traceAim(LevelLayer* layer, eng::Vec2 origin, float angleDegrees, int dotCount);

@@ -8,9 +8,9 @@
 #include "engine/physics/physics_body.h"
 #include "game/board/Bubble.h"
 #include "game/board/ContactMasks.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
 #include "game/cannon/CannonFeed.h"
-#include "game/gameplay/HelloWorld.h"
 #include "game/platform/AppVisibleGameFrame.h"
 #include "game/platform/SoundManager.h"
 
@@ -32,7 +32,7 @@ bool BubbleCannon::assembleCannon(const std::string& barrelFrame, const std::str
     return true;
 }
 
-void BubbleCannon::spawnCannon(eng::Vec2 position, HelloWorld* layer) {
+void BubbleCannon::spawnCannon(eng::Vec2 position, LevelLayer* layer) {
     cannonLeg->setPosition(position);
     cannonLeg->setScale(0.75f);
     cannonSprite->setPosition(position);
@@ -55,12 +55,12 @@ eng::Vec2 BubbleCannon::nextBubbleSpot() const {
     return {design.origin.x + float(nextBubble_PosX), design.origin.y + float(nextBubble_PosY)};
 }
 
-Bubble* BubbleCannon::newMagazineBubble(HelloWorld* layer, const std::vector<int>& colours) {
+Bubble* BubbleCannon::newMagazineBubble(LevelLayer* layer, const std::vector<int>& colours) {
     if (CannonFeed::isActive()) return layer->gameScene->createSimpleBubble({CannonFeed::next()});
     return layer->gameScene->createSimpleBubble(colours);
 }
 
-void BubbleCannon::fillCannon_Mag(HelloWorld* layer) {
+void BubbleCannon::fillCannon_Mag(LevelLayer* layer) {
     if (!cannonMag.empty()) return;
     const std::vector<int> colours = layer->gameScene->getBubbleTypeinMainbubbleMatrix();
     Bubble* loaded = newMagazineBubble(layer, colours);
@@ -82,7 +82,7 @@ void BubbleCannon::moveIntoGlass(Bubble* b) {
     b->setPosition(bubbleGlass->contentSize().width / 2, bubbleGlass->contentSize().height / 2);
 }
 
-void BubbleCannon::reload_CannonMagBubbles(HelloWorld* layer) {
+void BubbleCannon::reload_CannonMagBubbles(LevelLayer* layer) {
     auto setBusy = act::call([this] { isCannonBusy = true; });
     auto clearBusy = act::call([this] { isCannonBusy = false; });
     const std::vector<int> colours = layer->gameScene->getBubbleTypeinMainbubbleMatrix();
@@ -136,7 +136,7 @@ void BubbleCannon::reload_CannonMagBubbles(HelloWorld* layer) {
     }
 }
 
-bool BubbleCannon::swap_CannonBubbles(HelloWorld* layer, const eng::Touch& touch) {
+bool BubbleCannon::swap_CannonBubbles(LevelLayer* layer, const eng::Touch& touch) {
     if (cannonMag.size() < 2) return false;
     Bubble* loaded = cannonMag.front();
     Bubble* next = cannonMag.back();
@@ -158,8 +158,8 @@ bool BubbleCannon::swap_CannonBubbles(HelloWorld* layer, const eng::Touch& touch
                                          n->setLocalZOrder(0);
                                      })}));
     next->runAction(act::sequence({act::call([this] { isCannonBusy = true; }), act::moveTo(0.5f, getCannonPosition()),
-                                   act::callWithNode([layer](eng::Node* n) {
-                                       layer->bubbleCannon->moveIntoGlass(static_cast<Bubble*>(n));
+                                   act::callWithNode([this](eng::Node* n) {
+                                       moveIntoGlass(static_cast<Bubble*>(n));
                                    }),
                                    act::call([this] { isCannonBusy = false; })}));
     std::swap(cannonMag.front(), cannonMag.back());

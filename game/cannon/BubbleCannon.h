@@ -11,7 +11,7 @@
 #include "engine/scene/sprite.h"
 
 class Bubble;
-class HelloWorld;
+class LevelLayer;
 
 class BubbleCannon : public eng::RefCounted {
 public:
@@ -20,13 +20,13 @@ public:
     ~BubbleCannon() override;
 
     bool assembleCannon(const std::string& barrelFrame, const std::string& standFrame);
-    void spawnCannon(eng::Vec2 position, HelloWorld* layer);
+    void spawnCannon(eng::Vec2 position, LevelLayer* layer);
     eng::Vec2 getCannonPosition() const;
     // Clockwise degrees; 0 points straight up.
     void setCannonRotation(float degrees);
-    void fillCannon_Mag(HelloWorld* layer);
-    void reload_CannonMagBubbles(HelloWorld* layer);
-    bool swap_CannonBubbles(HelloWorld* layer, const eng::Touch& touch);
+    void fillCannon_Mag(LevelLayer* layer);
+    void reload_CannonMagBubbles(LevelLayer* layer);
+    bool swap_CannonBubbles(LevelLayer* layer, const eng::Touch& touch);
 
     bool isCannonBusy = false;
     eng::Sprite* cannonSprite = nullptr;
@@ -40,6 +40,6 @@ private:
     BubbleCannon() = default;
     eng::Vec2 nextBubbleSpot() const;
     // A new magazine bubble: from the command line's feed, else drawn from the colours.
-    Bubble* newMagazineBubble(HelloWorld* layer, const std::vector<int>& colours);
+    Bubble* newMagazineBubble(LevelLayer* layer, const std::vector<int>& colours);
     void moveIntoGlass(Bubble* b);
 };

@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "engine/action/actions.h"
+#include "game/board/LevelLayer.h"
 #include "game/cannon/AimPath.h"
 #include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
 
 namespace act = eng::actions;
 
 int MyRay::totalcirclePoints = 50;
 
-void MyRay::add_AimHelper(HelloWorld* layer) {
-    rayOrigin = layer->bubbleCannon->getCannonPosition();
+void MyRay::add_AimHelper(LevelLayer* layer, const BubbleCannon& cannon) {
+    rayOrigin = cannon.getCannonPosition();
     for (int i = 0; i < totalcirclePoints; ++i) {
         const float d = 50 * float(i);
         const eng::Vec2 p{rayOrigin.x + d * std::cos(90 * eng::kDegreesToRadians), rayOrigin.y + d};
@@ -27,7 +27,7 @@ void MyRay::add_AimHelper(HelloWorld* layer) {
     }
 }
 
-void MyRay::update(HelloWorld* layer, float angle) {
+void MyRay::update(LevelLayer* layer, float angle) {
     unhideRay();
     const AimPath path = traceAim(layer, rayOrigin, angle, int(aimDots.size()));
     for (size_t i = 0; i < aimDots.size(); ++i) {

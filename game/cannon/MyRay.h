@@ -6,16 +6,17 @@
 
 #include "engine/scene/sprite.h"
 
-class HelloWorld;
+class BubbleCannon;
+class LevelLayer;
 
 class MyRay {
 public:
     static int totalcirclePoints;
 
     // Creates the dots on the gameplay layer, once, after the cannon is placed.
-    void add_AimHelper(HelloWorld* layer);
+    void add_AimHelper(LevelLayer* layer, const BubbleCannon& cannon);
     // Shows the dots and lays them along the ray for this angle (degrees, 90 up).
-    void update(HelloWorld* layer, float angle);
+    void update(LevelLayer* layer, float angle);
     void hideRay();
     void unhideRay();
 

@@ -1,12 +1,12 @@
 #include "game/effects/Backdrop.h"
 
 #include "engine/scene/sprite.h"
-#include "game/gameplay/HelloWorld.h"
+#include "game/board/LevelLayer.h"
 #include "game/platform/AppVisibleGameFrame.h"
 
 namespace backdrop {
 
-void add(HelloWorld* hw) {
+void add(LevelLayer* hw) {
     if (hw->childByName("bf")) return;
     eng::Sprite* black = eng::Sprite::fromFrameName("black.png");
     black->setName("bf");
@@ -15,6 +15,6 @@ void add(HelloWorld* hw) {
     hw->addChild(black, -1);
 }
 
-void remove(HelloWorld* hw) { hw->removeChildByName("bf"); }
+void remove(LevelLayer* hw) { hw->removeChildByName("bf"); }
 
 }  // namespace backdrop

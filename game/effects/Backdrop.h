@@ -2,11 +2,11 @@
 // The darkening backdrop behind bomb, lightning and final effects. One is
 // shared by overlapping effects: it is added only when missing.
 
-class HelloWorld;
+class LevelLayer;
 
 namespace backdrop {
 
-void add(HelloWorld* hw);
-void remove(HelloWorld* hw);
+void add(LevelLayer* hw);
+void remove(LevelLayer* hw);
 
 }  // namespace backdrop

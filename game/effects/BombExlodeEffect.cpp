@@ -4,6 +4,7 @@
 #include "engine/media/animation.h"
 #include "game/board/Bubble.h"
 #include "game/board/GridNeighbours.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
 #include "game/effects/Backdrop.h"
 #include "game/effects/BubbleExplode.h"
@@ -11,7 +12,6 @@
 #include "game/effects/EffectSupport.h"
 #include "game/effects/LazyBubbleEffect.h"
 #include "game/effects/WoodBubbleEffect.h"
-#include "game/gameplay/HelloWorld.h"
 #include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
@@ -21,7 +21,7 @@ namespace {
 eng::Action* frames(const char* name) { return act::playFrames(eng::sharedAnimations().animation(name)); }
 
 // What the bomb does to one neighbour, by its kind.
-void strike(HelloWorld* hw, Bubble* n) {
+void strike(LevelLayer* hw, Bubble* n) {
     const int k = n->image_Id;
     if (n->category == category::Colour || n->category == category::Spelled || k == kind::Glass || k == kind::Rainbow) {
         n->isPopped = true;
@@ -64,7 +64,7 @@ void BombExlodeEffect::createExplosion(Bubble* bomb) {
     boom->setScale(3);
     boom->setPosition(28, 28);
     bomb->addChild(boom);
-    HelloWorld* hw = effects::gameplayOf(bomb);
+    LevelLayer* hw = effects::gameplayOf(bomb);
     boom->runAction(act::sequence({
         act::call([hw] {
             if (hw) backdrop::add(hw);
@@ -77,7 +77,7 @@ void BombExlodeEffect::createExplosion(Bubble* bomb) {
             if (hw) backdrop::remove(hw);
         }),
         act::call([bomb] {
-            HelloWorld* owner = effects::gameplayOf(bomb);
+            LevelLayer* owner = effects::gameplayOf(bomb);
             if (!owner) return;
             effects::clearCell(owner, bomb);
             bomb->removeFromParent(true);
@@ -90,7 +90,7 @@ void BombExlodeEffect::createExplosion(Bubble* bomb) {
 
 void BombExlodeEffect::onEffectEnd(eng::Node* explosion) {
     auto* bomb = dynamic_cast<Bubble*>(explosion->parent());
-    HelloWorld* hw = bomb ? effects::gameplayOf(bomb) : nullptr;
+    LevelLayer* hw = bomb ? effects::gameplayOf(bomb) : nullptr;
     if (!hw) return;
     auto& matrix = hw->gameScene->level->bubbleMatrix;
     std::vector<eng::Vec2> shake;

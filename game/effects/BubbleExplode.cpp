@@ -3,12 +3,12 @@
 #include "engine/action/actions.h"
 #include "engine/media/animation.h"
 #include "game/board/Bubble.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
 #include "game/effects/CageBubbleExplode.h"
 #include "game/effects/EffectSupport.h"
 #include "game/effects/LevelTargetCountEffect.h"
 #include "game/effects/ScoreEffect.h"
-#include "game/gameplay/HelloWorld.h"
 #include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
@@ -18,7 +18,7 @@ namespace {
 eng::Animation* animation(const char* name) { return eng::sharedAnimations().animation(name); }
 
 // Where the target icon (on the target panel) is, in the space of `space`.
-eng::Vec2 targetIconIn(HelloWorld* hw, eng::Node* space, eng::Vec2 fallback) {
+eng::Vec2 targetIconIn(LevelLayer* hw, eng::Node* space, eng::Vec2 fallback) {
     eng::Node* icon = hw->targetPanel ? hw->targetPanel->childByName("targeticon") : nullptr;
     if (!icon) return fallback;
     return space->toNodeSpace(icon->parent()->toWorldSpace(icon->position()));
@@ -26,7 +26,7 @@ eng::Vec2 targetIconIn(HelloWorld* hw, eng::Node* space, eng::Vec2 fallback) {
 
 // A popped top cell is clear again: an atom marks it and a second one flies
 // to the target icon, where the counter moves on.
-void releaseAtom(HelloWorld* hw, Bubble* n) {
+void releaseAtom(LevelLayer* hw, Bubble* n) {
     MyGameScene& grid = *hw->gameScene;
     hw->targetCount += 1;
     g_soundManager.PlaySound(sound::SpecialObject);
@@ -52,7 +52,7 @@ void releaseAtom(HelloWorld* hw, Bubble* n) {
 
 // The rotating level is won when a burst leaves the pivot with no neighbour:
 // the pivot goes and the counter moves on.
-void releaseCentre(HelloWorld* hw) {
+void releaseCentre(LevelLayer* hw) {
     Level& level = *hw->gameScene->level;
     if (level.anchorPositions.empty()) return;
     const eng::Vec2 c = level.anchorPositions.front();
@@ -70,7 +70,7 @@ void releaseCentre(HelloWorld* hw) {
 
 void BubbleExplode::createExplosion(Bubble* b) {
     eng::Action* pop = act::playFrames(animation("bubbleburst"));
-    HelloWorld* hw = effects::gameplayOf(b);
+    LevelLayer* hw = effects::gameplayOf(b);
     if (hw && (b->category == category::Colour || b->image_Id == kind::Glass)) {
         b->setName("simplebubble");
         effects::clearCell(hw, b);
@@ -93,7 +93,7 @@ void BubbleExplode::createExplosion(Bubble* b) {
 
 void BubbleExplode::onEffectEnd(eng::Node* burst) {
     auto* n = static_cast<Bubble*>(burst);
-    HelloWorld* hw = effects::gameplayOf(n);
+    LevelLayer* hw = effects::gameplayOf(n);
     if (!hw) return;
     Level& level = *hw->gameScene->level;
     if (n->image_Id != kind::Glass) {
@@ -111,7 +111,7 @@ void BubbleExplode::onEffectEnd(eng::Node* burst) {
 }
 
 void BubbleExplode::createBubbleExplosion(eng::Sprite* bonus) {
-    auto* p = dynamic_cast<HelloWorld*>(bonus->parent());
+    auto* p = dynamic_cast<LevelLayer*>(bonus->parent());
     if (!p) return;
     eng::Sprite* flash = eng::Sprite::fromFrameName("bubblenewbirst01.png");
     flash->setPosition(bonus->position());

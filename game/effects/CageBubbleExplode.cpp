@@ -4,17 +4,17 @@
 #include "engine/media/animation.h"
 #include "engine/scene/skeleton_node.h"
 #include "game/board/Bubble.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
 #include "game/effects/EffectSupport.h"
 #include "game/effects/LevelTargetCountEffect.h"
-#include "game/gameplay/HelloWorld.h"
 #include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
 
 void CageBubbleExplode::createExplosion(Bubble* cage) {
     eng::Node* layer = cage->parent();
-    HelloWorld* hw = effects::gameplayOf(cage);
+    LevelLayer* hw = effects::gameplayOf(cage);
     if (!layer || !hw) return;
     eng::Sprite* blast = eng::Sprite::fromFrameName("blastcircular0.png");
     blast->setPosition(cage->position());
@@ -46,5 +46,5 @@ void CageBubbleExplode::createExplosion(Bubble* cage) {
 }
 
 void CageBubbleExplode::onEffectEnd(eng::Node* bunny) {
-    if (HelloWorld* hw = effects::gameplayOf(bunny)) effects::processFloating(hw);
+    if (LevelLayer* hw = effects::gameplayOf(bunny)) effects::processFloating(hw);
 }

@@ -2,17 +2,17 @@
 
 #include "engine/input/event_dispatcher.h"
 #include "game/board/Bubble.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
-#include "game/gameplay/HelloWorld.h"
 
 namespace effects {
 
-HelloWorld* gameplayOf(eng::Node* gridNode) {
+LevelLayer* gameplayOf(eng::Node* gridNode) {
     if (!gridNode || !gridNode->parent()) return nullptr;
-    return dynamic_cast<HelloWorld*>(gridNode->parent()->parent());
+    return dynamic_cast<LevelLayer*>(gridNode->parent()->parent());
 }
 
-void clearCell(HelloWorld* hw, Bubble* b) {
+void clearCell(LevelLayer* hw, Bubble* b) {
     auto& matrix = hw->gameScene->level->bubbleMatrix;
     if (b->row < 0 || b->row >= int(matrix.size())) return;
     auto& row = matrix[size_t(b->row)];
@@ -20,13 +20,13 @@ void clearCell(HelloWorld* hw, Bubble* b) {
     if (row[size_t(b->column)] == b) row[size_t(b->column)] = nullptr;
 }
 
-void processFloating(HelloWorld* hw) {
+void processFloating(LevelLayer* hw) {
     if (hw->gameScene->level->gameType == Level::ROTATING) return;
     hw->findAndProcessFloatingBubbles(0);
     hw->remove_EmptyRows();
 }
 
-void stopTouchesAtTarget(HelloWorld* hw) {
+void stopTouchesAtTarget(LevelLayer* hw) {
     if (hw->targetCount == hw->gameScene->level->levelTarget) eng::sharedInput().removeAllTouchListeners();
 }
 

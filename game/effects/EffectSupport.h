@@ -4,7 +4,7 @@
 // once they have changed the grid.
 
 class Bubble;
-class HelloWorld;
+class LevelLayer;
 namespace eng {
 class Node;
 }
@@ -12,13 +12,13 @@ class Node;
 namespace effects {
 
 // The gameplay layer a grid node belongs to (its grandparent), or null.
-HelloWorld* gameplayOf(eng::Node* gridNode);
+LevelLayer* gameplayOf(eng::Node* gridNode);
 // Empties the bubble's cell when the cell still holds it.
-void clearCell(HelloWorld* hw, Bubble* b);
+void clearCell(LevelLayer* hw, Bubble* b);
 // Drops what no longer hangs from the grid and trims the bottom rows,
 // except in the rotating level, which does its own.
-void processFloating(HelloWorld* hw);
+void processFloating(LevelLayer* hw);
 // Ends input once the level's target is reached.
-void stopTouchesAtTarget(HelloWorld* hw);
+void stopTouchesAtTarget(LevelLayer* hw);
 
 }  // namespace effects

@@ -2,15 +2,15 @@
 
 #include "engine/action/actions.h"
 #include "game/board/Bubble.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
 #include "game/effects/EffectSupport.h"
-#include "game/gameplay/HelloWorld.h"
 
 namespace act = eng::actions;
 
 namespace ring {
 
-void rotate(HelloWorld* hw, const std::vector<eng::Vec2>& cells) {
+void rotate(LevelLayer* hw, const std::vector<eng::Vec2>& cells) {
     if (cells.size() < 2) return;
     auto& matrix = hw->gameScene->level->bubbleMatrix;
     auto at = [&](eng::Vec2 c) -> Bubble*& { return matrix[size_t(c.y)][size_t(c.x)]; };
@@ -36,7 +36,7 @@ void rotate(HelloWorld* hw, const std::vector<eng::Vec2>& cells) {
 }  // namespace ring
 
 void GearEffect::createRotationEffect(Bubble* gear) {
-    HelloWorld* hw = effects::gameplayOf(gear);
+    LevelLayer* hw = effects::gameplayOf(gear);
     if (!hw) return;
     std::vector<eng::Vec2> cells, empties, gears;
     hw->gameScene->processBubbleGear(gear, cells, empties, gears);

@@ -7,7 +7,7 @@
 #include "engine/base/geometry.h"
 
 class Bubble;
-class HelloWorld;
+class LevelLayer;
 
 class GearEffect {
 public:
@@ -18,6 +18,6 @@ namespace ring {
 
 // Moves the contents of each cell to the previous cell of the list (the
 // first to the last), in the matrix and on screen over 0.5 s.
-void rotate(HelloWorld* hw, const std::vector<eng::Vec2>& cells);
+void rotate(LevelLayer* hw, const std::vector<eng::Vec2>& cells);
 
 }  // namespace ring

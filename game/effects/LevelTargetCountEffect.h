@@ -2,9 +2,9 @@
 // Refreshes the target counter ("done/target") with a pulse, then checks
 // whether the level's target has been reached.
 
-class HelloWorld;
+class LevelLayer;
 
 class LevelTargetCountEffect {
 public:
-    static void createEffect(HelloWorld* hw);
+    static void createEffect(LevelLayer* hw);
 };

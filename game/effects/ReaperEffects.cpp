@@ -4,18 +4,18 @@
 
 #include "engine/action/actions.h"
 #include "game/board/Bubble.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
 #include "game/effects/EffectSupport.h"
 #include "game/effects/GearEffect.h"
 #include "game/effects/LevelTargetCountEffect.h"
 #include "game/effects/ReaperCageExplode.h"
 #include "game/effects/ReaperRotateEffect.h"
-#include "game/gameplay/HelloWorld.h"
 
 namespace act = eng::actions;
 
 void ReaperRotateEffect::createEffect(Bubble* r) {
-    HelloWorld* hw = effects::gameplayOf(r);
+    LevelLayer* hw = effects::gameplayOf(r);
     if (!hw) return;
     const Level& level = *hw->gameScene->level;
     std::vector<eng::Vec2> inner, outer;
@@ -68,7 +68,7 @@ void ReaperRotateEffect::createEffect(Bubble* r) {
 }
 
 void ReaperCageExplode::createExplosion(Bubble* r) {
-    HelloWorld* hw = effects::gameplayOf(r);
+    LevelLayer* hw = effects::gameplayOf(r);
     if (!hw) return;
     Level& level = *hw->gameScene->level;
     for (Bubble* m : hw->findLinked_Bubble(r, false, false)) {

@@ -5,6 +5,7 @@
 #include "engine/action/actions.h"
 #include "engine/media/animation.h"
 #include "game/board/Bubble.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
 #include "game/effects/Backdrop.h"
 #include "game/effects/BombExlodeEffect.h"
@@ -13,7 +14,6 @@
 #include "game/effects/EffectSupport.h"
 #include "game/effects/LazyBubbleEffect.h"
 #include "game/effects/WoodBubbleEffect.h"
-#include "game/gameplay/HelloWorld.h"
 #include "game/platform/AppVisibleGameFrame.h"
 #include "game/platform/SoundManager.h"
 
@@ -23,7 +23,7 @@ namespace {
 
 // Acts on one entry of the eliminated row; true when the entry is handed on
 // to the pop queue instead.
-bool handOn(HelloWorld* hw, Bubble* b) {
+bool handOn(LevelLayer* hw, Bubble* b) {
     if (!b) return false;
     const int k = b->image_Id;
     if (b->category == category::Power) {
@@ -79,7 +79,7 @@ void RowElimanator::createExplosion(Bubble* e) {
     eng::Action* lightning = act::playFrames(eng::sharedAnimations().animation("newLightining"));
     e->setBlendMode(eng::BlendMode::Additive);
     eng::Node* grid = e->parent();
-    HelloWorld* hw = effects::gameplayOf(e);
+    LevelLayer* hw = effects::gameplayOf(e);
     if (!grid || !hw) return;
     if (grid->hasActionWithTag(2)) grid->pauseActions();
     e->setLocalZOrder(200);
@@ -91,7 +91,7 @@ void RowElimanator::createExplosion(Bubble* e) {
 }
 
 void RowElimanator::onEffectEnd(Bubble* e) {
-    HelloWorld* hw = effects::gameplayOf(e);
+    LevelLayer* hw = effects::gameplayOf(e);
     if (!hw) return;
     eng::Node* grid = hw->gameScene->bubbleLayer;
     if (grid->hasActionWithTag(2)) grid->resumeActions();

@@ -7,10 +7,10 @@
 #include "engine/physics/physics_body.h"
 #include "engine/scene/label.h"
 #include "game/board/Bubble.h"
+#include "game/board/LevelLayer.h"
 #include "game/board/MyGameScene.h"
 #include "game/effects/Backdrop.h"
 #include "game/effects/LevelTargetCountEffect.h"
-#include "game/gameplay/HelloWorld.h"
 #include "game/platform/AppVisibleGameFrame.h"
 
 namespace act = eng::actions;
@@ -24,7 +24,7 @@ std::string formatInt(const char* format, int a) {
 }
 
 // The grid lets go of everything still hanging in it.
-void dropTheGrid(HelloWorld* hw) {
+void dropTheGrid(LevelLayer* hw) {
     MyGameScene& grid = *hw->gameScene;
     for (auto& row : grid.level->bubbleMatrix)
         for (Bubble*& b : row) {
@@ -39,7 +39,7 @@ void dropTheGrid(HelloWorld* hw) {
 
 }  // namespace
 
-void ScoreEffect::createEffect(HelloWorld* hw, eng::Vec2 position, int points, eng::Node* host) {
+void ScoreEffect::createEffect(LevelLayer* hw, eng::Vec2 position, int points, eng::Node* host) {
     hw->score += points;
     if (auto* label = dynamic_cast<eng::Label*>(hw->scorePanel->childByName("scoreLable"))) {
         label->setString(formatInt("%i", hw->score));
@@ -55,7 +55,7 @@ void ScoreEffect::createEffect(HelloWorld* hw, eng::Vec2 position, int points, e
 }
 
 void ScoreEffect::onEffectEnd(eng::Node* targetLabel) {
-    auto* hw = dynamic_cast<HelloWorld*>(targetLabel->parent() ? targetLabel->parent()->parent() : nullptr);
+    auto* hw = dynamic_cast<LevelLayer*>(targetLabel->parent() ? targetLabel->parent()->parent() : nullptr);
     if (!hw) return;
     Level& level = *hw->gameScene->level;
     if (hw->targetCount != level.levelTarget) return;
@@ -78,7 +78,7 @@ void ScoreEffect::onEffectEnd(eng::Node* targetLabel) {
     }));
 }
 
-void LevelTargetCountEffect::createEffect(HelloWorld* hw) {
+void LevelTargetCountEffect::createEffect(LevelLayer* hw) {
     auto* label = dynamic_cast<eng::Label*>(hw->targetPanel->childByName("targetLable"));
     if (!label) return;
     char text[32];

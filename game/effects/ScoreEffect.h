@@ -5,14 +5,14 @@
 
 #include "engine/base/geometry.h"
 
-class HelloWorld;
+class LevelLayer;
 namespace eng {
 class Node;
 }
 
 class ScoreEffect {
 public:
-    static void createEffect(HelloWorld* hw, eng::Vec2 position, int points, eng::Node* host);
+    static void createEffect(LevelLayer* hw, eng::Vec2 position, int points, eng::Node* host);
     // The target label's pulse ended: when the target is reached, the final
     // lightning plays and every bubble left drops.
     static void onEffectEnd(eng::Node* targetLabel);

@@ -4,15 +4,15 @@
 
 #include "engine/action/actions.h"
 #include "game/board/Bubble.h"
+#include "game/board/LevelLayer.h"
 #include "game/effects/EffectSupport.h"
 #include "game/effects/FallingEffect.h"
-#include "game/gameplay/HelloWorld.h"
 
 namespace act = eng::actions;
 
 void WoodBubbleEffect::createEffect(Bubble* bubble, bool remove) {
     if (remove) {
-        if (HelloWorld* hw = effects::gameplayOf(bubble)) effects::clearCell(hw, bubble);
+        if (LevelLayer* hw = effects::gameplayOf(bubble)) effects::clearCell(hw, bubble);
         bubble->runAction(act::sequence(
             {act::callWithNode([](eng::Node* n) { onEffectEnd(static_cast<Bubble*>(n)); }), act::removeSelf()}));
     } else {
@@ -21,7 +21,7 @@ void WoodBubbleEffect::createEffect(Bubble* bubble, bool remove) {
 }
 
 void WoodBubbleEffect::onEffectEnd(Bubble* bubble) {
-    HelloWorld* hw = effects::gameplayOf(bubble);
+    LevelLayer* hw = effects::gameplayOf(bubble);
     if (!hw) return;
     const eng::Vec2 p = hw->toNodeSpace(bubble->parent()->toWorldSpace(bubble->position()));
     const std::string prefix = (bubble->image_Id == kind::Wood || bubble->image_Id == kind::CrackedWood) ? "piece"

@@ -1,6 +1,7 @@
 #include "game/gameplay/HelloWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "engine/action/actions.h"
@@ -18,7 +19,6 @@
 #include "game/effects/BubbleExplode.h"
 #include "game/effects/FallingEffect.h"
 #include "game/platform/AppVisibleGameFrame.h"
-#include "game/screens/LevelPage.h"
 #include "game/platform/SoundManager.h"
 #include "game/platform/MyBodyParser.h"
 
@@ -51,7 +51,9 @@ float coverScale(const eng::Sprite* s) {
 
 }  // namespace
 
-HelloWorld::HelloWorld(int number) : levelNumber(number) {}
+HelloWorld::Exits HelloWorld::exits;
+
+HelloWorld::HelloWorld(int number) : LevelLayer(number) {}
 
 HelloWorld::~HelloWorld() = default;
 
@@ -88,7 +90,7 @@ bool HelloWorld::init() {
     const float cannonY = g_visibleframeRect.topMid.y - float(Bubble::usable_ScreenRows + 4) * 50;
     bubbleCannon->spawnCannon({g_visibleframeRect.designRect->midX(), cannonY}, this);
     bubbleCannon->fillCannon_Mag(this);
-    myRay.add_AimHelper(this);
+    myRay.add_AimHelper(this, *bubbleCannon);
     myRay.hideRay();
 
     startUpdates();
@@ -280,6 +282,13 @@ void HelloWorld::moveFallingPieces() {
     }
 }
 
+std::vector<int> HelloWorld::cannonMagazineColours() const {
+    std::vector<int> colours;
+    if (bubbleCannon)
+        for (const Bubble* b : bubbleCannon->cannonMag) colours.push_back(b->image_Id);
+    return colours;
+}
+
 void HelloWorld::updateProgressBar(float) {
     const int maxScore = gameScene->level->maxScore;
     progressBar->setPercent(maxScore > 0 ? float(double(score) / double(maxScore) * 100) : 0);
@@ -307,6 +316,7 @@ void HelloWorld::updateProgressBar(float) {
 
 void HelloWorld::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {
     if (key != eng::KeyCode::Back) return;
-    eng::sharedStage().replaceScene(LevelPage::createScene());
+    assert(exits.back && "the screen that starts a level installs its exits");
+    eng::sharedStage().replaceScene(exits.back());
     event.stopPropagation();
 }

@@ -1,39 +1,43 @@
 #pragma once
-// The gameplay layer: the screen a level is played on, and the shared state
-// of the level that the variants, the cannon and the effects read and write.
+// The gameplay layer: the screen a level is played on. The level's shared
+// state that the variants, the cannon and the effects read and write is
+// declared in its base, LevelLayer (game/board/), so that they reach it
+// without including this header.
 // Never used on its own: ScrollLevel and RotateLevel derive from it.
 //
 // Sections of HelloWorld.cpp and its companions:
 //   HelloWorld.cpp            creation (walls, portals, cannon, HUD), frame update, stars
-//   HelloWorldGrid.cpp        neighbours, slot choice, snapping a shot into the grid
+//   HelloWorldGrid.cpp        slot choice, snapping a shot into the grid
 //   HelloWorldShot.cpp        touches, aiming, grid contact, physics contacts
 //   HelloWorldMatching.cpp    groups, the pop timer, floating bubbles, bottom rows
 //   HelloWorldLanding.cpp     a landed shot's group and its special neighbours
 //   HelloWorldTurnEnd.cpp     the end check, bonus throws, recolouring the cannon
 
-#include <deque>
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include "engine/base/ref_counted.h"
 #include "engine/input/input_events.h"
 #include "engine/physics/contact.h"
-#include "engine/scene/label.h"
-#include "engine/scene/layer.h"
-#include "engine/scene/sprite.h"
+#include "game/board/LevelLayer.h"
 #include "game/cannon/MyRay.h"
 
 class Bubble;
 class BubbleCannon;
-class FallingEffect;
-class MyGameScene;
-namespace eng {
-class ProgressBar;
-}
 
-class HelloWorld : public eng::Layer {
+class HelloWorld : public LevelLayer {
 public:
     enum SCROLL { UP = 1, DOWN = -1, NONE = 0 };
+
+    // Where a level leads out, installed by the screen that starts levels
+    // (the screens sit above the gameplay and the layer never names them).
+    struct Exits {
+        // The scene the back key opens.
+        std::function<eng::Scene*()> back;
+        // The result page for a finished level.
+        std::function<eng::Scene*(int level, int score, bool won, int stars)> result;
+    };
+    static Exits exits;
 
     explicit HelloWorld(int levelNumber);
     ~HelloWorld() override;
@@ -46,17 +50,11 @@ public:
     virtual void onTouchMoved(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onTouchEnded(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onKeyReleased(eng::KeyCode key, eng::InputEvent& event);
-    // The bubbles an eliminated row hands on to pop; the level variant
-    // decides (only the scrolling level queues them).
-    virtual void eliminate_Row(std::vector<Bubble*>) {}
 
-    void updateProgressBar(float);
+    void updateProgressBar(float) override;
+    std::vector<int> cannonMagazineColours() const override;
 
     // --- Grid (HelloWorldGrid.cpp) ------------------------------------------------
-    std::vector<Bubble*> neighbour_BubblesList(int row, int column);
-    std::vector<eng::Vec2> neighbour_BubblesPositionList(int row, int column);
-    bool check_IsvalidPosition(eng::Vec2 cell);
-    eng::Vec2 correct_If_Invalid_Position(eng::Vec2 cell);
     eng::Vec2 find_NearestSlot(int row, int column, bool isLeft, bool isAbove);
     // Places the shot; false when no free cell could take it and it was let fall.
     bool setPosition_InGrid(eng::Vec2* hitCell, Bubble* shot);
@@ -70,44 +68,20 @@ public:
     bool onContactBegin(const eng::BodyContact& contact);
 
     // --- Matching (HelloWorldMatching.cpp) ----------------------------------------------
-    std::vector<Bubble*> findLinked_Bubble(Bubble* start, bool resetFirst, bool sameKindOnly);
+    std::vector<Bubble*> findLinked_Bubble(Bubble* start, bool resetFirst, bool sameKindOnly) override;
     void addEffect_NeighbourBubbles(Bubble* placed);
     std::vector<Bubble*> find_floatingBubbles(std::vector<eng::Vec2> anchors);
-    void findAndProcessFloatingBubbles(float);
+    void findAndProcessFloatingBubbles(float) override;
     bool islast_RowEmpty();
-    int remove_EmptyRows();
+    int remove_EmptyRows() override;
     void shift_Rows(int rows, SCROLL direction, float secondsPerRow);
 
     // --- Turn end (HelloWorldTurnEnd.cpp) -------------------------------------------------
     void checkForWinLoose(float);
     void checkBubbleCannonMag();
 
-    int levelNumber = 0;
-    int targetCount = 0;
-    int score = 0;
-    int starCount = 0;
-    bool isLevelOver = false;
     MyRay myRay;
-    // Kept by the layer: reaching the target takes it out of the dispatcher
-    // while a scroll that re-enables it may still be running.
-    eng::Ref<eng::TouchListener> touchListener;
-    std::vector<Bubble*> shootingBubbles;
-    float cannonAngle = 90;
-    // The grid manager, made by the level variant's constructor.
-    std::unique_ptr<MyGameScene> gameScene;
-    eng::Vec2 shootDirection;
-    std::deque<eng::Node*> removeBubbles_Queue;
-    std::deque<Bubble*> matchedBubbles_Queue;
-    std::deque<Bubble*> rowEliminator_Queue;
     eng::Ref<BubbleCannon> bubbleCannon;
-    eng::Sprite* topPanel = nullptr;
-    eng::Sprite* progressBarBase = nullptr;
-    eng::Sprite* scorePanel = nullptr;
-    eng::Sprite* targetPanel = nullptr;
-    eng::Label* movesLabel = nullptr;
-    eng::ProgressBar* progressBar = nullptr;
-    std::vector<FallingEffect*> fallingPieces;
-    std::vector<FallingEffect*> bonusBubbles;
 
 protected:
     // --- Landing (HelloWorldLanding.cpp) --------------------------------------------

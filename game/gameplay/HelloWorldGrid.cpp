@@ -1,4 +1,4 @@
-// Grid neighbourhood and slot placement: where a landing shot goes.
+// Slot placement: where a landing shot goes.
 
 #include "engine/action/actions.h"
 #include "engine/physics/physics_body.h"
@@ -10,18 +10,6 @@
 #include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
-
-std::vector<Bubble*> HelloWorld::neighbour_BubblesList(int row, int column) {
-    return grid::neighbourBubbles(gameScene->level->bubbleMatrix, row, column);
-}
-
-std::vector<eng::Vec2> HelloWorld::neighbour_BubblesPositionList(int row, int column) {
-    return grid::neighbourCells(row, column);
-}
-
-bool HelloWorld::check_IsvalidPosition(eng::Vec2 cell) { return grid::isValidPosition(cell); }
-
-eng::Vec2 HelloWorld::correct_If_Invalid_Position(eng::Vec2 cell) { return grid::corrected(cell); }
 
 eng::Vec2 HelloWorld::find_NearestSlot(int row, int column, bool isLeft, bool isAbove) {
     static const int kCandidates[2][2][3] = {

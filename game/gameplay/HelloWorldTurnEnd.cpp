@@ -3,6 +3,7 @@
 // cannon keeping only colours still on the board.
 
 #include <algorithm>
+#include <cassert>
 #include <cstdio>
 
 #include "engine/action/actions.h"
@@ -17,7 +18,6 @@
 #include "game/gameplay/HelloWorld.h"
 #include "game/platform/AppVisibleGameFrame.h"
 #include "game/platform/SoundManager.h"
-#include "game/screens/WinLoose.h"
 
 namespace act = eng::actions;
 
@@ -58,7 +58,8 @@ void HelloWorld::showOutOfMoves() {
 }
 
 void HelloWorld::showResult(bool won) {
-    eng::Scene* result = WinLoose::createScene(levelNumber, score, won ? 1 : 0, starCount);
+    assert(exits.result && "the screen that starts a level installs its exits");
+    eng::Scene* result = exits.result(levelNumber, score, won, starCount);
     eng::sharedStage().replaceScene(result, {eng::TransitionKind::MoveInFromBottom, won ? 0.5f : 0.8f});
 }
 

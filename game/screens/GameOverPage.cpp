@@ -13,6 +13,7 @@
 #include "game/screens/LevelPage.h"
 #include "game/screens/MainPage.h"
 #include "game/screens/ScreenLayout.h"
+#include "game/screens/WinLoose.h"
 #include "game/variants/RotateLevel.h"
 #include "game/variants/ScrollLevel.h"
 
@@ -89,6 +90,10 @@ bool GameOverPage::init() {
 
 bool GameOverPage::launchLevel() {
     Bubble::resetStaticElements();
+    HelloWorld::exits.back = [] { return LevelPage::createScene(); };
+    HelloWorld::exits.result = [](int level, int score, bool won, int stars) {
+        return WinLoose::createScene(level, score, won ? 1 : 0, stars);
+    };
     const int type = LevelReadFromJson::levelType;
     eng::Scene* level = nullptr;
     if (type == 1 || type == 2)
