@@ -97,10 +97,10 @@ std::variant<std::string, int> checkLevelFile(const std::string& path) {
     const std::filesystem::file_status status = std::filesystem::status(full, ec);
     std::optional<std::string> text = eng::FileSystem::readFile(full);
     if (!text) {
-        const char* why = !std::filesystem::exists(status)       ? "not found"
-                          : std::filesystem::is_directory(status) ? "it is a folder"
+        const char* why = !std::filesystem::exists(status)           ? "not found"
+                          : std::filesystem::is_directory(status)    ? "it is a folder"
                           : std::filesystem::is_regular_file(status) ? "it cannot be read"
-                                                                    : "it is not a regular file";
+                                                                     : "it is not a regular file";
         return usageError("cannot read level file '" + path + "': " + why);
     }
     if (std::optional<std::string> problem = levelFileProblem(*text, path)) return inputError(*problem);

@@ -51,15 +51,9 @@ int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& com
                 runner.keyBack();
                 runner.stepFrames(1);
                 break;
-            case Kind::Frames:
-                runner.stepFrames(c.frames);
-                break;
-            case Kind::Seconds:
-                runner.stepSeconds(c.seconds);
-                break;
-            case Kind::Settle:
-                settle(runner);
-                break;
+            case Kind::Frames: runner.stepFrames(c.frames); break;
+            case Kind::Seconds: runner.stepSeconds(c.seconds); break;
+            case Kind::Settle: settle(runner); break;
             case Kind::State:
                 out << currentStateLine() << '\n' << std::flush;
                 if (!out) {
@@ -71,8 +65,8 @@ int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& com
                 std::string why;
                 if (!runner.saveScreenshot(c.file, &why)) {
                     out << std::flush;
-                    std::cerr << "quillmere: " << scriptName << ":" << c.line << ": cannot write screenshot '"
-                              << c.file << "': " << why << '\n';
+                    std::cerr << "quillmere: " << scriptName << ":" << c.line << ": cannot write screenshot '" << c.file
+                              << "': " << why << '\n';
                     return 2;
                 }
                 break;

@@ -26,8 +26,8 @@ void writeSheet(const std::filesystem::path& dir, const std::string& name, SDL_C
     std::ofstream plist(dir / (name + ".plist"));
     plist << "<plist><dict><key>frames</key><dict>";
     for (int i = 0; i < 16; ++i)
-        plist << "<key>" << name << i << "</key><dict><key>frame</key><string>{{" << (i % 4) * 32 << ","
-              << (i / 4) * 32 << "},{32,32}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+        plist << "<key>" << name << i << "</key><dict><key>frame</key><string>{{" << (i % 4) * 32 << "," << (i / 4) * 32
+              << "},{32,32}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
               << "<key>sourceSize</key><string>{32,32}</string></dict>";
     plist << "</dict></dict></plist>";
 }

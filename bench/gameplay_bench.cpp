@@ -30,7 +30,8 @@ std::string bigLevel(int rows) {
 }
 
 struct RunningLevel {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("quillmere-bench-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quillmere-bench-" + std::to_string(::getpid()));
     std::unique_ptr<eng::HeadlessRunner> runner;
     QuillmereApp app;
 

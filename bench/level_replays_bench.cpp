@@ -52,7 +52,8 @@ bool replay(int level, const std::string& dataDir) {
     eng::openSharedSettings(dataDir);
     if (cl.seed) eng::seedSharedRandom(*cl.seed);
     CannonFeed::set(cl.cannon);
-    Loading::startLevelAfterLoading(cl.level, QUILLMERE_LEVEL_DIR + std::string("/levelData") + std::to_string(level) + ".json");
+    Loading::startLevelAfterLoading(cl.level,
+                                    QUILLMERE_LEVEL_DIR + std::string("/levelData") + std::to_string(level) + ".json");
     QuillmereApp app;
     bool won = false;
     {
@@ -79,7 +80,8 @@ void replayLevels(benchmark::State& state, int first, int last) {
     std::filesystem::remove_all(data);
     state.counters["levels"] = levels;
     state.counters["won"] = won;
-    state.counters["s_per_level"] = benchmark::Counter(levels, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_per_level"] =
+        benchmark::Counter(levels, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_SolutionReplays(benchmark::State& state) {

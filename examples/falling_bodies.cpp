@@ -59,8 +59,8 @@ public:
         };
         world_->addContactListener(layer_, floorContacts);
 
-        layer_->callEvery([this](float) { dropBox(120 + 120 * float(dropped_ % 3) + 20 * float(dropped_ % 2)); },
-                              0.4f, "drop");
+        layer_->callEvery([this](float) { dropBox(120 + 120 * float(dropped_ % 3) + 20 * float(dropped_ % 2)); }, 0.4f,
+                          "drop");
         eng::TouchListener* touch = eng::TouchListener::create();
         touch->onBegan = [this](const eng::Touch& t, eng::InputEvent&) {
             dropBox(t.location.x, t.location.y);

@@ -34,7 +34,7 @@ namespace act = eng::actions;
 namespace {
 
 constexpr eng::Size kScreen{480, 800};
-constexpr int kCell = 64;    // one frame of the sheet, in pixels
+constexpr int kCell = 64;  // one frame of the sheet, in pixels
 constexpr int kFrames = 4;
 constexpr int kGlideTag = 1;
 

@@ -19,8 +19,10 @@ struct Page {
     int width, height;
 };
 // A small page for hand-written atlases and the pages of the game's own.
-constexpr Page kPages[] = {
-    {"page.png", 64, 32}, {"bubble-bunny.png", 127, 35}, {"bunny-parts.png", 505, 165}, {"chi-bunny-parts.png", 125, 70}};
+constexpr Page kPages[] = {{"page.png", 64, 32},
+                           {"bubble-bunny.png", 127, 35},
+                           {"bunny-parts.png", 505, 165},
+                           {"chi-bunny-parts.png", 125, 70}};
 
 void checkRegions(const eng::TextureAtlas& atlas) {
     for (const eng::AtlasRegion& r : atlas.regions) {

@@ -30,7 +30,9 @@ std::vector<std::string> splitArguments(std::string_view bytes) {
 bool wholeSide(float side) { return side >= 1 && side <= 16384 && side == std::floor(side); }
 
 void checkOptions(const CommandLine& cl) {
-    if (cl.screen) fuzz::expect(wholeSide(cl.screen->width) && wholeSide(cl.screen->height), "--size is 1 to 16384 whole pixels a side");
+    if (cl.screen)
+        fuzz::expect(wholeSide(cl.screen->width) && wholeSide(cl.screen->height),
+                     "--size is 1 to 16384 whole pixels a side");
     fuzz::expect(cl.level >= 0 && cl.level <= 360, "--level is a level from 1 to 360");
     fuzz::expect(cl.levelFile.empty() || cl.level >= 1, "a level file plays as some level");
     for (int code : cl.cannon) fuzz::expect(code >= 0 && code <= 8, "--cannon holds colour codes 0 to 8");

@@ -25,10 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::vector<levels::CurveRow>& rows = std::get<std::vector<levels::CurveRow>>(parsed);
     for (const levels::CurveRow& r : rows) {
-        fuzz::expect(r.level >= 1 && r.level <= 360 && r.planet() >= 1 && r.planet() <= 6, "rows are of levels 1 to 360");
+        fuzz::expect(r.level >= 1 && r.level <= 360 && r.planet() >= 1 && r.planet() <= 6,
+                     "rows are of levels 1 to 360");
         fuzz::expect(r.winRate() >= 0 && r.winRate() <= 1, "a win rate lies from 0 to 1");
     }
-    for (const std::string& breach : levels::curveBreaches(rows)) fuzz::expect(!breach.empty(), "a breach says what it is");
+    for (const std::string& breach : levels::curveBreaches(rows))
+        fuzz::expect(!breach.empty(), "a breach says what it is");
     for (int planet = 1; planet <= 6; ++planet) {
         const levels::PlanetSummary s = levels::summarizePlanet(rows, planet);
         fuzz::expect(s.levels >= 0 && s.lowest >= 0 && s.lowest <= 1 && s.mean >= 0 && s.mean <= 1,
@@ -43,9 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::expect(reread->size() == rows.size(), "a table written back keeps every row");
     for (size_t i = 0; i < rows.size(); ++i) {
         const levels::CurveRow &a = rows[i], &b = (*reread)[i];
-        fuzz::expect(a.level == b.level && a.type == b.type && a.moves == b.moves && a.games == b.games &&
-                         a.wins == b.wins,
-                     "a row written back reads the same again");
+        fuzz::expect(
+            a.level == b.level && a.type == b.type && a.moves == b.moves && a.games == b.games && a.wins == b.wins,
+            "a row written back reads the same again");
     }
     return 0;
 }

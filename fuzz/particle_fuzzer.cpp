@@ -34,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = fuzz::bytesOf(data, size);
     std::string error;
     if (std::optional<eng::PlistValue> root = eng::parsePropertyList(text, error)) {
-        if (std::optional<eng::ParticleData> d = eng::parseParticleData(*root, error)) checkUsable(*d);
-        else fuzz::expect(!error.empty(), "a refused system says why");
+        if (std::optional<eng::ParticleData> d = eng::parseParticleData(*root, error))
+            checkUsable(*d);
+        else
+            fuzz::expect(!error.empty(), "a refused system says why");
     }
     fuzz::writeFile(kFile, text);
     if (std::optional<eng::ParticleData> d = eng::readParticleFile(kFile)) checkUsable(*d);

@@ -29,7 +29,9 @@ int lineCount(const std::string& text) {
     return lines + (!text.empty() && text.back() != '\n');
 }
 
-bool hasPoint(Kind k) { return k == Kind::Tap || k == Kind::Down || k == Kind::Move || k == Kind::Up || k == Kind::Shoot; }
+bool hasPoint(Kind k) {
+    return k == Kind::Tap || k == Kind::Down || k == Kind::Move || k == Kind::Up || k == Kind::Shoot;
+}
 
 void checkMessage(const std::string& message, int lines) {
     const std::string prefix = std::string(kName) + ":";

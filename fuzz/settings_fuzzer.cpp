@@ -37,8 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::SettingsStore store(path.string());
     fuzz::expect(store.isWritable(), "a file in a writable folder leaves the store writable");
     const std::filesystem::path aside = path.string() + ".corrupt";
-    if (std::filesystem::exists(aside)) fuzz::expect(fileBytes(aside) == bytes, "a bad file is set aside byte for byte");
-    else fuzz::expect(fileBytes(path) == bytes, "a good file is left as it was");
+    if (std::filesystem::exists(aside))
+        fuzz::expect(fileBytes(aside) == bytes, "a bad file is set aside byte for byte");
+    else
+        fuzz::expect(fileBytes(path) == bytes, "a good file is left as it was");
 
     // Whatever was loaded, the store must read back what it writes.
     store.setString("fuzz.text", std::string(bytes.substr(0, 64)));

@@ -99,7 +99,8 @@ void checkSkeleton(const eng::SkeletonData& d) {
         fuzz::expect(slot.bone >= 0 && size_t(slot.bone) < d.bones.size(), "a slot hangs on a bone");
         fuzz::expect(slotIndexValid(slot, slot.attachment), "a slot shows one of its attachments");
         for (const eng::SkeletonAttachment& a : slot.attachments)
-            fuzz::expect(a.page < d.pages.size() && d.pages[a.page].get() != nullptr, "an attachment draws from a page");
+            fuzz::expect(a.page < d.pages.size() && d.pages[a.page].get() != nullptr,
+                         "an attachment draws from a page");
     }
     fuzz::expect(std::is_sorted(d.animations.begin(), d.animations.end(),
                                 [](const auto& a, const auto& b) { return a.name < b.name; }),
@@ -116,7 +117,8 @@ void checkSkeleton(const eng::SkeletonData& d) {
             checkKeys(t.attachment, anim.duration);
             checkKeys(t.color, anim.duration);
             for (const auto& key : t.attachment)
-                fuzz::expect(slotIndexValid(d.slots[size_t(t.slot)], key.value), "a key shows an attachment of its slot");
+                fuzz::expect(slotIndexValid(d.slots[size_t(t.slot)], key.value),
+                             "a key shows an attachment of its slot");
         }
     }
 }

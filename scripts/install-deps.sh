@@ -11,7 +11,7 @@ packages=(
   libchipmunk-dev rapidjson-dev libpugixml-dev
   libgtest-dev libbenchmark-dev
   libpng-dev libjpeg-dev libvorbis-dev libfreetype-dev fonts-quicksand
-  default-jdk-headless xdg-utils xvfb xauth
+  default-jdk-headless xdg-utils xvfb xauth clang-format-14 git
 )
 case "${1:-}" in
   clang) packages+=(clang) ;;

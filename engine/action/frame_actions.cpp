@@ -36,7 +36,6 @@ public:
 
     Action* reversed() const override { return new PlayFramesAction(animation_.get(), !backwards_); }
 
-
 private:
     Ref<Animation> animation_;
     bool backwards_;

@@ -54,9 +54,7 @@ public:
         toX_ = relative_ ? fromX_ * x_ : x_;
         toY_ = relative_ ? fromY_ * y_ : y_;
     }
-    void update(float t) override {
-        target_->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t);
-    }
+    void update(float t) override { target_->setScale(fromX_ + (toX_ - fromX_) * t, fromY_ + (toY_ - fromY_) * t); }
     Action* reversed() const override {
         if (!relative_ || x_ == 0 || y_ == 0) return nullptr;
         return new ScaleAction(duration(), 1 / x_, 1 / y_, true);

@@ -106,8 +106,7 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::preloadEffect(const std::string& name) { effect(name); }
 
-void MixerAudio::startEffect(const std::string& name, bool loop, float /*pitch: unsupported*/, float pan,
-                             float gain) {
+void MixerAudio::startEffect(const std::string& name, bool loop, float /*pitch: unsupported*/, float pan, float gain) {
     Mix_Chunk* chunk = effect(name);
     if (!chunk) return;
     // Volume and panning stay with a channel from one play to the next, so

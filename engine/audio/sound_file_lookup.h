@@ -15,8 +15,7 @@ public:
     std::string find(const std::string& name, const char* kind);
     // Warns, the first time for this name, that the file at path was found
     // but could not be used, and why.
-    void reportUnusable(const std::string& name, const char* kind, const std::string& path,
-                        const std::string& reason);
+    void reportUnusable(const std::string& name, const char* kind, const std::string& path, const std::string& reason);
 
 private:
     // True the first time name is reported.

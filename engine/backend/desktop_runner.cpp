@@ -56,7 +56,8 @@ void drawFrame(SDL_Renderer* renderer) {
 Size fittedWindow(Size screen) {
     SDL_Rect usable{0, 0, 1280, 800};
     SDL_GetDisplayUsableBounds(0, &usable);
-    const float aspect = screen.width > 0 ? screen.height / screen.width : float(usable.h) / float(std::max(usable.w, 1));
+    const float aspect =
+        screen.width > 0 ? screen.height / screen.width : float(usable.h) / float(std::max(usable.w, 1));
     float h = usable.h * 0.9f;
     float w = h / aspect;
     if (w > usable.w * 0.9f) {
@@ -108,9 +109,7 @@ private:
 void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, bool& mouseDown) {
     Stage& stage = sharedStage();
     switch (e.type) {
-        case SDL_QUIT:
-            stage.requestQuit();
-            break;
+        case SDL_QUIT: stage.requestQuit(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
                 mouseDown = true;
@@ -118,7 +117,8 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown) stage.queueTouch(TouchPhase::Moved, stage.pixelToWorld({float(e.motion.x), float(e.motion.y)}));
+            if (mouseDown)
+                stage.queueTouch(TouchPhase::Moved, stage.pixelToWorld({float(e.motion.x), float(e.motion.y)}));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
@@ -136,9 +136,9 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                 break;
             }
             KeyCode code = (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) ? KeyCode::Back
-                           : (k == SDLK_RETURN)                                            ? KeyCode::Enter
-                           : (k == SDLK_SPACE)                                             ? KeyCode::Space
-                                                                                           : KeyCode::Other;
+                           : (k == SDLK_RETURN)                                           ? KeyCode::Enter
+                           : (k == SDLK_SPACE)                                            ? KeyCode::Space
+                                                                                          : KeyCode::Other;
             stage.queueKey(code, e.type == SDL_KEYDOWN);
             break;
         }
@@ -152,12 +152,10 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                 case SDL_WINDOWEVENT_RESTORED:
                     if (!stage.isLoopRunning()) hooks.enteredForeground();
                     break;
-                default:
-                    break;
+                default: break;
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -19,8 +19,7 @@ void GameClock::advance(double seconds) {
 
 int64_t GameClock::nowNanoseconds() {
     if (g_virtual) return g_virtualNanos;
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

@@ -10,9 +10,7 @@ Vec2 Vec2::normalized() const {
     return {x / len, y / len};
 }
 
-bool Rect::contains(Vec2 p) const {
-    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
-}
+bool Rect::contains(Vec2 p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
 
 Affine Affine::rotationScale(double clockwiseDegrees, double sx, double sy) {
     double r = -clockwiseDegrees * 3.14159265358979323846 / 180.0;
@@ -21,8 +19,8 @@ Affine Affine::rotationScale(double clockwiseDegrees, double sx, double sy) {
 }
 
 Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-            b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 Vec2 Affine::apply(Vec2 p) const {
@@ -41,8 +39,8 @@ Affine Affine::inverse() const {
 }
 
 Rect Affine::applyRect(const Rect& r) const {
-    Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
-                       apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
+    Vec2 corners[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
+                       apply({r.maxX(), r.maxY()})};
     float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
     for (const Vec2& p : corners) {
         x0 = std::min(x0, p.x);

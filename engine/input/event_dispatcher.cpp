@@ -84,7 +84,9 @@ void InputRouter::dispatchTouch(TouchPhase phase, const Touch& touch) {
             }
         } else if (claimed) {
             if (phase != TouchPhase::Moved) claims.erase(std::find(claims.begin(), claims.end(), touch.id));
-            auto& handler = phase == TouchPhase::Moved ? l->onMoved : phase == TouchPhase::Ended ? l->onEnded : l->onCancelled;
+            auto& handler = phase == TouchPhase::Moved   ? l->onMoved
+                            : phase == TouchPhase::Ended ? l->onEnded
+                                                         : l->onCancelled;
             if (handler) handler(touch, event);
             if (l->swallowsTouches) event.stopPropagation();
         }

@@ -44,8 +44,8 @@ JNIEnv* currentJniEnv() {
     jint status = vm->GetEnv(&env, JNI_VERSION_1_6);
     if (status == JNI_OK) return static_cast<JNIEnv*>(env);
     if (status != JNI_EDETACHED) return nullptr;
-    // jni.h declares the out parameter as void** on desktop JDKs and as
-    // JNIEnv** on Android.
+        // jni.h declares the out parameter as void** on desktop JDKs and as
+        // JNIEnv** on Android.
 #if defined(__ANDROID__)
     JNIEnv* attached = nullptr;
     if (vm->AttachCurrentThread(&attached, nullptr) != JNI_OK) return nullptr;

@@ -107,7 +107,8 @@ BitmapFont* BitmapFont::parse(const std::string& text, const std::string& textur
                 !number(f, "width", g.rect.size.width) || !number(f, "height", g.rect.size.height) ||
                 !number(f, "xoffset", g.xOffset) || !number(f, "yoffset", g.yOffset) ||
                 !number(f, "xadvance", g.xAdvance)) {
-                error = "line " + std::to_string(lineNo) + ": a 'char' line needs id, x, y, width, height, xoffset, "
+                error = "line " + std::to_string(lineNo) +
+                        ": a 'char' line needs id, x, y, width, height, xoffset, "
                         "yoffset and xadvance";
                 return nullptr;
             }

@@ -12,7 +12,7 @@
 namespace eng {
 
 struct Glyph {
-    Rect rect;  // in the texture, pixels, y down
+    Rect rect;                       // in the texture, pixels, y down
     float xOffset = 0, yOffset = 0;  // from the pen to the glyph's top-left, y down
     float xAdvance = 0;
 };

@@ -49,8 +49,8 @@ bool FileSystem::exists(const std::string& name) const { return !fullPath(name).
 std::optional<std::string> FileSystem::readText(const std::string& name) const {
     std::string path = fullPath(name);
     if (path.empty()) {
-        warnOnce("file system: '%s' not found under '%s' or its %zu search paths", name.c_str(),
-                 resourceRoot_.c_str(), searchPaths_.size());
+        warnOnce("file system: '%s' not found under '%s' or its %zu search paths", name.c_str(), resourceRoot_.c_str(),
+                 searchPaths_.size());
         return std::nullopt;
     }
     std::optional<std::string> bytes = readFile(path);

@@ -30,7 +30,8 @@ std::optional<Size> jpegSize(std::string_view b) {
             continue;
         }
         const uint32_t length = bigEndian(b, at + 2, 2);
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             if (at + 9 > b.size()) return std::nullopt;
             return Size(float(bigEndian(b, at + 7, 2)), float(bigEndian(b, at + 5, 2)));

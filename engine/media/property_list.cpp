@@ -75,7 +75,8 @@ std::optional<std::pair<double, double>> pair(std::string_view s) {
     const size_t close = comma == std::string_view::npos ? comma : s.find('}', comma);
     if (close == std::string_view::npos) return std::nullopt;
     double a = 0, b = 0;
-    if (!parseNumber(s.substr(open + 1, comma - open - 1), a) || !parseNumber(s.substr(comma + 1, close - comma - 1), b))
+    if (!parseNumber(s.substr(open + 1, comma - open - 1), a) ||
+        !parseNumber(s.substr(comma + 1, close - comma - 1), b))
         return std::nullopt;
     return std::make_pair(a, b);
 }

@@ -121,7 +121,8 @@ private:
         AtlasRegion& r = *region_;
         Vec2 pair;
         if (key == "rotate") {
-            if (value != "true" && value != "false") return fail("rotate must be true or false, not " + inQuotes(value));
+            if (value != "true" && value != "false")
+                return fail("rotate must be true or false, not " + inQuotes(value));
             r.rotated = value == "true";
             return true;
         }

@@ -14,18 +14,18 @@
 namespace eng {
 
 struct AtlasPage {
-    std::string file;       // image file name as the atlas gives it
-    Size declaredSize;      // from "size:", zero when the atlas does not say
-    Ref<Texture> texture;   // set by loadAtlas
+    std::string file;      // image file name as the atlas gives it
+    Size declaredSize;     // from "size:", zero when the atlas does not say
+    Ref<Texture> texture;  // set by loadAtlas
 };
 
 struct AtlasRegion {
     std::string name;
-    size_t page = 0;        // index into TextureAtlas::pages
-    Rect rect;              // top-left in the page (pixels, y down) and packed size as shown
-    bool rotated = false;   // stored turned 90 degrees clockwise: takes h x w pixels of the page
-    Size original;          // untrimmed size
-    Vec2 offset;            // packed picture's bottom-left corner inside the original, y up
+    size_t page = 0;       // index into TextureAtlas::pages
+    Rect rect;             // top-left in the page (pixels, y down) and packed size as shown
+    bool rotated = false;  // stored turned 90 degrees clockwise: takes h x w pixels of the page
+    Size original;         // untrimmed size
+    Vec2 offset;           // packed picture's bottom-left corner inside the original, y up
 };
 
 struct TextureAtlas {

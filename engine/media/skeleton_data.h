@@ -86,18 +86,18 @@ namespace eng {
 
 struct SkeletonBone {
     std::string name;
-    int parent = -1;              // an earlier bone's index; -1 for a root
-    Vec2 position;                // in the parent, loader scale applied
-    float rotation = 0;           // degrees counter-clockwise
+    int parent = -1;     // an earlier bone's index; -1 for a root
+    Vec2 position;       // in the parent, loader scale applied
+    float rotation = 0;  // degrees counter-clockwise
     float scaleX = 1, scaleY = 1;
 };
 
 // A region attachment resolved against its atlas: a quad in its bone's space.
 struct SkeletonAttachment {
     std::string name;
-    size_t page = 0;                // index into SkeletonData::pages
-    std::array<Vec2, 4> corners;    // bone space: bottom-left, bottom-right, top-left, top-right
-    std::array<Vec2, 4> uvs;        // texture coordinates of those corners
+    size_t page = 0;              // index into SkeletonData::pages
+    std::array<Vec2, 4> corners;  // bone space: bottom-left, bottom-right, top-left, top-right
+    std::array<Vec2, 4> uvs;      // texture coordinates of those corners
 };
 
 constexpr int kNoAttachment = -1;
@@ -105,9 +105,9 @@ constexpr int kNoAttachment = -1;
 struct SkeletonSlot {
     std::string name;
     int bone = 0;
-    int attachment = kNoAttachment;                // setup pose: index into attachments
+    int attachment = kNoAttachment;  // setup pose: index into attachments
     Color4 color;
-    std::vector<SkeletonAttachment> attachments;   // from the default skin
+    std::vector<SkeletonAttachment> attachments;  // from the default skin
 
     // Index of the attachment of that name, or kNoAttachment.
     int findAttachment(std::string_view attachmentName) const;

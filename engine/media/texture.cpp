@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <set>
 
-#include "engine/media/media_warnings.h"
 #include "engine/media/image_size.h"
+#include "engine/media/media_warnings.h"
 #include "engine/media/shared_files.h"
 
 namespace eng {
@@ -90,8 +90,8 @@ SDL_Surface* Texture::pixels() const {
     SDL_Surface* loaded = !in ? nullptr : header->format == ImageFormat::Png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
     if (in) SDL_RWclose(in);
     if (loaded && (loaded->w != int(size_.width) || loaded->h != int(size_.height))) {
-        warnOnce("texture '%s' cannot be decoded: its pixels are %d x %d, its header says %.0f x %.0f",
-                 name_.c_str(), loaded->w, loaded->h, double(size_.width), double(size_.height));
+        warnOnce("texture '%s' cannot be decoded: its pixels are %d x %d, its header says %.0f x %.0f", name_.c_str(),
+                 loaded->w, loaded->h, double(size_.width), double(size_.height));
         SDL_FreeSurface(loaded);
         return nullptr;
     }
@@ -114,8 +114,8 @@ SDL_Texture* Texture::uploadedTo(SDL_Renderer* renderer) const {
     SDL_RendererInfo info{};
     if (!surface_ && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0) {
-        if (std::string why = refusedSize(size_, info.max_texture_width, info.max_texture_height,
-                                          "the renderer's largest texture");
+        if (std::string why =
+                refusedSize(size_, info.max_texture_width, info.max_texture_height, "the renderer's largest texture");
             !why.empty()) {
             decodeFailed_ = true;
             warnOnce("texture '%s' %s: refused", name_.c_str(), why.c_str());

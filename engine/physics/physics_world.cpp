@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/scene/node.h"
 #include "engine/scene/node_watcher.h"
@@ -396,8 +396,8 @@ cpBool PhysicsWorld::beginContact(cpArbiter* arbiter, cpSpace*, void* data) {
     cpArbiterSetUserData(arbiter, reinterpret_cast<void*>(flags));
     if (flags == 0) return cpFalse;  // Chipmunk ignores the pair until it parts
     if (flags & kReported) {
-        const bool accepted = world->askListeners(
-            [&](ContactCallbacks& c) { return !c.onBegin || c.onBegin(contact); });
+        const bool accepted =
+            world->askListeners([&](ContactCallbacks& c) { return !c.onBegin || c.onBegin(contact); });
         if (!accepted) return cpFalse;
     }
     return bothTakePart(contact, world) ? cpTrue : cpFalse;
@@ -411,8 +411,8 @@ cpBool PhysicsWorld::preSolveContact(cpArbiter* arbiter, cpSpace*, void* data) {
     // Pairs that only report pass through each other like sensors.
     bool respond = (flags & kCollides) != 0;
     if (flags & kReported) {
-        const bool accepted = world->askListeners(
-            [&](ContactCallbacks& c) { return !c.onPreSolve || c.onPreSolve(contact); });
+        const bool accepted =
+            world->askListeners([&](ContactCallbacks& c) { return !c.onPreSolve || c.onPreSolve(contact); });
         respond = respond && accepted;
     }
     // A listener may just have taken one of them out.

@@ -173,9 +173,7 @@ Vec2 Node::toNodeSpace(Vec2 worldPoint) const { return worldTransform().inverse(
 
 Vec2 Node::toWorldSpace(Vec2 nodePoint) const { return worldTransform().apply(nodePoint); }
 
-Rect Node::boundingBox() const {
-    return localTransform().applyRect({0, 0, contentSize_.width, contentSize_.height});
-}
+Rect Node::boundingBox() const { return localTransform().applyRect({0, 0, contentSize_.width, contentSize_.height}); }
 
 // --- Stage ------------------------------------------------------------------
 

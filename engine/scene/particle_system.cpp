@@ -142,7 +142,9 @@ void ParticleSystem::draw(Canvas& canvas, const DrawState& state) const {
         const float turn = p.rotation() * kDegreesToRadians;
         const float cs = std::cos(turn), sn = std::sin(turn);
         // Clockwise turn of a corner, then the emitter's present scale and rotation.
-        auto corner = [&](float x, float y) { return centre + state.world.applyVector({x * cs + y * sn, y * cs - x * sn}); };
+        auto corner = [&](float x, float y) {
+            return centre + state.world.applyVector({x * cs + y * sn, y * cs - x * sn});
+        };
         const Color4 c = particleVertexColor(p.color(), state);
         const CanvasVertex bl{corner(-hw, -hh), {0, 1}, c}, br{corner(hw, -hh), {1, 1}, c};
         const CanvasVertex tl{corner(-hw, hh), {0, 0}, c}, tr{corner(hw, hh), {1, 0}, c};

@@ -34,10 +34,10 @@ namespace eng {
 
 // One live particle.
 struct Particle {
-    Vec2 position;  // world (scene) space
-    Vec2 velocity;  // world units per second
-    float age = 0;  // seconds since emission
-    float life = 0; // seconds it lives in all
+    Vec2 position;   // world (scene) space
+    Vec2 velocity;   // world units per second
+    float age = 0;   // seconds since emission
+    float life = 0;  // seconds it lives in all
     float startSize = 0, endSize = 0;
     float startRotation = 0, endRotation = 0;  // degrees clockwise
     ParticleColor startColor, endColor;
@@ -91,8 +91,8 @@ private:
     std::vector<Particle> particles_;
     bool active_ = false;
     bool removeOnFinish_ = true;
-    double elapsed_ = 0;      // seconds of emitting
-    double emissionDue_ = 0;  // particles owed to the rate, fractions included
+    double elapsed_ = 0;                          // seconds of emitting
+    double emissionDue_ = 0;                      // particles owed to the rate, fractions included
     mutable std::vector<CanvasVertex> vertices_;  // reused from frame to frame
 };
 

@@ -38,7 +38,7 @@ struct SlotPose {
 struct SkeletonPose {
     std::vector<BonePose> bones;  // in the parent bone
     std::vector<SlotPose> slots;
-    std::vector<Affine> world;    // bone to skeleton space, after computeBoneWorlds
+    std::vector<Affine> world;  // bone to skeleton space, after computeBoneWorlds
 };
 
 // Puts every bone and slot back to the setup pose (reusing the pose's storage).

@@ -50,8 +50,10 @@ void collect(const Node* n, const DrawState& parent, float globalZ, const std::o
 
 void overlay(Canvas& canvas, Color4 color) {
     const Size win = sharedStage().visibleSize();
-    const CanvasVertex corners[4] = {
-        {{0, 0}, {}, color}, {{win.width, 0}, {}, color}, {{0, win.height}, {}, color}, {{win.width, win.height}, {}, color}};
+    const CanvasVertex corners[4] = {{{0, 0}, {}, color},
+                                     {{win.width, 0}, {}, color},
+                                     {{0, win.height}, {}, color},
+                                     {{win.width, win.height}, {}, color}};
     canvas.drawQuad(nullptr, corners, BlendMode::Normal);
 }
 
@@ -89,9 +91,7 @@ void drawStage(Canvas& canvas) {
     const Size win = stage.visibleSize();
     const float p = t.progress;
     switch (t.kind) {
-        case TransitionKind::Cut:
-            drawTree(canvas, t.incoming, Affine::identity(), 1);
-            break;
+        case TransitionKind::Cut: drawTree(canvas, t.incoming, Affine::identity(), 1); break;
         case TransitionKind::Fade:
             // Out to black over the first half, in from black over the second.
             if (p < 0.5f) {
@@ -106,7 +106,8 @@ void drawStage(Canvas& canvas) {
         case TransitionKind::MoveInFromRight:
         case TransitionKind::MoveInFromBottom: {
             const float left = t.kind == TransitionKind::MoveInFromLeft ? -1.0f : 1.0f;
-            const Vec2 from = t.kind == TransitionKind::MoveInFromBottom ? Vec2{0, -win.height} : Vec2{left * win.width, 0};
+            const Vec2 from =
+                t.kind == TransitionKind::MoveInFromBottom ? Vec2{0, -win.height} : Vec2{left * win.width, 0};
             const Vec2 at = from * (1 - p);
             drawTree(canvas, t.outgoing, Affine::identity(), 1);
             drawTree(canvas, t.incoming, Affine::translation(at.x, at.y), 1);

@@ -264,23 +264,22 @@ void SettingsStore::load() {
     }
     FileContents contents = readFile();
     switch (contents.state) {
-    case FileState::Missing:
-        return;
-    case FileState::Unreadable:
-        // Whatever it holds may be the player's only copy: leave it be.
-        writable_ = false;
-        logWarning("settings: '%s' %s; it is left untouched and settings are kept in memory only", path_.c_str(),
-                   contents.problem.c_str());
-        return;
-    case FileState::Read:
-        values_ = std::move(contents.values);
-        if (!contents.otherKinds.empty())
-            logWarning("settings: '%s' holds values that are neither integers nor texts under %s; those settings read "
-                       "as their defaults",
-                       path_.c_str(), keyList(contents.otherKinds).c_str());
-        return;
-    case FileState::Damaged:
-        break;
+        case FileState::Missing: return;
+        case FileState::Unreadable:
+            // Whatever it holds may be the player's only copy: leave it be.
+            writable_ = false;
+            logWarning("settings: '%s' %s; it is left untouched and settings are kept in memory only", path_.c_str(),
+                       contents.problem.c_str());
+            return;
+        case FileState::Read:
+            values_ = std::move(contents.values);
+            if (!contents.otherKinds.empty())
+                logWarning(
+                    "settings: '%s' holds values that are neither integers nor texts under %s; those settings read "
+                    "as their defaults",
+                    path_.c_str(), keyList(contents.otherKinds).c_str());
+            return;
+        case FileState::Damaged: break;
     }
     // A save re-reads the file under the lock and moves it aside if it is
     // still damaged then, so another program mending it first is respected.
@@ -304,12 +303,13 @@ std::string SettingsStore::setAside(const std::string& problem) {
         std::error_code ec;
         fs::file_status status = fs::symlink_status(aside, ec);
         if (status.type() == fs::file_type::not_found) break;
-        if (ec) return inQuotes(path_) + " " + problem + " and no free name beside it can be found (" + ec.message() + ")";
+        if (ec)
+            return inQuotes(path_) + " " + problem + " and no free name beside it can be found (" + ec.message() + ")";
         aside = base + "." + std::to_string(n);
     }
     if (files_->rename(path_.c_str(), aside.c_str()) != 0)
-        return inQuotes(path_) + " " + problem + " and cannot be moved to " + inQuotes(aside) + " (" + errnoText(errno) +
-               ")";
+        return inQuotes(path_) + " " + problem + " and cannot be moved to " + inQuotes(aside) + " (" +
+               errnoText(errno) + ")";
     logWarning("settings: '%s' %s; moved it to '%s' and starting empty", path_.c_str(), problem.c_str(), aside.c_str());
     return {};
 }

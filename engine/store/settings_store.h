@@ -103,7 +103,7 @@ private:
     struct FileContents {
         FileState state = FileState::Missing;
         Values values;
-        std::string problem;                 // why it is unreadable or damaged
+        std::string problem;                  // why it is unreadable or damaged
         std::vector<std::string> otherKinds;  // keys whose values are neither integers nor texts
     };
 

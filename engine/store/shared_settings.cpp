@@ -20,8 +20,9 @@ SettingsStore& sharedSettings() {
 void openSharedSettings(const std::string& folder, FileLayer& files) {
     if (folder.empty()) {
         // Never a path relative to the root or the working folder instead.
-        logWarning("settings: no data folder (neither XDG_DATA_HOME nor HOME is set); progress is kept in memory "
-                   "only and lost when the game ends");
+        logWarning(
+            "settings: no data folder (neither XDG_DATA_HOME nor HOME is set); progress is kept in memory "
+            "only and lost when the game ends");
         instance() = std::make_unique<SettingsStore>(std::string(), files);
         return;
     }

@@ -34,7 +34,7 @@ TimerRunner::Timer* TimerRunner::find(const Node* target, const std::string& key
 }
 
 void TimerRunner::addTimer(Node* target, const std::string& key, TimerCallback callback, float interval,
-                         unsigned repeat, float delay, bool paused) {
+                           unsigned repeat, float delay, bool paused) {
     if (Timer* old = find(target, key)) old->dead = true;
     auto t = std::make_unique<Timer>();
     t->target = target;

@@ -47,9 +47,9 @@ private:
         std::string key;
         TimerCallback callback;
         double interval;
-        double nextAt;      // seconds of this timer's own clock
-        double clock = 0;   // time it has run, paused time excluded
-        unsigned firesLeft; // kRepeatForever: without end
+        double nextAt;       // seconds of this timer's own clock
+        double clock = 0;    // time it has run, paused time excluded
+        unsigned firesLeft;  // kRepeatForever: without end
         bool paused;
         bool dead = false;
     };

@@ -88,15 +88,9 @@ std::string Bubble::get_Bubble_ImageName(int imageId, int category) {
         case category::Obstacle: return tableEntry(kCategory1Images, imageId);
         case category::Power: return tableEntry(kCategory2Images, imageId);
         case category::Target: return tableEntry(kCategory3Images, imageId);
-        case category::Spelled:
-            eng::logDebug("spelled bubble image");
-            return kSpelledImage;
-        case category::Frozen:
-            eng::logDebug("frozen bubble image");
-            return kFrozenImage;
-        default:
-            eng::logDebug("done");
-            return {};
+        case category::Spelled: eng::logDebug("spelled bubble image"); return kSpelledImage;
+        case category::Frozen: eng::logDebug("frozen bubble image"); return kFrozenImage;
+        default: eng::logDebug("done"); return {};
     }
 }
 

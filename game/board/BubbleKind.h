@@ -8,8 +8,8 @@
 
 namespace kind {
 
-inline constexpr int Empty = -1;       // no bubble (a level reader's empty cell)
-inline constexpr int ColourCount = 9;  // colours are the codes 0 .. ColourCount - 1
+inline constexpr int Empty = -1;        // no bubble (a level reader's empty cell)
+inline constexpr int ColourCount = 9;   // colours are the codes 0 .. ColourCount - 1
 inline constexpr int PerCategory = 10;  // codes of a category: category = code / 10
 
 inline constexpr int Stone = 10;        // a shot that touches it sounds; breaks when cut loose
@@ -22,10 +22,10 @@ inline constexpr int Glass = 16;        // bursts when a shot passes close; does
 inline constexpr int Wood = 17;         // the first touch cracks it
 inline constexpr int CrackedWood = 18;  // the next touch breaks it
 inline constexpr int RowEliminator = 20;
-inline constexpr int CannonBomb = 21;   // no rule of its own beyond its category
-inline constexpr int Rainbow = 22;      // takes the shot's colour and fills its empty neighbours
-inline constexpr int Question = 23;     // takes the colour of a neighbour that pops
-inline constexpr int Absorber = 24;     // swallows shots; the third one bursts it
+inline constexpr int CannonBomb = 21;  // no rule of its own beyond its category
+inline constexpr int Rainbow = 22;     // takes the shot's colour and fills its empty neighbours
+inline constexpr int Question = 23;    // takes the colour of a neighbour that pops
+inline constexpr int Absorber = 24;    // swallows shots; the third one bursts it
 inline constexpr int BunnyCage = 30;
 inline constexpr int BigCage = 31;      // also covers its six neighbours
 inline constexpr int Reaper = 32;       // also covers its six neighbours

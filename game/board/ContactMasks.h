@@ -10,7 +10,7 @@ namespace contact_mask {
 
 inline constexpr uint32_t PortalBase = 0;  // the portal's outline: hears nothing
 inline constexpr uint32_t SideWall = 1;
-inline constexpr uint32_t TopWall = 2;     // only the rotating level has one
+inline constexpr uint32_t TopWall = 2;  // only the rotating level has one
 
 // The five portal sensors, left to right along the bottom.
 inline constexpr uint32_t PortalFarLeft = 80;

@@ -47,11 +47,8 @@ void Level::fill_Bubble_Matrix(int) {
             for (int k : cells)
                 if (k == kind::BunnyCage || k == kind::BigCage || k == kind::Base) ++levelTarget;
             break;
-        case ROTATING:
-            levelTarget = 1;
-            break;
-        default:
-            break;
+        case ROTATING: levelTarget = 1; break;
+        default: break;
     }
     if ((gameType == CLEAR_TOP || gameType == FREE_BUNNY) && rows > 0)
         for (int c = 0; c < columns; ++c) anchorPositions.push_back({float(c), 0});

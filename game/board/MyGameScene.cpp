@@ -13,10 +13,10 @@
 #include "engine/stage/stage.h"
 #include "game/board/Bubble.h"
 #include "game/board/ContactMasks.h"
-#include "game/board/LevelReadFromJson.h"
 #include "game/board/LevelLayer.h"
-#include "game/platform/HostBridge.h"
+#include "game/board/LevelReadFromJson.h"
 #include "game/platform/AppVisibleGameFrame.h"
+#include "game/platform/HostBridge.h"
 
 namespace act = eng::actions;
 
@@ -85,9 +85,7 @@ void MyGameScene::decorate(Bubble* b) {
             spark->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("electriccloth"))));
             break;
         }
-        case kind::Lazy:
-            b->simpleToZombiebubble();
-            break;
+        case kind::Lazy: b->simpleToZombiebubble(); break;
         case kind::Bomb:
             b->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("bomb"))));
             eng::logDebug("Bomb animation is done");
@@ -118,8 +116,7 @@ void MyGameScene::decorate(Bubble* b) {
             b->addChild(glass);
             break;
         }
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -123,9 +123,9 @@ void BubbleCannon::reload_CannonMagBubbles(LevelLayer* layer) {
     });
     if (!cannonMag.empty()) {
         Bubble* incoming = cannonMag.front();
-        incoming->runAction(act::sequence({setBusy, act::moveTo(0.5f, getCannonPosition()), stopCheck,
-                                           act::callWithNode([this](eng::Node* n) { moveIntoGlass(static_cast<Bubble*>(n)); }),
-                                           refill, clearBusy}));
+        incoming->runAction(act::sequence(
+            {setBusy, act::moveTo(0.5f, getCannonPosition()), stopCheck,
+             act::callWithNode([this](eng::Node* n) { moveIntoGlass(static_cast<Bubble*>(n)); }), refill, clearBusy}));
     }
     Level& level = *layer->gameScene->level;
     level.movesLeft -= 1;
@@ -141,7 +141,8 @@ bool BubbleCannon::swap_CannonBubbles(LevelLayer* layer, const eng::Touch& touch
     Bubble* loaded = cannonMag.front();
     Bubble* next = cannonMag.back();
     const eng::Vec2 onLayer = layer->toNodeSpace(touch.location);
-    const bool onNext = next->boundingBox().contains(next->parent() ? next->parent()->toNodeSpace(touch.location) : onLayer);
+    const bool onNext =
+        next->boundingBox().contains(next->parent() ? next->parent()->toNodeSpace(touch.location) : onLayer);
     const bool onGlass = bubbleGlass->boundingBox().contains(cannonSprite->toNodeSpace(touch.location));
     if (!onNext && !onGlass) return false;
     g_soundManager.PlaySound(sound::Exchange);
@@ -158,9 +159,7 @@ bool BubbleCannon::swap_CannonBubbles(LevelLayer* layer, const eng::Touch& touch
                                          n->setLocalZOrder(0);
                                      })}));
     next->runAction(act::sequence({act::call([this] { isCannonBusy = true; }), act::moveTo(0.5f, getCannonPosition()),
-                                   act::callWithNode([this](eng::Node* n) {
-                                       moveIntoGlass(static_cast<Bubble*>(n));
-                                   }),
+                                   act::callWithNode([this](eng::Node* n) { moveIntoGlass(static_cast<Bubble*>(n)); }),
                                    act::call([this] { isCannonBusy = false; })}));
     std::swap(cannonMag.front(), cannonMag.back());
     return true;

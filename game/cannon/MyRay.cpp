@@ -21,9 +21,9 @@ void MyRay::add_AimHelper(LevelLayer* layer, const BubbleCannon& cannon) {
         aimDots.push_back(dot);
         dot->setPosition(p);
         layer->addChild(dot, 1);
-        dot->runAction(act::forever(act::sequence({act::wait(float(i) * 0.1f), act::scaleBy(0.1f, 4),
-                                                   act::scaleTo(0.1f, 1),
-                                                   act::wait(float(totalcirclePoints) * 0.1f)})));
+        dot->runAction(
+            act::forever(act::sequence({act::wait(float(i) * 0.1f), act::scaleBy(0.1f, 4), act::scaleTo(0.1f, 1),
+                                        act::wait(float(totalcirclePoints) * 0.1f)})));
     }
 }
 

@@ -118,8 +118,7 @@ void BubbleExplode::createBubbleExplosion(eng::Sprite* bonus) {
     p->addChild(flash);
     g_soundManager.PlaySound(sound::BubblePop);
     const eng::Vec2 at = bonus->position();
-    flash->runAction(act::sequence({act::playFrames(animation("bubbleburst")), act::call([p, at] {
-                                        ScoreEffect::createEffect(p, at, 200, p->gameScene->bubbleLayer);
-                                    }),
-                                    act::removeSelf()}));
+    flash->runAction(act::sequence(
+        {act::playFrames(animation("bubbleburst")),
+         act::call([p, at] { ScoreEffect::createEffect(p, at, 200, p->gameScene->bubbleLayer); }), act::removeSelf()}));
 }

@@ -7,7 +7,7 @@ class Bubble;
 namespace eng {
 class Node;
 class Sprite;
-}
+}  // namespace eng
 
 class BubbleExplode {
 public:

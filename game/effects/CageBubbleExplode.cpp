@@ -19,8 +19,8 @@ void CageBubbleExplode::createExplosion(Bubble* cage) {
     eng::Sprite* blast = eng::Sprite::fromFrameName("blastcircular0.png");
     blast->setPosition(cage->position());
     layer->addChild(blast);
-    blast->runAction(act::sequence({act::playFrames(eng::sharedAnimations().animation("blastcircular")),
-                                    act::removeSelf()}));
+    blast->runAction(
+        act::sequence({act::playFrames(eng::sharedAnimations().animation("blastcircular")), act::removeSelf()}));
     // Big cages and bases hold no bunny but count toward the target like
     // one; a reaper counts through its own effect.
     const bool counts =

@@ -102,8 +102,7 @@ void RowElimanator::onEffectEnd(Bubble* e) {
         std::vector<Bubble*> handedOn;
         for (Bubble* b : row)
             if (handOn(hw, b)) handedOn.push_back(b);
-        if (level.gameType == Level::CLEAR_TOP || level.gameType == Level::FREE_BUNNY)
-            hw->eliminate_Row(handedOn);
+        if (level.gameType == Level::CLEAR_TOP || level.gameType == Level::FREE_BUNNY) hw->eliminate_Row(handedOn);
     }
     effects::processFloating(hw);
 }

@@ -25,8 +25,8 @@ void WoodBubbleEffect::onEffectEnd(Bubble* bubble) {
     if (!hw) return;
     const eng::Vec2 p = hw->toNodeSpace(bubble->parent()->toWorldSpace(bubble->position()));
     const std::string prefix = (bubble->image_Id == kind::Wood || bubble->image_Id == kind::CrackedWood) ? "piece"
-                               : bubble->image_Id == kind::Stone                           ? "hurdlepiece"
-                                                                                  : "icepiece";
+                               : bubble->image_Id == kind::Stone                                         ? "hurdlepiece"
+                                                                                                         : "icepiece";
     for (int i = 1; i <= 6; ++i) {
         // A missing piece frame gives no piece.
         FallingEffect* piece = FallingEffect::createWithFrameCache(prefix + std::to_string(i) + ".png");

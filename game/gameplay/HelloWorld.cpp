@@ -19,8 +19,8 @@
 #include "game/effects/BubbleExplode.h"
 #include "game/effects/FallingEffect.h"
 #include "game/platform/AppVisibleGameFrame.h"
-#include "game/platform/SoundManager.h"
 #include "game/platform/MyBodyParser.h"
+#include "game/platform/SoundManager.h"
 
 namespace act = eng::actions;
 
@@ -63,7 +63,8 @@ bool HelloWorld::init() {
 
     buildWalls();
 
-    eng::SkeletonNode* bunny = eng::SkeletonNode::create("bunnyCannon/bunny-parts.json", "bunnyCannon/bunny-parts.atlas", 1);
+    eng::SkeletonNode* bunny =
+        eng::SkeletonNode::create("bunnyCannon/bunny-parts.json", "bunnyCannon/bunny-parts.atlas", 1);
     bunny->setName("bunnymother");
     bunny->setPosition(g_visibleframeRect.designRect->origin.x + 100, 150);
     bunny->setScale(0.3f);

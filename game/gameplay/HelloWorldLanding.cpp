@@ -63,9 +63,7 @@ bool HelloWorld::touchSpecialNeighbour(Bubble* n, Bubble* shot) {
             HiddenBubbleExplode::createExplosion(n);
             gameScene->hiddenBubbleToSimpleBubble(n);
             return true;
-        case kind::Bomb:
-            BombExlodeEffect::createExplosion(n);
-            return true;
+        case kind::Bomb: BombExlodeEffect::createExplosion(n); return true;
         case kind::Lazy: {
             // The shot turns lazy; five or more lazy bubbles together swell away.
             shot->category = category::Obstacle;
@@ -86,7 +84,6 @@ bool HelloWorld::touchSpecialNeighbour(Bubble* n, Bubble* shot) {
             eng::logDebug("Cracked wooden bubble hit....");
             WoodBubbleEffect::createEffect(n, true);
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }

@@ -136,15 +136,9 @@ void HelloWorld::findAndProcessFloatingBubbles(float) {
                 }
                 case kind::Stone:
                 case kind::Wood:
-                case kind::CrackedWood:
-                    WoodBubbleEffect::createEffect(b, true);
-                    break;
-                case kind::Glass:
-                    BubbleExplode::createExplosion(b);
-                    break;
-                default:
-                    clear(grid, b);
-                    continue;
+                case kind::CrackedWood: WoodBubbleEffect::createEffect(b, true); break;
+                case kind::Glass: BubbleExplode::createExplosion(b); break;
+                default: clear(grid, b); continue;
             }
         } else if (removalUnderway(matchedBubbles_Queue, b)) {
             continue;
@@ -166,9 +160,9 @@ void HelloWorld::findAndProcessFloatingBubbles(float) {
     floating.erase(std::remove_if(floating.begin(), floating.end(),
                                   [this](const Bubble* b) {
                                       return (b->category == category::Power && b->image_Id == kind::RowEliminator) ||
-                                             removalUnderway(matchedBubbles_Queue, b) ||
-                                             b->image_Id == kind::Stone || b->image_Id == kind::Glass ||
-                                             b->image_Id == kind::Wood || b->image_Id == kind::CrackedWood;
+                                             removalUnderway(matchedBubbles_Queue, b) || b->image_Id == kind::Stone ||
+                                             b->image_Id == kind::Glass || b->image_Id == kind::Wood ||
+                                             b->image_Id == kind::CrackedWood;
                                   }),
                    floating.end());
 
@@ -223,10 +217,9 @@ void HelloWorld::shift_Rows(int rows, SCROLL direction, float secondsPerRow) {
     // The tag goes on the running sequence, not on its inner move: only the
     // actions a node runs can be found by tag.
     eng::Ref<eng::TouchListener> listener = touchListener;
-    eng::Action* scroll =
-        act::sequence({act::call([listener] { listener->setEnabled(false); }),
-                       act::moveBy(seconds, {0, float(direction) * float(rows) * 50}),
-                       act::call([listener] { listener->setEnabled(true); })});
+    eng::Action* scroll = act::sequence({act::call([listener] { listener->setEnabled(false); }),
+                                         act::moveBy(seconds, {0, float(direction) * float(rows) * 50}),
+                                         act::call([listener] { listener->setEnabled(true); })});
     scroll->setTag(direction == UP ? 1 : 2);
     layer->runAction(scroll);
 }

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 float touchLine() { return float(Bubble::ROW_GAP - 1) * 50; }
 
 uint32_t maskOf(const eng::PhysicsBody* body) { return body ? body->contactTestMask() : 0; }
@@ -115,7 +114,8 @@ bool HelloWorld::onContactBegin(const eng::BodyContact& contact) {
         if (!pair(portal.mask, contact_mask::FallingBubble)) continue;
         eng::Node* falling = a == contact_mask::FallingBubble ? contact.nodeA : contact.nodeB;
         // A body can touch a sensor again before the queue removes it; score it once.
-        if (!falling || std::find(removeBubbles_Queue.begin(), removeBubbles_Queue.end(), falling) != removeBubbles_Queue.end())
+        if (!falling ||
+            std::find(removeBubbles_Queue.begin(), removeBubbles_Queue.end(), falling) != removeBubbles_Queue.end())
             continue;
         ScoreEffect::createEffect(this, falling->position(), portal.points, this);
         g_soundManager.PlaySound(sound::Portal);

@@ -9,7 +9,9 @@ namespace {
 bool isUnreserved(unsigned char c) { return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
 
 // The general and sub-delimiters of RFC 3986, which may stand unescaped.
-bool isReserved(unsigned char c) { return std::string_view(":/?#[]@!$&'()*+,;=").find(char(c)) != std::string_view::npos; }
+bool isReserved(unsigned char c) {
+    return std::string_view(":/?#[]@!$&'()*+,;=").find(char(c)) != std::string_view::npos;
+}
 
 bool isHexEscape(std::string_view rest) {
     return rest.size() >= 3 && rest[0] == '%' && std::isxdigit(static_cast<unsigned char>(rest[1])) &&

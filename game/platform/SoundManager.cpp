@@ -10,11 +10,11 @@ namespace {
 const char* const kMusic = "GameSounds/bgmusic.ogg";
 // By sound id, from sound::First.
 const std::array<const char*, sound::Last - sound::First + 1> kEffects = {
-    "GameSounds/hitsimplebubble.ogg", "GameSounds/starup.wav",         "GameSounds/hitsstonebubble.ogg",
-    "GameSounds/levelcleared.ogg",    "GameSounds/levelfailed.ogg",    "GameSounds/rescuealiensound.wav",
-    "GameSounds/roweliminator.ogg",   "GameSounds/bomb.ogg",           "GameSounds/bubblepop2.ogg",
-    "GameSounds/cageblast.wav",       "GameSounds/exchange.ogg",       "GameSounds/hiddenbubble.ogg",
-    "GameSounds/LazyBubbleHit.ogg",   "GameSounds/portalsound.ogg",    "GameSounds/shoot2.ogg",
+    "GameSounds/hitsimplebubble.ogg", "GameSounds/starup.wav",      "GameSounds/hitsstonebubble.ogg",
+    "GameSounds/levelcleared.ogg",    "GameSounds/levelfailed.ogg", "GameSounds/rescuealiensound.wav",
+    "GameSounds/roweliminator.ogg",   "GameSounds/bomb.ogg",        "GameSounds/bubblepop2.ogg",
+    "GameSounds/cageblast.wav",       "GameSounds/exchange.ogg",    "GameSounds/hiddenbubble.ogg",
+    "GameSounds/LazyBubbleHit.ogg",   "GameSounds/portalsound.ogg", "GameSounds/shoot2.ogg",
     "GameSounds/specialobject.ogg",
 };
 

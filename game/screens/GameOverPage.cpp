@@ -44,7 +44,8 @@ bool GameOverPage::init() {
     menu->setPosition(0, 0);
     panel->addChild(menu, 11);
 
-    eng::Label* number = eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
+    eng::Label* number =
+        eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
     placeLevelNumber(number, {W / 2 + 70, H - 50});
     panel->addChild(number, 4);
 
@@ -65,8 +66,7 @@ bool GameOverPage::init() {
         // Panel coordinates, but the atom goes on the layer itself.
         atom->setPosition(plate->position().x, plate->position().y - (atom->contentSize().height + 30));
         addChild(atom);
-        atom->runAction(eng::actions::forever(
-            eng::actions::playFrames(eng::sharedAnimations().animation("atomic"))));
+        atom->runAction(eng::actions::forever(eng::actions::playFrames(eng::sharedAnimations().animation("atomic"))));
     } else {
         eng::SkeletonNode* bunny =
             eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);

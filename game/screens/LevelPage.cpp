@@ -78,6 +78,5 @@ bool LevelPage::init() {
 
 void LevelPage::levelPressed(int level) {
     if (level > PlanetPage::unlockedLevelNo) return;
-    eng::sharedStage().replaceScene(GameOverPage::createScene(level, 0),
-                                      {eng::TransitionKind::MoveInFromLeft, 0.2f});
+    eng::sharedStage().replaceScene(GameOverPage::createScene(level, 0), {eng::TransitionKind::MoveInFromLeft, 0.2f});
 }

@@ -7,8 +7,8 @@
 #include "game/board/LevelReadFromJson.h"
 #include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/GameOverPage.h"
-#include "game/screens/PlanetPage.h"
 #include "game/screens/MainPage.h"
+#include "game/screens/PlanetPage.h"
 #include "game/screens/ScreenLayout.h"
 
 namespace {

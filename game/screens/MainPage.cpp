@@ -5,8 +5,8 @@
 #include "engine/stage/stage.h"
 #include "engine/ui/push_button.h"
 #include "engine/ui/tap_menu.h"
-#include "game/platform/HostBridge.h"
 #include "game/platform/AppVisibleGameFrame.h"
+#include "game/platform/HostBridge.h"
 #include "game/screens/PlanetPage.h"
 #include "game/screens/ScreenLayout.h"
 

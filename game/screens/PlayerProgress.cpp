@@ -49,7 +49,8 @@ eng::SettingsStore::Value higherLevel(const eng::SettingsStore::Value* inFile, c
     return stored ? std::max(own, std::clamp(*stored, 1, kLevelCount)) : own;
 }
 
-eng::SettingsStore::Value higherEntries(const eng::SettingsStore::Value* inFile, const eng::SettingsStore::Value& mine) {
+eng::SettingsStore::Value higherEntries(const eng::SettingsStore::Value* inFile,
+                                        const eng::SettingsStore::Value& mine) {
     const std::string* stored = inFile ? std::get_if<std::string>(inFile) : nullptr;
     if (!stored) return mine;
     std::vector<int> best(kLevelCount, 0), theirs(kLevelCount, 0);

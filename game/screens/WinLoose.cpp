@@ -7,8 +7,8 @@
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
 #include "engine/ui/tap_menu.h"
-#include "game/platform/HostBridge.h"
 #include "game/platform/AppVisibleGameFrame.h"
+#include "game/platform/HostBridge.h"
 #include "game/screens/LevelPage.h"
 #include "game/screens/MainPage.h"
 #include "game/screens/PlanetPage.h"
@@ -81,7 +81,8 @@ bool WinLoose::init() {
         MainPage::soundManager.PlaySound(sound::LevelFailed);
     }
 
-    eng::Label* number = eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
+    eng::Label* number =
+        eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
     placeLevelNumber(number, {W / 2 + 65, H - 50});
     panel->addChild(number, 4);
 

@@ -10,9 +10,9 @@
 #include "game/board/MyGameScene.h"
 #include "game/effects/EffectSupport.h"
 #include "game/effects/GearTurns.h"
+#include "game/effects/LevelTargetCountEffect.h"
 #include "game/effects/ReaperCageExplode.h"
 #include "game/effects/ReaperRotateEffect.h"
-#include "game/effects/LevelTargetCountEffect.h"
 #include "game/platform/AppVisibleGameFrame.h"
 
 eng::Scene* ScrollLevel::createScene(Level::GAMETYPE type, int levelNumber) {

@@ -19,9 +19,11 @@ TEST(CommandLine, ReadsEveryFlag) {
 
 TEST(CommandLine, RejectsBadFlagsWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},           {"--size"},           {"--size", "800"},       {"--size", "0x100"},
-        {"--size", "12x-4"},   {"--seed", "-1"},     {"--seed", "12abc"},     {"--seed", "99999999999"},
-        {"--data-dir"},        {"--script", "x.txt"},  // a script needs --headless
+        {"--bogus"},         {"--size"},
+        {"--size", "800"},   {"--size", "0x100"},
+        {"--size", "12x-4"}, {"--seed", "-1"},
+        {"--seed", "12abc"}, {"--seed", "99999999999"},
+        {"--data-dir"},      {"--script", "x.txt"},  // a script needs --headless
     };
     for (const auto& args : bad) {
         auto r = parse(args);

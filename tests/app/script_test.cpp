@@ -5,8 +5,9 @@
 using Kind = ScriptCommand::Kind;
 
 TEST(Script, ParsesCommandsAndSkipsCommentsAndBlankLines) {
-    auto r = parseScript("# intro\n\ntap 384 500\ndown 1 2 # finger\nmove 3.5 4\nup 3.5 4\nkey back\nframes 10\nseconds 1.5\nstate\n",
-                         "s.txt");
+    auto r = parseScript(
+        "# intro\n\ntap 384 500\ndown 1 2 # finger\nmove 3.5 4\nup 3.5 4\nkey back\nframes 10\nseconds 1.5\nstate\n",
+        "s.txt");
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r)) << std::get<std::string>(r);
     const auto& c = std::get<std::vector<ScriptCommand>>(r);
     ASSERT_EQ(c.size(), 8u);

@@ -26,9 +26,9 @@
 namespace {
 
 // The sheets the loading screen adds, in its order.
-const char* const kSheets[] = {"animations/bubblenewbirst", "animations/newlightining", "animations/electric-ball",
+const char* const kSheets[] = {"animations/bubblenewbirst",  "animations/newlightining", "animations/electric-ball",
                                "animations/bubbleseteffect", "animations/boombastic-wh", "animations/blastcircular",
-                               "animations/Bubbles", "animations/glare-reveal", "Panel/Panels"};
+                               "animations/Bubbles",         "animations/glare-reveal",  "Panel/Panels"};
 
 class GeneratedContent : public ::testing::Test {
 protected:
@@ -43,7 +43,8 @@ protected:
             if (level == eng::LogLevel::Warning) warnings_.push_back(line);
         });
         for (const char* sheet : kSheets)
-            sheetFrames_ += eng::sharedSpriteFrames().addSheet(std::string(sheet) + ".plist", std::string(sheet) + ".png");
+            sheetFrames_ +=
+                eng::sharedSpriteFrames().addSheet(std::string(sheet) + ".plist", std::string(sheet) + ".png");
         eng::sharedAnimations().addFile("animations/animations.plist");
     }
     void TearDown() override {

@@ -23,9 +23,9 @@
 class MediaTest : public StageTest {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("quillmere-media-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            std::filesystem::temp_directory_path() / ("quillmere-media-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         eng::setSharedResourceRoot(root.string());

@@ -19,9 +19,9 @@ protected:
     explicit GameTest(eng::Size screen = {768, 1280}) : screen_(screen) {}
 
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("quillmere-game-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root =
+            std::filesystem::temp_directory_path() / ("quillmere-game-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root);
         eng::setSharedResourceRoot(root.string());

@@ -6,8 +6,8 @@
 #include "game/board/Bubble.h"
 #include "game/board/GridNeighbours.h"
 #include "game/board/LevelReadFromJson.h"
-#include "tools/levelkit/hex_grid.h"
 #include "tests/game/game_fixture.h"
+#include "tools/levelkit/hex_grid.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST_F(KindVocabulary, ToolsWalkTheGridAsTheGameDoes) {
             const auto tools = levels::neighboursOf({row, column});
             for (size_t d = 0; d < 6; ++d) {
                 if (game[d].x < 0) continue;  // outside the game's grid
-                EXPECT_EQ(tools[d], (levels::Cell{int(game[d].y), int(game[d].x)})) << row << "," << column << " d" << d;
+                EXPECT_EQ(tools[d], (levels::Cell{int(game[d].y), int(game[d].x)}))
+                    << row << "," << column << " d" << d;
             }
         }
 }

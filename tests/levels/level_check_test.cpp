@@ -54,8 +54,7 @@ const std::string kSound = grid({kFull, {2, 2, 3, 3}});
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedLevel,
     ::testing::Values(
-        Case{"NotJson", "{\"leveltype\":1,,}", "not valid JSON"},
-        Case{"NoObject", "[1, 2, 3]", "no JSON object"},
+        Case{"NotJson", "{\"leveltype\":1,,}", "not valid JSON"}, Case{"NoObject", "[1, 2, 3]", "no JSON object"},
         Case{"NestedTooDeep", "{\"leveltype\":1,\"a\":" + std::string(1000000, '[') + "}", "not valid JSON"},
         Case{"MissingType", "{\"target\":0,\"move\":3,\"a\":[1]}", "missing \"leveltype\""},
         Case{"MissingGrid", "{\"leveltype\":1,\"target\":0,\"move\":3}", "missing \"a\""},

@@ -20,7 +20,7 @@ struct ArtContext {
 };
 
 // Grid metrics the art is sized for.
-inline constexpr int kBubbleSize = 56;       // frame size of a bubble
+inline constexpr int kBubbleSize = 56;         // frame size of a bubble
 inline constexpr float kBubbleRadius = 26.5f;  // drawn radius inside it
 inline constexpr Vec kBubbleCentre{28, 28};
 
@@ -51,8 +51,8 @@ void ballBody(Image& img, Vec c, float r, Rgba base);
 void glossyBall(Image& img, Vec c, float r, Rgba base, float gloss = 1.0f);
 // A rounded panel with a border, an inner bevel and a soft drop shadow.
 struct PanelLook {
-    Rgba top, bottom;     // body gradient
-    Rgba border;          // outer border colour
+    Rgba top, bottom;  // body gradient
+    Rgba border;       // outer border colour
     float borderWidth = 6;
     float radius = 24;
     Rgba rim = withAlpha(kWhite, 0.35f);  // thin light line inside the border

@@ -13,7 +13,8 @@ namespace {
 constexpr int kW = 768, kH = 1365;
 
 void sky(Image& img, std::vector<Stop> stops) {
-    fill(img, rect(0, 0, float(img.width()), float(img.height())), linear({0, 0}, {0, float(img.height())}, std::move(stops)));
+    fill(img, rect(0, 0, float(img.width()), float(img.height())),
+         linear({0, 0}, {0, float(img.height())}, std::move(stops)));
 }
 
 void nebula(Image& img, Rgba colour, float scale, float strength, uint32_t seed) {
@@ -52,17 +53,22 @@ void bubblesFloating(Image& img, int count, uint32_t seed, float opacity) {
     for (int i = 0; i < count; ++i) {
         const Vec p{rng.range(0, float(img.width())), rng.range(0, float(img.height()))};
         const float r = rng.range(8, 34);
-        fill(img, circle(p, r), radial(p, r, {{0, withAlpha(hex(0xbff0ff), 0.04f * opacity)}, {0.85f, withAlpha(hex(0xbff0ff), 0.15f * opacity)},
-                                              {1, withAlpha(kWhite, 0.45f * opacity)}}));
+        fill(img, circle(p, r),
+             radial(p, r,
+                    {{0, withAlpha(hex(0xbff0ff), 0.04f * opacity)},
+                     {0.85f, withAlpha(hex(0xbff0ff), 0.15f * opacity)},
+                     {1, withAlpha(kWhite, 0.45f * opacity)}}));
         fill(img, ellipse({p.x - r * 0.35f, p.y - r * 0.4f}, r * 0.25f, r * 0.15f), withAlpha(kWhite, 0.6f * opacity));
     }
 }
 
 void planetDisc(Image& img, Vec c, float r, Rgba colour, bool ring) {
     glow(img, circle(c, r), withAlpha(colour, 0.4f), r * 0.3f, Blend::Add);
-    fill(img, circle(c, r), radial({c.x - r * 0.4f, c.y - r * 0.4f}, r * 2,
-                                   {{0, shade(colour, 0.4f)}, {0.5f, colour}, {1, shade(colour, -0.8f)}}));
-    if (ring) stroke(img, rotated(ellipse(c, r * 1.7f, r * 0.4f), c, -15), r * 0.12f, withAlpha(shade(colour, 0.5f), 0.8f));
+    fill(img, circle(c, r),
+         radial({c.x - r * 0.4f, c.y - r * 0.4f}, r * 2,
+                {{0, shade(colour, 0.4f)}, {0.5f, colour}, {1, shade(colour, -0.8f)}}));
+    if (ring)
+        stroke(img, rotated(ellipse(c, r * 1.7f, r * 0.4f), c, -15), r * 0.12f, withAlpha(shade(colour, 0.5f), 0.8f));
 }
 
 Image gameplaySky(int variant) {

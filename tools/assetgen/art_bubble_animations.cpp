@@ -33,7 +33,8 @@ Image bombFrame(int frame) {
     const Vec cap = polar(body, 20, -50);
     fill(img, rotated(roundRect(cap.x - 6, cap.y - 4, 12, 8, 2), cap, -50), hex(0x8a8f99));
     const float sway = float(frame % 2) * 1.5f;
-    const std::vector<Vec> fuse{cap, {cap.x + 4, cap.y - 6}, {cap.x + 9 + sway, cap.y - 6}, {cap.x + 11 + sway, cap.y - 12}};
+    const std::vector<Vec> fuse{
+        cap, {cap.x + 4, cap.y - 6}, {cap.x + 9 + sway, cap.y - 6}, {cap.x + 11 + sway, cap.y - 12}};
     stroke(img, strokePath(fuse, 0.1f), 2.6f, hex(0xc9a36a));
     const float size = 5.5f + float((frame * 3) % 4) * 0.8f;
     spark(img, fuse.back(), size, float(frame) * 17);
@@ -63,11 +64,14 @@ Image lazyFace(const FontFace& font, float eyelid, int zStep, bool awake) {
     }
     if (zStep >= 0) {
         // Snore letters drift up and to the right as the animation runs.
-        const TextStyle z{.size = 12, .top = kWhite, .bottom = hex(0xdfe9ff), .outline = 1.5f, .outlineColour = hex(0x36406a)};
+        const TextStyle z{
+            .size = 12, .top = kWhite, .bottom = hex(0xdfe9ff), .outline = 1.5f, .outlineColour = hex(0x36406a)};
         const float rise = float(zStep) * 2.5f;
         drawText(img, font, "z", {41, 17 - rise}, z);
-        if (zStep >= 2) drawText(img, font, "z", {48, 9 - rise * 0.5f}, {.size = 9, .top = kWhite, .bottom = hex(0xdfe9ff),
-                                                                        .outline = 1.2f, .outlineColour = hex(0x36406a)});
+        if (zStep >= 2)
+            drawText(
+                img, font, "z", {48, 9 - rise * 0.5f},
+                {.size = 9, .top = kWhite, .bottom = hex(0xdfe9ff), .outline = 1.2f, .outlineColour = hex(0x36406a)});
     }
     return img;
 }
@@ -85,7 +89,8 @@ Image atomFrame(int frame, int frames) {
         const float phase = 2 * 3.14159265f * (float(frame) / float(frames) + float(i) / 3.0f);
         const Vec local{31 * std::cos(phase), 11 * std::sin(phase)};
         const float a = tilt[i] * 3.14159265f / 180.0f;
-        const Vec e{c.x + local.x * std::cos(a) - local.y * std::sin(a), c.y + local.x * std::sin(a) + local.y * std::cos(a)};
+        const Vec e{c.x + local.x * std::cos(a) - local.y * std::sin(a),
+                    c.y + local.x * std::sin(a) + local.y * std::cos(a)};
         glow(img, circle(e, 3.5f), withAlpha(hex(0xfff27a), 0.9f), 3, Blend::Add);
         fill(img, circle(e, 3.6f), hex(0xfffbe0));
     }
@@ -116,8 +121,13 @@ Image electricFrame(int frame) {
 
 Image swirl() {
     Image img = blank();
-    fill(img, circle(C, R - 1), conic(C, 0, {{0, hex(0x4b2a9a)}, {0.25f, hex(0x1e8fb8)}, {0.5f, hex(0x6a2aa8)},
-                                             {0.75f, hex(0xc0368e)}, {1, hex(0x4b2a9a)}}));
+    fill(img, circle(C, R - 1),
+         conic(C, 0,
+               {{0, hex(0x4b2a9a)},
+                {0.25f, hex(0x1e8fb8)},
+                {0.5f, hex(0x6a2aa8)},
+                {0.75f, hex(0xc0368e)},
+                {1, hex(0x4b2a9a)}}));
     for (int arm = 0; arm < 3; ++arm) {
         std::vector<Vec> pts;
         for (int k = 0; k <= 10; ++k) {
@@ -133,7 +143,8 @@ Image swirl() {
 Image absorberBase() {
     Image img = blank();
     glossyBall(img, C, R, hex(0x24123f), 0.0f);
-    fill(img, circle(C, R - 3), radial(C, R, {{0, hex(0x000000)}, {0.6f, hex(0x2a0f52)}, {1, withAlpha(hex(0x7a3bd6), 0.8f)}}));
+    fill(img, circle(C, R - 3),
+         radial(C, R, {{0, hex(0x000000)}, {0.6f, hex(0x2a0f52)}, {1, withAlpha(hex(0x7a3bd6), 0.8f)}}));
     return img;
 }
 
@@ -159,7 +170,8 @@ Image absorberCore(int stage) {
 
 Image darkBackdrop() {
     Image img(200, 350);
-    fill(img, rect(0, 0, 200, 350), radial({100, 175}, 210, {{0, withAlpha(kBlack, 0.5f)}, {1, withAlpha(kBlack, 0.75f)}}));
+    fill(img, rect(0, 0, 200, 350),
+         radial({100, 175}, 210, {{0, withAlpha(kBlack, 0.5f)}, {1, withAlpha(kBlack, 0.75f)}}));
     return img;
 }
 
@@ -176,10 +188,12 @@ void drawBubbleAnimations(ArtContext& ctx) {
 
     o.addFrame(sheets::kSpecialEffects, "zombie1.png", lazyFace(ctx.fonts.bold, 0, 0, false));
     for (int i = 1; i <= 3; ++i)
-        o.addFrame(sheets::kSpecialEffects, "zombiesnore" + std::to_string(i) + ".png", lazyFace(ctx.fonts.bold, float(i) * 1.2f, i, false));
+        o.addFrame(sheets::kSpecialEffects, "zombiesnore" + std::to_string(i) + ".png",
+                   lazyFace(ctx.fonts.bold, float(i) * 1.2f, i, false));
     o.addFrame(sheets::kSpecialEffects, "zombie2.png", lazyFace(ctx.fonts.bold, 0, -1, true));
-    o.addAnimation("zombie", {"zombie1.png", "zombiesnore1.png", "zombiesnore2.png", "zombiesnore3.png",
-                              "zombiesnore2.png", "zombiesnore1.png"},
+    o.addAnimation("zombie",
+                   {"zombie1.png", "zombiesnore1.png", "zombiesnore2.png", "zombiesnore3.png", "zombiesnore2.png",
+                    "zombiesnore1.png"},
                    0.16f);
 
     names.clear();

@@ -15,18 +15,20 @@ Shape symbolShape(Symbol s, Vec c) {
         case Symbol::Heart: return heart({c.x, c.y + 0.5f}, 21);
         case Symbol::Triangle: return grown(regularPolygon({c.x, c.y + 1.5f}, 9.5f, 3), 1.5f);
         case Symbol::Star: return grown(star(c, 10.5f, 4.8f, 5), 0.8f);
-        case Symbol::Diamond: return grown(polygon({{c.x, c.y - 10}, {c.x + 7.5f, c.y}, {c.x, c.y + 10}, {c.x - 7.5f, c.y}}), 0.8f);
+        case Symbol::Diamond:
+            return grown(polygon({{c.x, c.y - 10}, {c.x + 7.5f, c.y}, {c.x, c.y + 10}, {c.x - 7.5f, c.y}}), 0.8f);
         case Symbol::Ring: return outline(circle(c, 7), 4.5f);
         case Symbol::Square: return roundRect(c.x - 7.5f, c.y - 7.5f, 15, 15, 3);
         case Symbol::Crescent: return subtract(circle(c, 9.5f), circle({c.x + 5, c.y - 3}, 8));
-        case Symbol::Cross: return unite(roundRect(c.x - 2.6f, c.y - 9, 5.2f, 18, 2), roundRect(c.x - 9, c.y - 2.6f, 18, 5.2f, 2));
+        case Symbol::Cross:
+            return unite(roundRect(c.x - 2.6f, c.y - 9, 5.2f, 18, 2), roundRect(c.x - 9, c.y - 2.6f, 18, 5.2f, 2));
         case Symbol::Dot: return circle(c, 7.0f);
     }
     return circle(c, 1);
 }
 
-constexpr Symbol kSymbols[9] = {Symbol::Heart,  Symbol::Triangle, Symbol::Star,     Symbol::Diamond, Symbol::Ring,
-                                Symbol::Square, Symbol::Crescent, Symbol::Cross,    Symbol::Dot};
+constexpr Symbol kSymbols[9] = {Symbol::Heart,  Symbol::Triangle, Symbol::Star,  Symbol::Diamond, Symbol::Ring,
+                                Symbol::Square, Symbol::Crescent, Symbol::Cross, Symbol::Dot};
 
 }  // namespace
 

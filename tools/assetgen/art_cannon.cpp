@@ -16,13 +16,17 @@ Image barrel() {
     const Shape housing = circle(c, 50);
     const Shape all = unite(unite(tube, muzzle), unite(tail, housing));
     shadow(img, all, {0, 4}, 5, withAlpha(kBlack, 0.5f));
-    const Paint metal = linear({c.x - 26, 0}, {c.x + 26, 0}, {{0, hex(0x3a3f8a)}, {0.35f, hex(0x8fa0ff)}, {0.55f, hex(0x5a63d8)}, {1, hex(0x262a66)}});
+    const Paint metal =
+        linear({c.x - 26, 0}, {c.x + 26, 0},
+               {{0, hex(0x3a3f8a)}, {0.35f, hex(0x8fa0ff)}, {0.55f, hex(0x5a63d8)}, {1, hex(0x262a66)}});
     fill(img, tail, metal);
     fill(img, tube, metal);
     for (float y : {40.0f, 56.0f}) fill(img, intersect(tube, rect(0, y, 120, 4)), withAlpha(hex(0xffd45a), 0.9f));
-    fill(img, muzzle, linear({c.x - 25, 0}, {c.x + 25, 0}, {{0, hex(0xb8861a)}, {0.4f, hex(0xfff0a0)}, {1, hex(0x8a5a0a)}}));
+    fill(img, muzzle,
+         linear({c.x - 25, 0}, {c.x + 25, 0}, {{0, hex(0xb8861a)}, {0.4f, hex(0xfff0a0)}, {1, hex(0x8a5a0a)}}));
     stroke(img, muzzle, 1.4f, hex(0x4a2a03));
-    fill(img, housing, radial({c.x - 16, c.y - 18}, 80, {{0, hex(0xb8c2ff)}, {0.5f, hex(0x5a63d8)}, {1, hex(0x1d1f5a)}}));
+    fill(img, housing,
+         radial({c.x - 16, c.y - 18}, 80, {{0, hex(0xb8c2ff)}, {0.5f, hex(0x5a63d8)}, {1, hex(0x1d1f5a)}}));
     stroke(img, housing, 3, hex(0xffd45a));
     stroke(img, housing, 1.2f, hex(0x3a2a03));
     fill(img, circle(c, 40), radial(c, 40, {{0, hex(0x0e0f33)}, {0.8f, hex(0x1c1e55)}, {1, hex(0x3a3f8a)}}));
@@ -40,10 +44,12 @@ Image stand() {
     for (float dx : {-62.0f, 62.0f}) {
         const Vec w{c.x + dx, c.y + 34};
         fill(img, circle(w, 30), hex(0x1d1f4a));
-        fill(img, gear(w, 28, 23, 8, 10), linear({0, w.y - 28}, {0, w.y + 28}, {{0, hex(0xffe08a)}, {1, hex(0xb0700a)}}));
+        fill(img, gear(w, 28, 23, 8, 10),
+             linear({0, w.y - 28}, {0, w.y + 28}, {{0, hex(0xffe08a)}, {1, hex(0xb0700a)}}));
         fill(img, circle(w, 8), hex(0x3a2a03));
     }
-    const Shape arms = polygon({{c.x - 70, c.y + 72}, {c.x - 40, c.y - 12}, {c.x + 40, c.y - 12}, {c.x + 70, c.y + 72}});
+    const Shape arms =
+        polygon({{c.x - 70, c.y + 72}, {c.x - 40, c.y - 12}, {c.x + 40, c.y - 12}, {c.x + 70, c.y + 72}});
     fill(img, arms, linear({0, c.y - 12}, {0, c.y + 72}, {{0, hex(0x6a4fd0)}, {1, hex(0x2e1f7a)}}));
     stroke(img, arms, 2, hex(0xb59cff));
     // Foot plate for the moves counter.

@@ -38,8 +38,10 @@ Image headPicture(float s) {
     // Nose and mouth; eyes and blush are slots of their own.
     fill(img, ellipse({c.x, c.y + h * 0.12f}, w * 0.05f, h * 0.04f), hex(0xff6a9a));
     const float m = h * 0.2f;
-    stroke(img, strokePath({{c.x - w * 0.08f, c.y + m}, {c.x - w * 0.03f, c.y + m + h * 0.05f}, {c.x, c.y + m}}, 0.1f), line * 0.7f, kLine);
-    stroke(img, strokePath({{c.x, c.y + m}, {c.x + w * 0.03f, c.y + m + h * 0.05f}, {c.x + w * 0.08f, c.y + m}}, 0.1f), line * 0.7f, kLine);
+    stroke(img, strokePath({{c.x - w * 0.08f, c.y + m}, {c.x - w * 0.03f, c.y + m + h * 0.05f}, {c.x, c.y + m}}, 0.1f),
+           line * 0.7f, kLine);
+    stroke(img, strokePath({{c.x, c.y + m}, {c.x + w * 0.03f, c.y + m + h * 0.05f}, {c.x + w * 0.08f, c.y + m}}, 0.1f),
+           line * 0.7f, kLine);
     return img;
 }
 
@@ -84,9 +86,14 @@ Image eyesPicture(float s, Eyes kind) {
             fill(img, circle({e.x - w * 0.04f, e.y - h * 0.16f}, w * 0.05f), kWhite);
             fill(img, circle({e.x + w * 0.04f, e.y + h * 0.18f}, w * 0.025f), withAlpha(kWhite, 0.8f));
         } else if (kind == Eyes::Closed) {
-            stroke(img, strokePath({{e.x - w * 0.12f, e.y}, {e.x, e.y + h * 0.18f}, {e.x + w * 0.12f, e.y}}, 0.1f), line, hex(0x241a4a));
+            stroke(img, strokePath({{e.x - w * 0.12f, e.y}, {e.x, e.y + h * 0.18f}, {e.x + w * 0.12f, e.y}}, 0.1f),
+                   line, hex(0x241a4a));
         } else {
-            stroke(img, strokePath({{e.x - w * 0.12f, e.y + h * 0.12f}, {e.x, e.y - h * 0.2f}, {e.x + w * 0.12f, e.y + h * 0.12f}}, 0.1f), line, hex(0x241a4a));
+            stroke(img,
+                   strokePath(
+                       {{e.x - w * 0.12f, e.y + h * 0.12f}, {e.x, e.y - h * 0.2f}, {e.x + w * 0.12f, e.y + h * 0.12f}},
+                       0.1f),
+                   line, hex(0x241a4a));
         }
     }
     return img;
@@ -96,7 +103,9 @@ Image blushPicture(float s) {
     const float w = 150 * s, h = 30 * s;
     Image img(px(w + 4), px(h + 4));
     const Vec c{float(img.width()) / 2, float(img.height()) / 2};
-    for (float side : {-1.0f, 1.0f}) fill(img, ellipse({c.x + side * w * 0.36f, c.y}, w * 0.12f, h * 0.4f), withAlpha(hex(0xff7ab0), 0.8f), {1, Blend::Over, 2});
+    for (float side : {-1.0f, 1.0f})
+        fill(img, ellipse({c.x + side * w * 0.36f, c.y}, w * 0.12f, h * 0.4f), withAlpha(hex(0xff7ab0), 0.8f),
+             {1, Blend::Over, 2});
     return img;
 }
 
@@ -116,9 +125,9 @@ SkeletonDef bunnyRig(float s, float feetY) {
     bone("head", "body", 0, 120);
     bone("earL", "head", -38, 60, 12);
     bone("earR", "head", 38, 60, -12);
-    const char* order[][3] = {{"tail", "tail", "tail"},   {"earL", "earL", "ear"},  {"earR", "earR", "ear"},
-                              {"footL", "footL", "foot"}, {"footR", "footR", "foot"}, {"body", "body", "body"},
-                              {"armL", "armL", "arm"},    {"armR", "armR", "arm"},   {"head", "head", "head"},
+    const char* order[][3] = {{"tail", "tail", "tail"},      {"earL", "earL", "ear"},    {"earR", "earR", "ear"},
+                              {"footL", "footL", "foot"},    {"footR", "footR", "foot"}, {"body", "body", "body"},
+                              {"armL", "armL", "arm"},       {"armR", "armR", "arm"},    {"head", "head", "head"},
                               {"eyes", "head", "eyes-open"}, {"blush", "head", "blush"}};
     for (auto& o : order) d.slots.push_back({o[0], o[1], o[2], std::string(o[0]) == "blush" ? "ffffff00" : "ffffffff"});
     auto attach = [&](const char* slot, const char* name, Image pic, float x, float y) {
@@ -146,7 +155,8 @@ SkeletonAnimation breathing(float duration) {
     a.bones["head"].rotate = {{0, 0}, {duration / 2, 3}, {duration, 0}};
     a.bones["earL"].rotate = {{0, 0}, {duration * 0.35f, 6}, {duration * 0.7f, -3}, {duration, 0}};
     a.bones["earR"].rotate = {{0, 0}, {duration * 0.35f, -6}, {duration * 0.7f, 3}, {duration, 0}};
-    a.slots["eyes"].attachment = {{0, "eyes-open"}, {duration * 0.75f, "eyes-closed"}, {duration * 0.75f + 0.12f, "eyes-open"}};
+    a.slots["eyes"].attachment = {
+        {0, "eyes-open"}, {duration * 0.75f, "eyes-closed"}, {duration * 0.75f + 0.12f, "eyes-open"}};
     return a;
 }
 

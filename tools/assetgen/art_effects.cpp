@@ -20,8 +20,11 @@ Image burstFrame(int i, int n) {
     const float r = 20 + ease(t) * 20;
     const float fade = 1 - t * t;
     if (t < 0.55f) {
-        fill(img, circle(c, r), radial(c, r, {{0, withAlpha(kWhite, 0)}, {0.75f, withAlpha(kWhite, 0.15f * fade)},
-                                              {1, withAlpha(kWhite, 0.55f * fade)}}));
+        fill(img, circle(c, r),
+             radial(c, r,
+                    {{0, withAlpha(kWhite, 0)},
+                     {0.75f, withAlpha(kWhite, 0.15f * fade)},
+                     {1, withAlpha(kWhite, 0.55f * fade)}}));
         stroke(img, circle(c, r), 2.5f * (1 - t), withAlpha(kWhite, 0.9f * fade));
     }
     Rng rng(77);
@@ -52,10 +55,14 @@ Image fireballFrame(int i, int n) {
                },
                {c.x - r * 1.3f, c.y - r * 1.3f, c.x + r * 1.3f, c.y + r * 1.3f}};
     glow(img, blob, withAlpha(hex(0xff7a1a), 0.7f), 4, Blend::Add);
-    fill(img, blob, radial(c, r * 1.2f, {{0, hex(0xfffbe0)}, {0.35f, hex(0xffe04a)}, {0.7f, hex(0xff8a1a)},
-                                         {1, hex(0xd9361a)}}));
+    fill(img, blob,
+         radial(c, r * 1.2f, {{0, hex(0xfffbe0)}, {0.35f, hex(0xffe04a)}, {0.7f, hex(0xff8a1a)}, {1, hex(0xd9361a)}}));
     // Dark edges creep in as it burns out.
-    if (t > 0.5f) fill(img, blob, radial(c, r * 1.2f, {{0.4f, withAlpha(hex(0x5a2a1a), 0)}, {1, withAlpha(hex(0x3a2a2a), (t - 0.5f) * 1.4f)}}), {1, Blend::Atop});
+    if (t > 0.5f)
+        fill(img, blob,
+             radial(c, r * 1.2f,
+                    {{0.4f, withAlpha(hex(0x5a2a1a), 0)}, {1, withAlpha(hex(0x3a2a2a), (t - 0.5f) * 1.4f)}}),
+             {1, Blend::Atop});
     return img;
 }
 
@@ -65,8 +72,11 @@ Image shockwaveFrame(int i, int n) {
     const float t = float(i) / float(n - 1);
     const float r = 12 + ease(t) * 18;
     const float fade = 1 - t;
-    fill(img, circle(c, r), radial(c, r, {{0, withAlpha(hex(0xffe9a0), 0.35f * fade)}, {0.8f, withAlpha(hex(0xffffff), 0.2f * fade)},
-                                          {1, withAlpha(kWhite, 0.9f * fade)}}));
+    fill(img, circle(c, r),
+         radial(c, r,
+                {{0, withAlpha(hex(0xffe9a0), 0.35f * fade)},
+                 {0.8f, withAlpha(hex(0xffffff), 0.2f * fade)},
+                 {1, withAlpha(kWhite, 0.9f * fade)}}));
     stroke(img, circle(c, r), 3.0f * fade + 0.5f, withAlpha(kWhite, fade));
     Rng rng(31);
     for (int k = 0; k < 10; ++k) {
@@ -86,8 +96,8 @@ Image smokeFrame(int i, int n) {
         const float a = float(k) * 51.4f + rng.range(-10, 10);
         const Vec p = polar({32, 32}, 8 + t * 14 + rng.range(0, 4), a);
         const float r = 7 + t * 6 + rng.range(0, 3);
-        fill(img, circle({p.x, p.y - t * 4}, r), radial(p, r * 1.2f, {{0, withAlpha(hex(0x9a9aa6), 0.8f * fade)},
-                                                                   {1, withAlpha(hex(0x5a5a66), 0.0f)}}),
+        fill(img, circle({p.x, p.y - t * 4}, r),
+             radial(p, r * 1.2f, {{0, withAlpha(hex(0x9a9aa6), 0.8f * fade)}, {1, withAlpha(hex(0x5a5a66), 0.0f)}}),
              {1, Blend::Over, 3});
     }
     return img;

@@ -24,7 +24,8 @@ Image topPanel() {
     // Faint stars on the panel.
     Rng rng(8);
     for (int i = 0; i < 40; ++i)
-        fill(img, circle({rng.range(10, 758), rng.range(6, 70)}, rng.range(0.6f, 1.4f)), withAlpha(kWhite, rng.range(0.2f, 0.6f)));
+        fill(img, circle({rng.range(10, 758), rng.range(6, 70)}, rng.range(0.6f, 1.4f)),
+             withAlpha(kWhite, rng.range(0.2f, 0.6f)));
     return img;
 }
 
@@ -80,7 +81,8 @@ Image starFull() {
 // Drawn at scale 2 and 80/255 opacity, so it is painted bright.
 Image sideGlass() {
     Image img(64, 700);
-    fill(img, rect(0, 0, 64, 700), linear({0, 0}, {64, 0}, {{0, hex(0x8fd8ff)}, {0.25f, hex(0x4a78d8)}, {1, hex(0x2a2a7a)}}));
+    fill(img, rect(0, 0, 64, 700),
+         linear({0, 0}, {64, 0}, {{0, hex(0x8fd8ff)}, {0.25f, hex(0x4a78d8)}, {1, hex(0x2a2a7a)}}));
     fill(img, rect(0, 0, 4, 700), kWhite);
     fill(img, rect(6, 0, 2, 700), withAlpha(kWhite, 0.6f));
     Rng rng(19);
@@ -120,7 +122,8 @@ Image vine() {
 
 Image aimDot() {
     Image img(12, 12);
-    fill(img, circle({6, 6}, 5.5f), radial({6, 6}, 5.5f, {{0, kWhite}, {0.5f, hex(0xd8f6ff)}, {1, withAlpha(hex(0x7fd8ff), 0.0f)}}));
+    fill(img, circle({6, 6}, 5.5f),
+         radial({6, 6}, 5.5f, {{0, kWhite}, {0.5f, hex(0xd8f6ff)}, {1, withAlpha(hex(0x7fd8ff), 0.0f)}}));
     fill(img, circle({6, 6}, 2.6f), kWhite);
     return img;
 }
@@ -135,8 +138,13 @@ Image outOfBubbles(const Fonts& f) {
         stroke(img, circle({x, 200}, 30), 6, withAlpha(hex(0xb59cff), 0.15f));
     }
     drawText(img, f.bold, "Out of Bubbles!", {280, 95},
-             {.size = 50, .top = hex(0xfff6c8), .bottom = hex(0xffb42a), .outline = 4, .outlineColour = hex(0x4a1a05),
-              .shadowOffset = {0, 4}, .shadowColour = withAlpha(kBlack, 0.5f)});
+             {.size = 50,
+              .top = hex(0xfff6c8),
+              .bottom = hex(0xffb42a),
+              .outline = 4,
+              .outlineColour = hex(0x4a1a05),
+              .shadowOffset = {0, 4},
+              .shadowColour = withAlpha(kBlack, 0.5f)});
     return img;
 }
 

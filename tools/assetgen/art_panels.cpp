@@ -12,8 +12,13 @@ namespace {
 const PanelLook kBoard{hex(0x4b2f9a), hex(0x2a1a66), hex(0xffcf5a), 8, 40};
 
 TextStyle titleStyle(int size) {
-    return {.size = size, .top = hex(0xfff8d8), .bottom = hex(0xffbf3a), .outline = float(size) / 12,
-            .outlineColour = hex(0x4a1a05), .shadowOffset = {0, float(size) / 14}, .shadowColour = withAlpha(kBlack, 0.5f)};
+    return {.size = size,
+            .top = hex(0xfff8d8),
+            .bottom = hex(0xffbf3a),
+            .outline = float(size) / 12,
+            .outlineColour = hex(0x4a1a05),
+            .shadowOffset = {0, float(size) / 14},
+            .shadowColour = withAlpha(kBlack, 0.5f)};
 }
 
 // W = 600, H = 700. The level number is drawn by the game at (W/2 + 70, H - 50),
@@ -59,7 +64,8 @@ Image button(int w, int h, Rgba base, const std::string& kind) {
         icon(unite(polygon({{c.x - 24, c.y - 2}, {c.x, c.y - 24}, {c.x + 24, c.y - 2}}),
                    subtract(rect(c.x - 16, c.y - 4, 32, 24), rect(c.x - 5, c.y + 6, 10, 14))));
     } else {  // reload
-        const Shape arc = subtract(outline(circle(c, 16), 7), polygon({{c.x, c.y}, {c.x + 30, c.y - 30}, {c.x + 30, c.y}}));
+        const Shape arc =
+            subtract(outline(circle(c, 16), 7), polygon({{c.x, c.y}, {c.x + 30, c.y - 30}, {c.x + 30, c.y}}));
         icon(unite(arc, polygon({{c.x + 8, c.y - 26}, {c.x + 26, c.y - 16}, {c.x + 8, c.y - 4}})));
     }
     return img;
@@ -79,9 +85,9 @@ Image targetPlate(const Fonts& f) {
 // "score" on its lower edge.
 Image resultTitle(const Fonts& f, const std::string& text, Rgba ribbonTop, Rgba ribbonBottom) {
     Image img(460, 130);
-    const Shape ribbon = unite(roundRect(30, 14, 400, 80, 24),
-                               unite(polygon({{30, 30}, {0, 40}, {14, 62}, {0, 86}, {40, 80}}),
-                                     polygon({{430, 30}, {460, 40}, {446, 62}, {460, 86}, {420, 80}})));
+    const Shape ribbon =
+        unite(roundRect(30, 14, 400, 80, 24), unite(polygon({{30, 30}, {0, 40}, {14, 62}, {0, 86}, {40, 80}}),
+                                                    polygon({{430, 30}, {460, 40}, {446, 62}, {460, 86}, {420, 80}})));
     shadow(img, ribbon, {0, 4}, 5, withAlpha(kBlack, 0.5f));
     fill(img, ribbon, linear({0, 14}, {0, 94}, {{0, ribbonTop}, {1, ribbonBottom}}));
     stroke(img, ribbon, 3, withAlpha(kWhite, 0.8f));
@@ -105,7 +111,8 @@ Image bigStar(int k, bool filled) {
     const Vec c{75, k == 1 ? 72.0f : 84.0f};
     goldStar(img, c, r, filled);
     if (filled)
-        for (int i = 0; i < 4; ++i) fill(img, star(polar(c, r + 6, float(i) * 90 - 45), 7, 2, 4), withAlpha(kWhite, 0.9f));
+        for (int i = 0; i < 4; ++i)
+            fill(img, star(polar(c, r + 6, float(i) * 90 - 45), 7, 2, 4), withAlpha(kWhite, 0.9f));
     return img;
 }
 
@@ -120,8 +127,10 @@ void drawPanels(ArtContext& ctx) {
     o.addFileAndFrame(sheets::kPanels, "Panel/button/home.png", button(200, 100, hex(0x2f8cff), "home"));
     o.addFileAndFrame(sheets::kPanels, "Panel/button/reload.png", button(200, 100, hex(0xff9a1f), "reload"));
     o.addFileAndFrame(sheets::kPanels, "Panel/target.png", targetPlate(f));
-    o.addFileAndFrame(sheets::kPanels, "Panel/completed.png", resultTitle(f, "Level Complete!", hex(0x4fe07a), hex(0x169a3f)));
-    o.addFileAndFrame(sheets::kPanels, "Panel/failed.png", resultTitle(f, "Level Failed", hex(0xff6a6a), hex(0xb8202a)));
+    o.addFileAndFrame(sheets::kPanels, "Panel/completed.png",
+                      resultTitle(f, "Level Complete!", hex(0x4fe07a), hex(0x169a3f)));
+    o.addFileAndFrame(sheets::kPanels, "Panel/failed.png",
+                      resultTitle(f, "Level Failed", hex(0xff6a6a), hex(0xb8202a)));
     o.addFileAndFrame(sheets::kPanels, "Panel/score_rect.png", scoreRect());
     for (int k = 0; k < 3; ++k) {
         o.addFileAndFrame(sheets::kPanels, "Panel/starblank" + std::to_string(k) + ".png", bigStar(k, false));

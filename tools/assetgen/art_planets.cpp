@@ -32,9 +32,11 @@ void ringHalf(Image& img, const PlanetLook& look, bool front) {
     const Shape ring = rotated(subtract(ellipse(kCentre, 196, 52), ellipse(kCentre, 160, 36)), kCentre, look.ringTilt);
     const Shape half = front ? rotated(rect(0, kCentre.y, kSize, kSize), kCentre, look.ringTilt)
                              : rotated(rect(0, 0, kSize, kCentre.y), kCentre, look.ringTilt);
-    fill(img, intersect(ring, half), radial(kCentre, 196, {{0.8f, withAlpha(look.ringColour, 0.9f)},
-                                                           {0.9f, withAlpha(shade(look.ringColour, 0.4f), 0.7f)},
-                                                           {1, withAlpha(look.ringColour, 0.85f)}}));
+    fill(img, intersect(ring, half),
+         radial(kCentre, 196,
+                {{0.8f, withAlpha(look.ringColour, 0.9f)},
+                 {0.9f, withAlpha(shade(look.ringColour, 0.4f), 0.7f)},
+                 {1, withAlpha(look.ringColour, 0.85f)}}));
 }
 
 Image planet(const PlanetLook& look) {
@@ -44,9 +46,12 @@ Image planet(const PlanetLook& look) {
     const Shape body = circle(kCentre, kRadius);
     fill(img, body, [&](Vec p) { return look.surface({(p.x - kCentre.x) / kRadius, (p.y - kCentre.y) / kRadius}); });
     // Day and night: light from the upper left.
-    fill(img, body, radial({kCentre.x - 60, kCentre.y - 70}, 260,
-                           {{0, withAlpha(kWhite, 0.25f)}, {0.35f, withAlpha(kWhite, 0)}, {0.7f, withAlpha(kBlack, 0.25f)},
-                            {1, withAlpha(hex(0x05021a), 0.75f)}}),
+    fill(img, body,
+         radial({kCentre.x - 60, kCentre.y - 70}, 260,
+                {{0, withAlpha(kWhite, 0.25f)},
+                 {0.35f, withAlpha(kWhite, 0)},
+                 {0.7f, withAlpha(kBlack, 0.25f)},
+                 {1, withAlpha(hex(0x05021a), 0.75f)}}),
          {1, Blend::Atop});
     // Atmosphere rim.
     stroke(img, circle(kCentre, kRadius - 3), 6, withAlpha(shade(look.glow, 0.4f), 0.55f), {1, Blend::Over, 4});
@@ -60,25 +65,31 @@ std::vector<PlanetLook> looks() {
     // 0: a green and blue home world with clouds.
     l.push_back({hex(0x6fd8ff), [](Vec p) {
                      const float land = fractalNoise(p.x * 2.2f + 5, p.y * 2.2f, 3, 5);
-                     Rgba c = land > 0.52f ? mix(hex(0x4fbf4a), hex(0xc9d86a), (land - 0.52f) * 3) : mix(hex(0x1f6fd8), hex(0x3fb0ff), land);
+                     Rgba c = land > 0.52f ? mix(hex(0x4fbf4a), hex(0xc9d86a), (land - 0.52f) * 3)
+                                           : mix(hex(0x1f6fd8), hex(0x3fb0ff), land);
                      const float cloud = fractalNoise(p.x * 3 + 11, p.y * 5, 9, 4);
                      return cloud > 0.6f ? mix(c, kWhite, std::min(1.0f, (cloud - 0.6f) * 5)) : c;
                  }});
     // 1: an orange gas giant with a ring.
-    l.push_back({hex(0xffb05a), [](Vec p) { return bands(p, hex(0xffcf7a), hex(0xd8641f), 11, 21); }, true, hex(0xf3e0b0)});
+    l.push_back(
+        {hex(0xffb05a), [](Vec p) { return bands(p, hex(0xffcf7a), hex(0xd8641f), 11, 21); }, true, hex(0xf3e0b0)});
     // 2: an ice world with craters.
-    l.push_back({hex(0xaef0ff), [](Vec p) {
-                     Rgba c = mix(hex(0xe8fbff), hex(0x8ccfee), fractalNoise(p.x * 3, p.y * 3, 31));
-                     const Vec craters[] = {{-0.3f, 0.2f}, {0.35f, -0.25f}, {0.1f, 0.55f}, {-0.5f, -0.4f}, {0.55f, 0.3f}};
-                     for (Vec k : craters) {
-                         const float d = length(p - k);
-                         if (d < 0.16f) c = mix(c, hex(0x6ab0d8), 0.6f * (1 - d / 0.16f));
-                         else if (d < 0.19f) c = mix(c, kWhite, 0.6f);
-                     }
-                     return c;
-                 }});
+    l.push_back(
+        {hex(0xaef0ff), [](Vec p) {
+             Rgba c = mix(hex(0xe8fbff), hex(0x8ccfee), fractalNoise(p.x * 3, p.y * 3, 31));
+             const Vec craters[] = {{-0.3f, 0.2f}, {0.35f, -0.25f}, {0.1f, 0.55f}, {-0.5f, -0.4f}, {0.55f, 0.3f}};
+             for (Vec k : craters) {
+                 const float d = length(p - k);
+                 if (d < 0.16f)
+                     c = mix(c, hex(0x6ab0d8), 0.6f * (1 - d / 0.16f));
+                 else if (d < 0.19f)
+                     c = mix(c, kWhite, 0.6f);
+             }
+             return c;
+         }});
     // 3: a pink candy planet with a mint ring.
-    l.push_back({hex(0xff8ad0), [](Vec p) {
+    l.push_back({hex(0xff8ad0),
+                 [](Vec p) {
                      const float swirl = std::sin((std::atan2(p.y, p.x) * 3 + length(p) * 9));
                      return mix(hex(0xff9ad6), hex(0xffe0f2), 0.5f + 0.5f * swirl);
                  },
@@ -99,7 +110,8 @@ std::vector<PlanetLook> looks() {
                      return c;
                  }});
     // 6: a teal ocean world with a golden ring.
-    l.push_back({hex(0x5affd8), [](Vec p) { return bands(p, hex(0x2fd8c0), hex(0x1a7a9a), 7, 61); }, true, hex(0xffd86a), -10});
+    l.push_back(
+        {hex(0x5affd8), [](Vec p) { return bands(p, hex(0x2fd8c0), hex(0x1a7a9a), 7, 61); }, true, hex(0xffd86a), -10});
     return l;
 }
 
@@ -125,7 +137,8 @@ Image padlock() {
 
 void drawPlanets(ArtContext& ctx) {
     const std::vector<PlanetLook> all = looks();
-    for (size_t i = 0; i < all.size(); ++i) ctx.out.writePng("res/planet_" + std::to_string(i) + ".png", planet(all[i]));
+    for (size_t i = 0; i < all.size(); ++i)
+        ctx.out.writePng("res/planet_" + std::to_string(i) + ".png", planet(all[i]));
     ctx.out.writePng("res/lockedPlanet.png", padlock());
 }
 

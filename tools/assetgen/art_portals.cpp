@@ -21,23 +21,27 @@ constexpr float kPortalDx[5] = {-260, -130, 0, 130, 260};
 constexpr float kPillarDx[6] = {-325, -195, -65, 65, 195, 325};
 constexpr float kPillarHalfWidth = 12, kPillarTop = 127, kLedgeTop = 18;  // base picture, y up from its bottom
 
-const Paint kStone = [](Vec p) {
-    return mix(hex(0x7a68b8), hex(0x4a3a86), fractalNoise(p.x / 14, p.y / 14, 61));
-};
+const Paint kStone = [](Vec p) { return mix(hex(0x7a68b8), hex(0x4a3a86), fractalNoise(p.x / 14, p.y / 14, 61)); };
 
 Image backWall() {
     Image img(kWallW, kWallH);
     const Shape wall = roundRect(4, 8, kWallW - 8, kWallH - 8, 26);
     fill(img, wall, kStone);
-    fill(img, wall, linear({0, 8}, {0, 150}, {{0, withAlpha(kWhite, 0.18f)}, {1, withAlpha(kBlack, 0.35f)}}), {1, Blend::Atop});
+    fill(img, wall, linear({0, 8}, {0, 150}, {{0, withAlpha(kWhite, 0.18f)}, {1, withAlpha(kBlack, 0.35f)}}),
+         {1, Blend::Atop});
     // A ledge along the top edge (the bunny stands on it).
     fill(img, roundRect(0, 4, kWallW, 16, 8), linear({0, 4}, {0, 20}, {{0, hex(0xd9ccff)}, {1, hex(0x7a68b8)}}));
     for (float dx : kPortalDx) {
         const Vec c{kWallW / 2.0f + dx, 80};
         const Shape mouth = ellipse(c, 54, 46);
         fill(img, grown(mouth, 5), hex(0x2a1f55));
-        fill(img, mouth, conic(c, 0, {{0, hex(0x120a3a)}, {0.25f, hex(0x3a1f8a)}, {0.5f, hex(0x0d2a6a)},
-                                       {0.75f, hex(0x3a1f8a)}, {1, hex(0x120a3a)}}));
+        fill(img, mouth,
+             conic(c, 0,
+                   {{0, hex(0x120a3a)},
+                    {0.25f, hex(0x3a1f8a)},
+                    {0.5f, hex(0x0d2a6a)},
+                    {0.75f, hex(0x3a1f8a)},
+                    {1, hex(0x120a3a)}}));
         for (int arm = 0; arm < 3; ++arm) {
             std::vector<Vec> pts;
             for (int k = 0; k <= 8; ++k) {
@@ -47,7 +51,11 @@ Image backWall() {
             }
             fill(img, intersect(mouth, strokePath(pts, 3)), withAlpha(hex(0x9fd8ff), 0.35f), {1, Blend::Over, 2});
         }
-        fill(img, mouth, radial(c, 50, {{0, withAlpha(hex(0xcff4ff), 0.5f)}, {0.5f, withAlpha(hex(0x5ab0ff), 0.1f)}, {1, withAlpha(kBlack, 0.4f)}}));
+        fill(img, mouth,
+             radial(c, 50,
+                    {{0, withAlpha(hex(0xcff4ff), 0.5f)},
+                     {0.5f, withAlpha(hex(0x5ab0ff), 0.1f)},
+                     {1, withAlpha(kBlack, 0.4f)}}));
         stroke(img, mouth, 2.5f, hex(0xb59cff));
     }
     return img;
@@ -56,8 +64,12 @@ Image backWall() {
 Image portalLight() {
     Image img(110, 110);
     const Vec c{55, 55};
-    fill(img, circle(c, 54), radial(c, 54, {{0, withAlpha(kWhite, 0.95f)}, {0.2f, withAlpha(hex(0xbff0ff), 0.8f)},
-                                            {0.6f, withAlpha(hex(0x5ab8ff), 0.3f)}, {1, withAlpha(hex(0x5ab8ff), 0)}}));
+    fill(img, circle(c, 54),
+         radial(c, 54,
+                {{0, withAlpha(kWhite, 0.95f)},
+                 {0.2f, withAlpha(hex(0xbff0ff), 0.8f)},
+                 {0.6f, withAlpha(hex(0x5ab8ff), 0.3f)},
+                 {1, withAlpha(hex(0x5ab8ff), 0)}}));
     fill(img, star(c, 40, 4, 4), withAlpha(kWhite, 0.5f), {1, Blend::Over, 3});
     return img;
 }
@@ -74,11 +86,13 @@ Image stoneBase() {
                                       up(x + kPillarHalfWidth, kPillarTop - 12), up(x, kPillarTop),
                                       up(x - kPillarHalfWidth, kPillarTop - 12)});
         shadow(img, pillar, {3, 0}, 3, withAlpha(kBlack, 0.45f));
-        fill(img, pillar, linear({x - kPillarHalfWidth, 0}, {x + kPillarHalfWidth, 0},
-                                 {{0, hex(0x4a3a86)}, {0.4f, hex(0xbfb0f0)}, {1, hex(0x3a2a70)}}));
+        fill(img, pillar,
+             linear({x - kPillarHalfWidth, 0}, {x + kPillarHalfWidth, 0},
+                    {{0, hex(0x4a3a86)}, {0.4f, hex(0xbfb0f0)}, {1, hex(0x3a2a70)}}));
         stroke(img, pillar, 1.4f, hex(0x211a45));
         const Vec gem = up(x, kPillarTop - 20);
-        fill(img, regularPolygon(gem, 6, 4), linear({gem.x, gem.y - 6}, {gem.x, gem.y + 6}, {{0, hex(0xfff0a0)}, {1, hex(0xe08a10)}}));
+        fill(img, regularPolygon(gem, 6, 4),
+             linear({gem.x, gem.y - 6}, {gem.x, gem.y + 6}, {{0, hex(0xfff0a0)}, {1, hex(0xe08a10)}}));
     }
     return img;
 }
@@ -109,8 +123,8 @@ std::string outlineJson() {
     auto point = [](float x, float y) {
         return "{\"x\":" + formatReal(x / kBaseW) + ",\"y\":" + formatReal(y / kBaseW) + "}";
     };
-    std::string polys = "[" + point(0, 0) + "," + point(kBaseW, 0) + "," + point(kBaseW, kLedgeTop) + "," +
-                        point(0, kLedgeTop) + "]";
+    std::string polys =
+        "[" + point(0, 0) + "," + point(kBaseW, 0) + "," + point(kBaseW, kLedgeTop) + "," + point(0, kLedgeTop) + "]";
     for (float dx : kPillarDx) {
         const float x = kBaseW / 2.0f + dx;
         polys += ",[" + point(x - kPillarHalfWidth, 0) + "," + point(x + kPillarHalfWidth, 0) + "," +
@@ -118,7 +132,8 @@ std::string outlineJson() {
                  point(x - kPillarHalfWidth, kPillarTop - 12) + "]";
     }
     return "{\"rigidBodies\":[{\"name\":\"portalbody\",\"imagePath\":\"baseportal.png\",\"origin\":{\"x\":0,\"y\":0},"
-           "\"polygons\":[" + polys + "],\"circles\":[]}]}\n";
+           "\"polygons\":[" +
+           polys + "],\"circles\":[]}]}\n";
 }
 
 }  // namespace

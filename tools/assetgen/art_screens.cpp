@@ -35,8 +35,13 @@ Image icon() {
 
 Image title(const Fonts& f) {
     Image img(700, 240);
-    const TextStyle big{.size = 128, .top = hex(0xfff8d0), .bottom = hex(0xffa62a), .outline = 10,
-                        .outlineColour = hex(0x3a1470), .shadowOffset = {0, 10}, .shadowColour = withAlpha(kBlack, 0.45f),
+    const TextStyle big{.size = 128,
+                        .top = hex(0xfff8d0),
+                        .bottom = hex(0xffa62a),
+                        .outline = 10,
+                        .outlineColour = hex(0x3a1470),
+                        .shadowOffset = {0, 10},
+                        .shadowColour = withAlpha(kBlack, 0.45f),
                         .shadowBlur = 4};
     // A soft halo behind the word.
     glow(img, roundRect(60, 70, 580, 110, 55), withAlpha(hex(0xb48aff), 0.55f), 24);
@@ -66,15 +71,22 @@ Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
     const float u = r / 50;  // icon unit
     switch (g) {
         case Glyph::Play: {
-            icon(grown(polygon({{c.x - 14 * u, c.y - 24 * u}, {c.x + 24 * u, c.y - 2 * u}, {c.x - 14 * u, c.y + 20 * u}}), 4 * u));
-            drawText(img, f.bold, "PLAY", {c.x, c.y + r * 0.62f},
-                     {.size = int(r * 0.3f), .top = kWhite, .bottom = hex(0xe8ffe0), .outline = 3, .outlineColour = edge});
+            icon(grown(
+                polygon({{c.x - 14 * u, c.y - 24 * u}, {c.x + 24 * u, c.y - 2 * u}, {c.x - 14 * u, c.y + 20 * u}}),
+                4 * u));
+            drawText(
+                img, f.bold, "PLAY", {c.x, c.y + r * 0.62f},
+                {.size = int(r * 0.3f), .top = kWhite, .bottom = hex(0xe8ffe0), .outline = 3, .outlineColour = edge});
             break;
         }
         case Glyph::Heart: icon(heart({c.x, c.y + 2 * u}, 56 * u)); break;
         case Glyph::Shield: {
-            const Shape shield = polygon({{c.x - 22 * u, c.y - 22 * u}, {c.x, c.y - 30 * u}, {c.x + 22 * u, c.y - 22 * u},
-                                          {c.x + 20 * u, c.y + 6 * u}, {c.x, c.y + 28 * u}, {c.x - 20 * u, c.y + 6 * u}});
+            const Shape shield = polygon({{c.x - 22 * u, c.y - 22 * u},
+                                          {c.x, c.y - 30 * u},
+                                          {c.x + 22 * u, c.y - 22 * u},
+                                          {c.x + 20 * u, c.y + 6 * u},
+                                          {c.x, c.y + 28 * u},
+                                          {c.x - 20 * u, c.y + 6 * u}});
             icon(shield);
             fill(img, roundRect(c.x - 9 * u, c.y - 4 * u, 18 * u, 15 * u, 3 * u), edge);
             stroke(img, intersect(circle({c.x, c.y - 5 * u}, 7 * u), rect(0, 0, 999, c.y - 4 * u)), 3.5f * u, edge);
@@ -82,9 +94,14 @@ Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
         }
         case Glyph::Note:
         case Glyph::NoteOff: {
-            const Shape note = unite(unite(ellipse({c.x - 12 * u, c.y + 16 * u}, 10 * u, 8 * u), ellipse({c.x + 16 * u, c.y + 10 * u}, 10 * u, 8 * u)),
-                                     unite(rect(c.x - 4 * u, c.y - 24 * u, 5 * u, 40 * u), unite(rect(c.x + 24 * u, c.y - 30 * u, 5 * u, 40 * u),
-                                                                                     polygon({{c.x - 4 * u, c.y - 24 * u}, {c.x + 29 * u, c.y - 32 * u}, {c.x + 29 * u, c.y - 22 * u}, {c.x - 4 * u, c.y - 14 * u}}))));
+            const Shape note = unite(
+                unite(ellipse({c.x - 12 * u, c.y + 16 * u}, 10 * u, 8 * u),
+                      ellipse({c.x + 16 * u, c.y + 10 * u}, 10 * u, 8 * u)),
+                unite(rect(c.x - 4 * u, c.y - 24 * u, 5 * u, 40 * u),
+                      unite(rect(c.x + 24 * u, c.y - 30 * u, 5 * u, 40 * u), polygon({{c.x - 4 * u, c.y - 24 * u},
+                                                                                      {c.x + 29 * u, c.y - 32 * u},
+                                                                                      {c.x + 29 * u, c.y - 22 * u},
+                                                                                      {c.x - 4 * u, c.y - 14 * u}}))));
             icon(note);
             if (g == Glyph::NoteOff) {
                 const Shape slash = capsule({c.x - 30 * u, c.y - 30 * u}, {c.x + 30 * u, c.y + 30 * u}, 9 * u);

@@ -25,13 +25,14 @@ Image stone() {
     // Shading over the texture: light from the upper left.
     fill(img, circle(C, R),
          radial({C.x - 9, C.y - 11}, R * 1.6f,
-                {{0, withAlpha(kWhite, 0.35f)}, {0.45f, withAlpha(kWhite, 0)}, {0.8f, withAlpha(kBlack, 0.25f)},
+                {{0, withAlpha(kWhite, 0.35f)},
+                 {0.45f, withAlpha(kWhite, 0)},
+                 {0.8f, withAlpha(kBlack, 0.25f)},
                  {1, withAlpha(kBlack, 0.55f)}}),
          {1.0f, Blend::Atop});
     // Chiselled facets and cracks.
-    const std::vector<std::vector<Vec>> cracks{{{14, 22}, {22, 26}, {26, 34}, {35, 37}},
-                                               {{36, 14}, {33, 22}, {40, 28}},
-                                               {{20, 42}, {27, 40}, {30, 46}}};
+    const std::vector<std::vector<Vec>> cracks{
+        {{14, 22}, {22, 26}, {26, 34}, {35, 37}}, {{36, 14}, {33, 22}, {40, 28}}, {{20, 42}, {27, 40}, {30, 46}}};
     for (const auto& c : cracks) {
         stroke(img, strokePath(c, 0.1f), 2.2f, withAlpha(hex(0x30353c), 0.85f));
         fill(img, moved(strokePath(c, 1.0f), {0.8f, 1.0f}), withAlpha(kWhite, 0.25f));
@@ -53,8 +54,9 @@ Image wood(bool cracked) {
     };
     fill(img, circle(C, R), grain);
     fill(img, circle(C, R),
-         radial({C.x - 9, C.y - 11}, R * 1.6f,
-                {{0, withAlpha(hex(0xffe0b0), 0.4f)}, {0.5f, withAlpha(kWhite, 0)}, {1, withAlpha(hex(0x2a1405), 0.6f)}}),
+         radial(
+             {C.x - 9, C.y - 11}, R * 1.6f,
+             {{0, withAlpha(hex(0xffe0b0), 0.4f)}, {0.5f, withAlpha(kWhite, 0)}, {1, withAlpha(hex(0x2a1405), 0.6f)}}),
          {1.0f, Blend::Atop});
     // Iron band across the middle keeps it looking like a barrel-hard ball.
     const Shape band = intersect(circle(C, R), rect(0, 24.5f, 56, 7));
@@ -80,8 +82,9 @@ Image gearBubble() {
     glossyBall(img, C, R, hex(0x51606e), 0.0f);
     const Shape g = gear(C, 22, 17.5f, 6, 12);
     shadow(img, g, {1, 2}, 2, withAlpha(kBlack, 0.6f));
-    fill(img, g, linear({C.x - 20, C.y - 20}, {C.x + 20, C.y + 20},
-                        {{0, hex(0xffe7a0)}, {0.45f, hex(0xe0a23a)}, {1, hex(0x8c5514)}}));
+    fill(img, g,
+         linear({C.x - 20, C.y - 20}, {C.x + 20, C.y + 20},
+                {{0, hex(0xffe7a0)}, {0.45f, hex(0xe0a23a)}, {1, hex(0x8c5514)}}));
     stroke(img, g, 1.2f, withAlpha(hex(0x5a3408), 0.9f));
     fill(img, outline(circle(C, 11), 3), withAlpha(hex(0x8c5514), 0.7f));
     for (int i = 0; i < 6; ++i) fill(img, circle(polar(C, 13.5f, float(i) * 60 + 30), 1.6f), hex(0x6b3e0c));
@@ -95,8 +98,20 @@ Image rowEliminator() {
     Image img = blank();
     glossyBall(img, C, R, hex(0x3a2fb8), 0.0f);
     // A bolt lying across the row with arrow heads at both ends: clears sideways.
-    const Shape bolt = polygon({{8, 28}, {16, 21}, {16, 25}, {26, 22}, {30, 27}, {40, 24}, {40, 21}, {48, 28},
-                                {40, 35}, {40, 31}, {30, 34}, {26, 29}, {16, 33}, {16, 35}});
+    const Shape bolt = polygon({{8, 28},
+                                {16, 21},
+                                {16, 25},
+                                {26, 22},
+                                {30, 27},
+                                {40, 24},
+                                {40, 21},
+                                {48, 28},
+                                {40, 35},
+                                {40, 31},
+                                {30, 34},
+                                {26, 29},
+                                {16, 33},
+                                {16, 35}});
     glow(img, bolt, withAlpha(hex(0x7ff3ff), 0.8f), 3.0f, Blend::Add);
     fill(img, grown(bolt, 1.0f), hex(0x6b3c00));
     fill(img, bolt, linear({0, 20}, {0, 36}, {{0, hex(0xfffbd0)}, {1, hex(0xffc21a)}}));
@@ -125,8 +140,7 @@ Image rainbow() {
     const Shape ball = circle(C, R - 1.5f);
     for (int i = 0; i < 6; ++i) {
         const float r = 20.0f - float(i) * 3.0f;
-        fill(img, intersect(ball, intersect(outline(circle({28, 36}, r), 3.1f), rect(0, 0, 56, 36.5f))),
-             hex(bands[i]));
+        fill(img, intersect(ball, intersect(outline(circle({28, 36}, r), 3.1f), rect(0, 0, 56, 36.5f))), hex(bands[i]));
     }
     // Clouds at both feet of the arc.
     for (Vec c : {Vec{12, 37}, Vec{44, 37}}) {
@@ -141,8 +155,13 @@ Image question(const FontFace& bold) {
     Image img = blank();
     glossyBall(img, C, R, hex(0x7d5ad0), 0.0f);
     drawText(img, bold, "?", {28.5f, 29.5f},
-             {.size = 38, .top = kWhite, .bottom = hex(0xe6dcff), .outline = 2.2f, .outlineColour = hex(0x35206e),
-              .shadowOffset = {1, 2}, .shadowColour = withAlpha(kBlack, 0.4f)});
+             {.size = 38,
+              .top = kWhite,
+              .bottom = hex(0xe6dcff),
+              .outline = 2.2f,
+              .outlineColour = hex(0x35206e),
+              .shadowOffset = {1, 2},
+              .shadowColour = withAlpha(kBlack, 0.4f)});
     glossHighlight(img, C, R, 0.9f);
     return img;
 }
@@ -150,8 +169,12 @@ Image question(const FontFace& bold) {
 Image spelled() {
     Image img = blank();
     glossyBall(img, C, R, hex(0x4b1c7a), 0.0f);
-    fill(img, circle(C, R - 2), conic(C, 0, {{0, withAlpha(hex(0xff5de0), 0.35f)}, {0.33f, withAlpha(hex(0x5de0ff), 0.35f)},
-                                             {0.66f, withAlpha(hex(0xffe35d), 0.35f)}, {1, withAlpha(hex(0xff5de0), 0.35f)}}),
+    fill(img, circle(C, R - 2),
+         conic(C, 0,
+               {{0, withAlpha(hex(0xff5de0), 0.35f)},
+                {0.33f, withAlpha(hex(0x5de0ff), 0.35f)},
+                {0.66f, withAlpha(hex(0xffe35d), 0.35f)},
+                {1, withAlpha(hex(0xff5de0), 0.35f)}}),
          {1.0f, Blend::Atop});
     const Shape rune = outline(star(C, 15, 6, 5), 2.2f);
     glow(img, star(C, 15, 6, 5), withAlpha(hex(0xffd86b), 0.6f), 3, Blend::Add);
@@ -170,8 +193,10 @@ Image frozen() {
                 {{0, withAlpha(kWhite, 0.55f)}, {0.5f, withAlpha(kWhite, 0)}, {1, withAlpha(hex(0x1d5f99), 0.55f)}}),
          {1.0f, Blend::Atop});
     // Crystal facets.
-    const std::vector<std::vector<Vec>> facets{{{10, 18}, {20, 10}, {24, 22}}, {{34, 8}, {46, 18}, {36, 22}},
-                                               {{12, 38}, {22, 30}, {26, 44}}, {{36, 34}, {48, 34}, {40, 46}}};
+    const std::vector<std::vector<Vec>> facets{{{10, 18}, {20, 10}, {24, 22}},
+                                               {{34, 8}, {46, 18}, {36, 22}},
+                                               {{12, 38}, {22, 30}, {26, 44}},
+                                               {{36, 34}, {48, 34}, {40, 46}}};
     for (const auto& f : facets) fill(img, polygon(f), withAlpha(kWhite, 0.28f));
     // Snowflake.
     for (int i = 0; i < 3; ++i) {
@@ -204,8 +229,11 @@ Image cageBackdrop() {
 Image glassShell() {
     Image img = blank();
     fill(img, circle(C, R),
-         radial(C, R, {{0, withAlpha(hex(0xe8fbff), 0.06f)}, {0.7f, withAlpha(hex(0xc8f0ff), 0.16f)},
-                       {0.93f, withAlpha(hex(0xb8e8ff), 0.45f)}, {1, withAlpha(hex(0xffffff), 0.7f)}}));
+         radial(C, R,
+                {{0, withAlpha(hex(0xe8fbff), 0.06f)},
+                 {0.7f, withAlpha(hex(0xc8f0ff), 0.16f)},
+                 {0.93f, withAlpha(hex(0xb8e8ff), 0.45f)},
+                 {1, withAlpha(hex(0xffffff), 0.7f)}}));
     stroke(img, circle(C, R - 0.8f), 1.6f, withAlpha(hex(0x6fa8c8), 0.75f));
     stroke(img, circle(C, R - 2.6f), 1.0f, withAlpha(kWhite, 0.45f));
     glossHighlight(img, C, R, 1.0f);

@@ -20,7 +20,8 @@ BakedGlyph bake(const FontFace& face, uint32_t code, const BitmapFontStyle& st) 
     const int advance = int(std::lround(body.advance + st.outline));
     if (body.mask.empty()) return {code, Image(1, 1), 0, 0, advance};
     const GlyphMask grown = st.outline > 0 ? face.glyph(code, st.size, st.outline) : body;
-    const int sx = int(std::ceil(std::max(0.0f, st.shadowOffset.x))), sy = int(std::ceil(std::max(0.0f, st.shadowOffset.y)));
+    const int sx = int(std::ceil(std::max(0.0f, st.shadowOffset.x))),
+              sy = int(std::ceil(std::max(0.0f, st.shadowOffset.y)));
     Image pic(grown.mask.width() + sx + 1, grown.mask.height() + sy + 1);
     if (st.shadowColour.a > 0) composite(pic, tinted(grown.mask, st.shadowColour), sx, sy);
     if (st.outline > 0) composite(pic, tinted(grown.mask, st.outlineColour), 0, 0);
@@ -57,8 +58,9 @@ void writeBitmapFont(Output& out, const std::string& fntName, const FontFace& fa
 
     const int ascender = int(std::lround(face.ascender(st.size) + st.outline));
     const int lineHeight = int(std::lround(face.ascender(st.size) - face.descender(st.size) + 2 * st.outline));
-    std::string text = "info face=\"Quicksand\" size=" + std::to_string(st.size) +
-                       " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=2,2\n";
+    std::string text =
+        "info face=\"Quicksand\" size=" + std::to_string(st.size) +
+        " bold=1 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=2,2\n";
     text += "common lineHeight=" + std::to_string(lineHeight) + " base=" + std::to_string(ascender) +
             " scaleW=" + std::to_string(page.width) + " scaleH=" + std::to_string(page.height) + " pages=1 packed=0\n";
     text += "page id=0 file=\"" + pageFile + "\"\n";
@@ -68,8 +70,8 @@ void writeBitmapFont(Output& out, const std::string& fntName, const FontFace& fa
         for (const PackedItem& it : page.items)
             if (it.name == std::to_string(g.code)) placed = &it;
         const bool blank = g.code == ' ';
-        text += "char id=" + std::to_string(g.code) + " x=" + std::to_string(placed->x) + " y=" + std::to_string(placed->y) +
-                " width=" + std::to_string(blank ? 0 : g.picture.width()) +
+        text += "char id=" + std::to_string(g.code) + " x=" + std::to_string(placed->x) +
+                " y=" + std::to_string(placed->y) + " width=" + std::to_string(blank ? 0 : g.picture.width()) +
                 " height=" + std::to_string(blank ? 0 : g.picture.height()) + " xoffset=" + std::to_string(g.left) +
                 " yoffset=" + std::to_string(ascender + g.top) + " xadvance=" + std::to_string(g.advance) +
                 " page=0 chnl=15\n";

@@ -24,9 +24,7 @@ inline Rgba mix(Rgba a, Rgba b, float t) {
 
 inline Rgba withAlpha(Rgba c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 // Towards white (t > 0) or black (t < 0), alpha kept.
-inline Rgba shade(Rgba c, float t) {
-    return t >= 0 ? mix(c, {1, 1, 1, c.a}, t) : mix(c, {0, 0, 0, c.a}, -t);
-}
+inline Rgba shade(Rgba c, float t) { return t >= 0 ? mix(c, {1, 1, 1, c.a}, t) : mix(c, {0, 0, 0, c.a}, -t); }
 
 // Hue in degrees, saturation and value 0..1.
 Rgba hsv(float hueDegrees, float saturation, float value, float alpha = 1.0f);

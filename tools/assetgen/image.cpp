@@ -12,12 +12,18 @@ Rgba hsv(float hueDegrees, float saturation, float value, float alpha) {
     const float x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1));
     const float m = value - c;
     float r = 0, g = 0, b = 0;
-    if (h < 60) r = c, g = x;
-    else if (h < 120) r = x, g = c;
-    else if (h < 180) g = c, b = x;
-    else if (h < 240) g = x, b = c;
-    else if (h < 300) r = x, b = c;
-    else r = c, b = x;
+    if (h < 60)
+        r = c, g = x;
+    else if (h < 120)
+        r = x, g = c;
+    else if (h < 180)
+        g = c, b = x;
+    else if (h < 240)
+        g = x, b = c;
+    else if (h < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
     return {r + m, g + m, b + m, alpha};
 }
 
@@ -50,9 +56,7 @@ void Image::paint(int x, int y, Rgba c, float coverage, Blend mode) {
             d.g = c.g * a * d.a + d.g * (1 - a);
             d.b = c.b * a * d.a + d.b * (1 - a);
             break;
-        case Blend::Erase:
-            d.r *= 1 - a, d.g *= 1 - a, d.b *= 1 - a, d.a *= 1 - a;
-            break;
+        case Blend::Erase: d.r *= 1 - a, d.g *= 1 - a, d.b *= 1 - a, d.a *= 1 - a; break;
     }
 }
 

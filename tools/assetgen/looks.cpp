@@ -61,7 +61,8 @@ void buttonFace(Image& img, float x, float y, float w, float h, float radius, Rg
     fill(img, face, linear({0, y}, {0, y + h}, {{0, shade(base, 0.35f)}, {0.5f, base}, {1, shade(base, -0.25f)}}));
     // Glass sheen on the upper half.
     fill(img, roundRect(x + 10, y + 6, w - 20, (h - 9) * 0.42f, std::max(2.0f, radius - 8)),
-         linear({0, y + 6}, {0, y + 6 + (h - 9) * 0.42f}, {{0, withAlpha(kWhite, 0.55f)}, {1, withAlpha(kWhite, 0.08f)}}),
+         linear({0, y + 6}, {0, y + 6 + (h - 9) * 0.42f},
+                {{0, withAlpha(kWhite, 0.55f)}, {1, withAlpha(kWhite, 0.08f)}}),
          {1.0f, Blend::Over, 1.5f});
 }
 
@@ -74,14 +75,15 @@ void goldStar(Image& img, Vec c, float r, bool filled) {
         fill(img, grown(s, -3.0f),
              linear({c.x, c.y - r}, {c.x, c.y + r}, {{0, hex(0xfff6b0)}, {0.45f, hex(0xffc928)}, {1, hex(0xf08a0c)}}));
         // Facets: a lighter upper-left half.
-        fill(img, intersect(grown(s, -3.0f), polygon({{c.x - r, c.y - r}, {c.x + r * 0.2f, c.y - r}, {c.x - r, c.y + r * 0.4f}})),
+        fill(img,
+             intersect(grown(s, -3.0f),
+                       polygon({{c.x - r, c.y - r}, {c.x + r * 0.2f, c.y - r}, {c.x - r, c.y + r * 0.4f}})),
              withAlpha(kWhite, 0.25f));
         fill(img, ellipse({c.x - r * 0.22f, c.y - r * 0.3f}, r * 0.18f, r * 0.1f), withAlpha(kWhite, 0.8f),
              {1.0f, Blend::Over, 2.0f});
     } else {
         fill(img, rounded, withAlpha(hex(0x1c1538), 0.85f));
-        fill(img, grown(s, -3.5f),
-             linear({c.x, c.y - r}, {c.x, c.y + r}, {{0, hex(0x4a4275)}, {1, hex(0x2c2650)}}));
+        fill(img, grown(s, -3.5f), linear({c.x, c.y - r}, {c.x, c.y + r}, {{0, hex(0x4a4275)}, {1, hex(0x2c2650)}}));
         innerShade(img, grown(s, -3.5f), 3, withAlpha(kBlack, 0.35f), {0, 2});
     }
 }

@@ -20,7 +20,8 @@ struct Chord {
 };
 
 // Fmaj7 | Am7 | Bbmaj7 | C6, three times round.
-const Chord kChords[4] = {{41, {65, 69, 72, 76}}, {45, {64, 67, 69, 72}}, {46, {65, 69, 70, 74}}, {48, {64, 67, 69, 72}}};
+const Chord kChords[4] = {
+    {41, {65, 69, 72, 76}}, {45, {64, 67, 69, 72}}, {46, {65, 69, 70, 74}}, {48, {64, 67, 69, 72}}};
 
 // Melody per bar: (beat, length in beats, MIDI note); pentatonic, with rests.
 struct Note {
@@ -55,25 +56,60 @@ void makeMusic(Output& out) {
         for (int n : c.tones)
             for (float detune : {0.997f, 1.003f}) {
                 const float f = noteFrequency(n - 12) * detune;
-                s.add({t0, 4 * kBeat, f, f, Wave::Triangle, 0.035f, {0.5f, 0, 1, 0.8f}, 0.004f, 4.5f, 0, 0,
+                s.add({t0,
+                       4 * kBeat,
+                       f,
+                       f,
+                       Wave::Triangle,
+                       0.035f,
+                       {0.5f, 0, 1, 0.8f},
+                       0.004f,
+                       4.5f,
+                       0,
+                       0,
                        detune < 1 ? -0.4f : 0.4f});
             }
         // Bass on beats 1 and 3, with a pickup.
         for (float b : {0.0f, 2.0f, 3.5f}) {
             const int n = b == 3.5f ? c.root + 7 : c.root;
-            s.add({t0 + b * kBeat, kBeat * (b == 3.5f ? 0.4f : 1.4f), noteFrequency(n), noteFrequency(n), Wave::Sine, 0.22f,
+            s.add({t0 + b * kBeat,
+                   kBeat * (b == 3.5f ? 0.4f : 1.4f),
+                   noteFrequency(n),
+                   noteFrequency(n),
+                   Wave::Sine,
+                   0.22f,
                    {0.01f, 0.5f, 0.3f, 0.15f}});
         }
         // Arpeggio: marimba-like plucks on eighths, alternating sides.
         for (int e = 0; e < 8; ++e) {
             const int n = c.tones[size_t(arpOrder[e])] + 12;
-            s.add({t0 + float(e) * kBeat / 2, 0.15f, noteFrequency(n), noteFrequency(n), Wave::Sine, 0.06f,
-                   {0.002f, 0.12f, 0, 0.05f}, 0, 5, 4, 0.7f, e % 2 ? 0.5f : -0.5f});
+            s.add({t0 + float(e) * kBeat / 2,
+                   0.15f,
+                   noteFrequency(n),
+                   noteFrequency(n),
+                   Wave::Sine,
+                   0.06f,
+                   {0.002f, 0.12f, 0, 0.05f},
+                   0,
+                   5,
+                   4,
+                   0.7f,
+                   e % 2 ? 0.5f : -0.5f});
         }
         // Melody: a gentle bell.
         for (const Note& m : kMelody[bar])
-            s.add({t0 + m.beat * kBeat, m.beats * kBeat, noteFrequency(m.midi), noteFrequency(m.midi), Wave::Sine, 0.11f,
-                   {0.01f, 0.6f, 0.35f, 0.3f}, 0.004f, 5.5f, 2, 0.5f, 0.1f});
+            s.add({t0 + m.beat * kBeat,
+                   m.beats * kBeat,
+                   noteFrequency(m.midi),
+                   noteFrequency(m.midi),
+                   Wave::Sine,
+                   0.11f,
+                   {0.01f, 0.6f, 0.35f, 0.3f},
+                   0.004f,
+                   5.5f,
+                   2,
+                   0.5f,
+                   0.1f});
         // Percussion: a soft kick, shaker on eighths, a light snap on 2 and 4.
         for (float b : {0.0f, 2.0f})
             s.add({t0 + b * kBeat, 0.12f, 130, 48, Wave::Sine, 0.3f, {0.002f, 0.08f, 0, 0.04f}});

@@ -16,9 +16,7 @@ Rgba colourAt(const std::vector<Stop>& stops, float t) {
         const float k = span > 0 ? (t - a.at) / span : 1;
         const float alpha = a.colour.a + (b.colour.a - a.colour.a) * k;
         if (alpha <= 0) return {0, 0, 0, 0};
-        auto ch = [&](float ca, float cb) {
-            return (ca * a.colour.a * (1 - k) + cb * b.colour.a * k) / alpha;
-        };
+        auto ch = [&](float ca, float cb) { return (ca * a.colour.a * (1 - k) + cb * b.colour.a * k) / alpha; };
         return {ch(a.colour.r, b.colour.r), ch(a.colour.g, b.colour.g), ch(a.colour.b, b.colour.b), alpha};
     }
     return stops.back().colour;

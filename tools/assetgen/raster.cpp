@@ -52,9 +52,7 @@ void glow(Image& img, const Shape& s, Rgba c, float radius, Blend blend) {
     composite(img, blurred(layer, radius), left, top, 1.0f, blend);
 }
 
-void shadow(Image& img, const Shape& s, Vec offset, float radius, Rgba c) {
-    glow(img, moved(s, offset), c, radius);
-}
+void shadow(Image& img, const Shape& s, Vec offset, float radius, Rgba c) { glow(img, moved(s, offset), c, radius); }
 
 void glossHighlight(Image& img, Vec c, float r, float strength) {
     // Broad sheen: an ellipse in the upper part fading downwards.

@@ -118,7 +118,8 @@ Shape strokePath(const std::vector<Vec>& points, float thickness) {
 
 Shape regularPolygon(Vec c, float radius, int corners, float rotation) {
     std::vector<Vec> v;
-    for (int i = 0; i < corners; ++i) v.push_back(polar(c, radius, -90 + rotation + 360.0f * float(i) / float(corners)));
+    for (int i = 0; i < corners; ++i)
+        v.push_back(polar(c, radius, -90 + rotation + 360.0f * float(i) / float(corners)));
     return polygon(v);
 }
 
@@ -180,8 +181,10 @@ Shape outline(const Shape& s, float width) {
 
 Shape rotated(const Shape& s, Vec pivot, float degrees) {
     const float c = std::cos(degrees * kDegrees), sn = std::sin(degrees * kDegrees);
-    std::vector<Vec> corners{{s.bounds.minX, s.bounds.minY}, {s.bounds.maxX, s.bounds.minY},
-                             {s.bounds.minX, s.bounds.maxY}, {s.bounds.maxX, s.bounds.maxY}};
+    std::vector<Vec> corners{{s.bounds.minX, s.bounds.minY},
+                             {s.bounds.maxX, s.bounds.minY},
+                             {s.bounds.minX, s.bounds.maxY},
+                             {s.bounds.maxX, s.bounds.maxY}};
     for (Vec& p : corners) {
         const Vec q = p - pivot;
         p = {pivot.x + q.x * c - q.y * sn, pivot.y + q.x * sn + q.y * c};

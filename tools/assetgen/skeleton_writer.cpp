@@ -103,7 +103,8 @@ void writeAnimations(Writer& w, const SkeletonDef& def) {
                 if (!keys.rotate.empty()) {
                     w.Key("rotate");
                     w.StartArray();
-                    for (auto [t, a] : keys.rotate) w.StartObject(), number(w, "time", t), number(w, "angle", a), w.EndObject();
+                    for (auto [t, a] : keys.rotate)
+                        w.StartObject(), number(w, "time", t), number(w, "angle", a), w.EndObject();
                     w.EndArray();
                 }
                 for (auto [label, list] : {std::pair{"translate", &keys.translate}, std::pair{"scale", &keys.scale}}) {
@@ -111,7 +112,8 @@ void writeAnimations(Writer& w, const SkeletonDef& def) {
                     w.Key(label);
                     w.StartArray();
                     for (auto [t, xy] : *list)
-                        w.StartObject(), number(w, "time", t), number(w, "x", xy.first), number(w, "y", xy.second), w.EndObject();
+                        w.StartObject(), number(w, "time", t), number(w, "x", xy.first), number(w, "y", xy.second),
+                            w.EndObject();
                     w.EndArray();
                 }
                 w.EndObject();
@@ -129,8 +131,10 @@ void writeAnimations(Writer& w, const SkeletonDef& def) {
                     w.StartArray();
                     for (const auto& [t, n] : keys.attachment) {
                         w.StartObject(), number(w, "time", t), w.Key("name");
-                        if (n.empty()) w.Null();
-                        else w.String(n.c_str());
+                        if (n.empty())
+                            w.Null();
+                        else
+                            w.String(n.c_str());
                         w.EndObject();
                     }
                     w.EndArray();

@@ -32,7 +32,8 @@ SoundBuffer starUp() {
     SoundBuffer s(0.8f, 1);
     const int notes[] = {84, 88, 91, 96};
     for (int i = 0; i < 4; ++i)
-        s.add({float(i) * 0.07f, 0.3f, noteFrequency(notes[i]), noteFrequency(notes[i]), Wave::Sine, 0.45f, pluck(0.18f), 0, 5, 3.5f, 1.2f});
+        s.add({float(i) * 0.07f, 0.3f, noteFrequency(notes[i]), noteFrequency(notes[i]), Wave::Sine, 0.45f,
+               pluck(0.18f), 0, 5, 3.5f, 1.2f});
     s.add({0.28f, 0.4f, noteFrequency(103), noteFrequency(103), Wave::Sine, 0.2f, pluck(0.25f), 0.01f, 9});
     return s;
 }
@@ -51,9 +52,18 @@ SoundBuffer levelCleared() {
     SoundBuffer s(2.4f, 1);
     const int run[] = {72, 76, 79, 84, 79, 84};
     for (int i = 0; i < 6; ++i)
-        s.add({float(i) * 0.12f, 0.2f, noteFrequency(run[i]), noteFrequency(run[i]), Wave::Triangle, 0.35f, pluck(0.15f), 0, 5, 2, 0.8f});
+        s.add({float(i) * 0.12f, 0.2f, noteFrequency(run[i]), noteFrequency(run[i]), Wave::Triangle, 0.35f,
+               pluck(0.15f), 0, 5, 2, 0.8f});
     for (int n : {72, 76, 79, 84})
-        s.add({0.75f, 1.1f, noteFrequency(n), noteFrequency(n), Wave::Triangle, 0.22f, {0.02f, 0.6f, 0.4f, 0.5f}, 0.006f, 5.5f});
+        s.add({0.75f,
+               1.1f,
+               noteFrequency(n),
+               noteFrequency(n),
+               Wave::Triangle,
+               0.22f,
+               {0.02f, 0.6f, 0.4f, 0.5f},
+               0.006f,
+               5.5f});
     s.add({0.75f, 1.2f, noteFrequency(96), noteFrequency(96), Wave::Sine, 0.15f, pluck(0.5f), 0, 5, 3.5f, 1.5f});
     return s;
 }
@@ -63,8 +73,17 @@ SoundBuffer levelFailed() {
     SoundBuffer s(2.0f, 1);
     const int notes[] = {67, 66, 65};
     for (int i = 0; i < 3; ++i)
-        s.add({float(i) * 0.38f, 0.32f, noteFrequency(notes[i]), noteFrequency(notes[i]) * 0.98f, Wave::Square, 0.25f, {0.03f, 0.3f, 0.5f, 0.08f}, 0.012f, 5});
-    s.add({1.14f, 0.7f, noteFrequency(64), noteFrequency(61), Wave::Square, 0.25f, {0.03f, 0.6f, 0.6f, 0.15f}, 0.02f, 6});
+        s.add({float(i) * 0.38f,
+               0.32f,
+               noteFrequency(notes[i]),
+               noteFrequency(notes[i]) * 0.98f,
+               Wave::Square,
+               0.25f,
+               {0.03f, 0.3f, 0.5f, 0.08f},
+               0.012f,
+               5});
+    s.add(
+        {1.14f, 0.7f, noteFrequency(64), noteFrequency(61), Wave::Square, 0.25f, {0.03f, 0.6f, 0.6f, 0.15f}, 0.02f, 6});
     return s;
 }
 
@@ -178,11 +197,21 @@ void makeSoundEffects(Output& out) {
         SoundBuffer (*make)();
     };
     const Effect effects[] = {
-        {"hitsimplebubble.ogg", hitSimple}, {"starup.wav", starUp},         {"hitsstonebubble.ogg", hitStone},
-        {"levelcleared.ogg", levelCleared}, {"levelfailed.ogg", levelFailed}, {"rescuealiensound.wav", rescue},
-        {"roweliminator.ogg", rowEliminator}, {"bomb.ogg", bomb},            {"bubblepop2.ogg", pop},
-        {"cageblast.wav", cageBlast},       {"exchange.ogg", exchange},       {"hiddenbubble.ogg", hidden},
-        {"LazyBubbleHit.ogg", lazy},        {"portalsound.ogg", portal},      {"shoot2.ogg", shoot},
+        {"hitsimplebubble.ogg", hitSimple},
+        {"starup.wav", starUp},
+        {"hitsstonebubble.ogg", hitStone},
+        {"levelcleared.ogg", levelCleared},
+        {"levelfailed.ogg", levelFailed},
+        {"rescuealiensound.wav", rescue},
+        {"roweliminator.ogg", rowEliminator},
+        {"bomb.ogg", bomb},
+        {"bubblepop2.ogg", pop},
+        {"cageblast.wav", cageBlast},
+        {"exchange.ogg", exchange},
+        {"hiddenbubble.ogg", hidden},
+        {"LazyBubbleHit.ogg", lazy},
+        {"portalsound.ogg", portal},
+        {"shoot2.ogg", shoot},
         {"specialobject.ogg", specialObject},
     };
     for (const Effect& e : effects) {

@@ -35,7 +35,9 @@ float Envelope::at(float t, float length) const {
 }
 
 SoundBuffer::SoundBuffer(float seconds, int channels, bool wrap)
-    : channels_(channels), frames_(size_t(std::lround(seconds * kSampleRate))), wrap_(wrap),
+    : channels_(channels),
+      frames_(size_t(std::lround(seconds * kSampleRate))),
+      wrap_(wrap),
       data_(frames_ * size_t(channels)) {}
 
 float& SoundBuffer::at(size_t frame, int channel) {
@@ -134,8 +136,10 @@ void SoundBuffer::echo(float delaySeconds, float feedback, float mix) {
                 const int other = channels_ == 2 ? 1 - c : c;
                 float& slot = line[pos * size_t(channels_) + size_t(c)];
                 const float delayed = slot;
-                slot = dry[f * size_t(channels_) + size_t(c)] * 0.5f + line[pos * size_t(channels_) + size_t(other)] * feedback;
-                if (pass + 1 == passes) data_[f * size_t(channels_) + size_t(c)] = dry[f * size_t(channels_) + size_t(c)] + delayed * mix;
+                slot = dry[f * size_t(channels_) + size_t(c)] * 0.5f +
+                       line[pos * size_t(channels_) + size_t(other)] * feedback;
+                if (pass + 1 == passes)
+                    data_[f * size_t(channels_) + size_t(c)] = dry[f * size_t(channels_) + size_t(c)] + delayed * mix;
             }
             pos = (pos + 1) % d;
         }

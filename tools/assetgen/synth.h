@@ -23,7 +23,7 @@ struct Envelope {
 };
 
 struct Tone {
-    float start = 0, length = 0.2f;  // seconds
+    float start = 0, length = 0.2f;      // seconds
     float freqFrom = 440, freqTo = 440;  // exponential glide over the length
     Wave wave = Wave::Sine;
     float gain = 0.5f;

@@ -41,8 +41,8 @@ GlyphMask FontFace::glyph(uint32_t code, int pixelSize, float strokeRadius) cons
     FT_Glyph g = nullptr;
     if (FT_Get_Glyph(impl_->face->glyph, &g)) return out;
     if (strokeRadius > 0) {
-        FT_Stroker_Set(impl_->stroker, FT_Fixed(strokeRadius * 64), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(impl_->stroker, FT_Fixed(strokeRadius * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
+                       0);
         FT_Glyph_StrokeBorder(&g, impl_->stroker, 0, 1);
     }
     if (FT_Glyph_To_Bitmap(&g, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {

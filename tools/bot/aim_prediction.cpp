@@ -77,7 +77,7 @@ bool snapCell(HelloWorld* hw, eng::Vec2 local, eng::Vec2 hitCell, Cell& out) {
 }
 
 struct WallLines {
-    float left;   // the shot touches the left wall when its centre is left of this
+    float left;  // the shot touches the left wall when its centre is left of this
     float right;
 };
 

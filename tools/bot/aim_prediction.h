@@ -24,9 +24,9 @@ struct Landing {
     float angle = 90;  // degrees, 0 right, 90 straight up
     bool lands = false;
     Cell cell{-1, -1};
-    std::vector<Cell> glass;   // glass bubbles the shot breaks on its way
-    bool banked = false;       // the path turns at a side wall first
-    bool topRow = false;       // stopped by the top of a scrolling grid
+    std::vector<Cell> glass;  // glass bubbles the shot breaks on its way
+    bool banked = false;      // the path turns at a side wall first
+    bool topRow = false;      // stopped by the top of a scrolling grid
 };
 
 // The board of the running level as kind codes, with its anchors and targets.

@@ -45,9 +45,7 @@ std::vector<Cell> kindGroup(const Board& b, Cell start, int kind) {
     return linkedGroup(b, start, [kind](int k) { return k == kind; });
 }
 
-int countKinds(const Board& b, bool (*pick)(int)) {
-    return int(std::count_if(b.cells.begin(), b.cells.end(), pick));
-}
+int countKinds(const Board& b, bool (*pick)(int)) { return int(std::count_if(b.cells.begin(), b.cells.end(), pick)); }
 
 bool isReaperKind(int k) { return k == kind::Reaper; }
 

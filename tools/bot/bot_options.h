@@ -24,12 +24,12 @@ struct BotOptions {
     std::string levelFile;
     Range seeds{1, 8};
     bool seedsGiven = false;
-    Range keep{0, -1};           // calibrate: levels measured but left as they are
+    Range keep{0, -1};  // calibrate: levels measured but left as they are
     double noise = 0;
     bool noiseGiven = false;
-    int moves = 0;               // play: this many moves instead of the file's; calibrate: the most a level may get
+    int moves = 0;  // play: this many moves instead of the file's; calibrate: the most a level may get
     std::string out;
-    std::string script;          // play: write the first winning run here
+    std::string script;  // play: write the first winning run here
     std::string levelsDir;
     std::string resources;
     int jobs = 1;

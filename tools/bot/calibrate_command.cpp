@@ -70,11 +70,12 @@ void forwardPass(std::vector<Calibrated>& levels, int cap) {
             c.moves = c.file.moves;
         } else {
             double wanted = std::min(kHighestWanted, std::max(levels::plannedWinRate(c.number) + kAbovePlan,
-                                                   c.number <= 60 ? kFirstPlanetLowest : kLowest));
+                                                              c.number <= 60 ? kFirstPlanetLowest : kLowest));
             if (previous >= 0) wanted = std::max(wanted, previous - kLargestFall);
             c.moves = kLeastMoves;
             while (c.moves < cap && rateWith(c.need, c.moves) < wanted - 1e-9) ++c.moves;
-            c.reached = rateWith(c.need, c.moves) >= wanted - 1e-9 && (c.moves <= kMostMoves || c.ease >= levels::kMostEase);
+            c.reached =
+                rateWith(c.need, c.moves) >= wanted - 1e-9 && (c.moves <= kMostMoves || c.ease >= levels::kMostEase);
         }
         c.rate = rateWith(c.need, c.moves);
         previous = c.rate;

@@ -50,7 +50,8 @@ int runCurve(const BotOptions& o) {
                 seeds.last - seeds.first + 1, noise);
     for (int planet = 1; planet <= 6; ++planet) {
         const levels::PlanetSummary s = levels::summarizePlanet(rows, planet);
-        if (s.levels) std::printf("planet %d: win rate lowest %.0f %%, mean %.0f %%\n", planet, s.lowest * 100, s.mean * 100);
+        if (s.levels)
+            std::printf("planet %d: win rate lowest %.0f %%, mean %.0f %%\n", planet, s.lowest * 100, s.mean * 100);
     }
     const std::vector<std::string> breaches = levels::curveBreaches(rows);
     for (const std::string& b : breaches) std::printf("breach: %s\n", b.c_str());

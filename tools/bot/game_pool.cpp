@@ -51,9 +51,8 @@ std::string joinCodes(const std::vector<int>& codes) {
 
 std::string encodeResult(const GameResult& r) {
     std::ostringstream out;
-    out << "started " << r.started << "\nwon " << r.won << "\nshots " << r.shots << "\nmoves " << r.moves
-        << "\nstars " << r.stars << "\nscore " << r.score << "\nframes " << r.frames << "\ncannon "
-        << joinCodes(r.cannon) << "\n";
+    out << "started " << r.started << "\nwon " << r.won << "\nshots " << r.shots << "\nmoves " << r.moves << "\nstars "
+        << r.stars << "\nscore " << r.score << "\nframes " << r.frames << "\ncannon " << joinCodes(r.cannon) << "\n";
     for (const std::string& line : r.script) out << "line " << line << "\n";
     for (const std::string& line : r.states) out << "state " << line << "\n";
     out << "end\n";
@@ -68,9 +67,12 @@ GameResult decodeResult(const std::string& text) {
     while (std::getline(in, line)) {
         const size_t space = line.find(' ');
         const std::string key = line.substr(0, space), value = space == std::string::npos ? "" : line.substr(space + 1);
-        if (key == "end") complete = true;
-        else if (key == "line") r.script.push_back(value);
-        else if (key == "state") r.states.push_back(value);
+        if (key == "end")
+            complete = true;
+        else if (key == "line")
+            r.script.push_back(value);
+        else if (key == "state")
+            r.states.push_back(value);
         else if (key == "cannon") {
             std::istringstream codes(value);
             std::string code;
@@ -78,13 +80,20 @@ GameResult decodeResult(const std::string& text) {
                 if (!code.empty()) r.cannon.push_back(std::stoi(code));
         } else if (!value.empty()) {
             const long n = std::stol(value);
-            if (key == "started") r.started = n != 0;
-            else if (key == "won") r.won = n != 0;
-            else if (key == "shots") r.shots = int(n);
-            else if (key == "moves") r.moves = int(n);
-            else if (key == "stars") r.stars = int(n);
-            else if (key == "score") r.score = int(n);
-            else if (key == "frames") r.frames = n;
+            if (key == "started")
+                r.started = n != 0;
+            else if (key == "won")
+                r.won = n != 0;
+            else if (key == "shots")
+                r.shots = int(n);
+            else if (key == "moves")
+                r.moves = int(n);
+            else if (key == "stars")
+                r.stars = int(n);
+            else if (key == "score")
+                r.score = int(n);
+            else if (key == "frames")
+                r.frames = n;
         }
     }
     if (!complete) return {};

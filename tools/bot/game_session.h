@@ -19,10 +19,10 @@ namespace bot {
 
 struct SessionSetup {
     int level = 1;
-    std::string levelFile;      // empty: the level's own file from the resources
-    uint32_t seed = 1;          // the shared random engine's seed (--seed)
-    std::string resourceRoot;   // generated art and level files
-    std::string dataDir;        // where the player's progress goes
+    std::string levelFile;         // empty: the level's own file from the resources
+    uint32_t seed = 1;             // the shared random engine's seed (--seed)
+    std::string resourceRoot;      // generated art and level files
+    std::string dataDir;           // where the player's progress goes
     std::vector<int> firstCannon;  // the colours of the two bubbles the cannon starts with
 };
 

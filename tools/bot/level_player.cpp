@@ -97,8 +97,13 @@ GameResult playLevel(const PlaySettings& settings) {
                                       ? settings.resourceRoot + "/levelData/" + levels::levelFileName(settings.level)
                                       : settings.levelFile;
     const std::vector<int> colours = startingColours(levelFile);
-    SessionSetup setup{settings.level, settings.levelFile, settings.seed, settings.resourceRoot, settings.dataDir,
-                       {colours[size_t(feed.below(int(colours.size())))], colours[size_t(feed.below(int(colours.size())))]}};
+    SessionSetup setup{
+        settings.level,
+        settings.levelFile,
+        settings.seed,
+        settings.resourceRoot,
+        settings.dataDir,
+        {colours[size_t(feed.below(int(colours.size())))], colours[size_t(feed.below(int(colours.size())))]}};
     GameSession session(setup);
     if (!session.started()) return result;
     result.started = true;

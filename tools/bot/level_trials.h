@@ -12,9 +12,9 @@ namespace bot {
 
 struct LevelTrials {
     int level = 0;
-    std::string file;                 // the file that was played
+    std::string file;  // the file that was played
     std::vector<uint32_t> seeds;
-    std::vector<GameResult> games;    // one a seed, in seed order
+    std::vector<GameResult> games;  // one a seed, in seed order
 
     int wins() const;
 };

@@ -19,7 +19,8 @@ int runCommand(const BotOptions& o) {
 }
 
 int runPlay(const BotOptions& o) {
-    const std::string named = o.levelFile.empty() ? o.levelsDir + "/" + levels::levelFileName(o.levels.first) : o.levelFile;
+    const std::string named =
+        o.levelFile.empty() ? o.levelsDir + "/" + levels::levelFileName(o.levels.first) : o.levelFile;
     std::string file = named;
     auto parsed = levels::loadLevelFile(file);
     if (auto* error = std::get_if<std::string>(&parsed)) {
@@ -52,7 +53,10 @@ int runPlay(const BotOptions& o) {
     std::printf("%6s %6s %8s %6s %7s %8s\n", "seed", "result", "moves", "stars", "score", "frames");
     for (size_t i = 0; i < results.size(); ++i) {
         const GameResult& r = results[i];
-        std::printf("%6u %6s %3d/%-4d %6d %7d %8ld\n", games[i].seed, !r.started ? "failed" : r.won ? "won" : "lost",
+        std::printf("%6u %6s %3d/%-4d %6d %7d %8ld\n", games[i].seed,
+                    !r.started ? "failed"
+                    : r.won    ? "won"
+                               : "lost",
                     r.shots, r.moves, r.stars, r.score, r.frames);
         if (!r.won) continue;
         ++wins;

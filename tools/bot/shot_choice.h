@@ -23,7 +23,7 @@ struct LandingRun {
 struct ShotChoice {
     bool found = false;
     float angle = 90;
-    bool swap = false;   // fire the waiting colour: tap it first
+    bool swap = false;  // fire the waiting colour: tap it first
     int colour = 0;
     Cell cell{-1, -1};
     double value = 0;

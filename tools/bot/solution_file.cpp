@@ -34,9 +34,8 @@ std::string solutionArgs(const Solution& s) {
 
 std::string solutionScript(const Solution& s) {
     std::string text = "# Level " + std::to_string(s.level) + ", seed " + std::to_string(s.seed) + ": " +
-                       (s.game.won ? "won" : "lost") + " with " +
-                       std::to_string(s.game.shots) + " of " + std::to_string(s.game.moves) + " moves, " +
-                       std::to_string(s.game.stars) + " stars.\n";
+                       (s.game.won ? "won" : "lost") + " with " + std::to_string(s.game.shots) + " of " +
+                       std::to_string(s.game.moves) + " moves, " + std::to_string(s.game.stars) + " stars.\n";
     text += "# quillmere --headless " + solutionArgs(s) + " --script " + solutionScriptName(s.level) + "\n";
     for (const std::string& line : s.game.script) text += line + "\n";
     return text;

@@ -41,8 +41,8 @@ PngImage drawPlanetCurve(int planet, const std::vector<CurveRow>& rows) {
     for (const CurveRow& r : rows) {
         if (r.planet() != planet) continue;
         if (last && last->level + 1 == r.level)
-            image.line(xOf(last->level) + int(slot / 2), yOf(last->planned), xOf(r.level) + int(slot / 2), yOf(r.planned),
-                       kPlanned, 2);
+            image.line(xOf(last->level) + int(slot / 2), yOf(last->planned), xOf(r.level) + int(slot / 2),
+                       yOf(r.planned), kPlanned, 2);
         last = &r;
     }
     image.line(kLeft, yOf(0.25), kWidth - kRight, yOf(0.25), kFloor, 2);
@@ -53,8 +53,10 @@ PngImage drawPlanetCurve(int planet, const std::vector<CurveRow>& rows) {
         const std::string label = std::to_string(level);
         image.text(xOf(level) + int(slot / 2) - PngImage::textWidth(label, 2) / 2, yOf(0) + 10, label, kInk, 2);
     }
-    image.text(kLeft, 15, "PLANET " + std::to_string(planet) + ": WIN RATE OF THE NOISY BOT, LEVELS " +
-                              std::to_string(first) + "-" + std::to_string(first + 59), kInk, 2);
+    image.text(kLeft, 15,
+               "PLANET " + std::to_string(planet) + ": WIN RATE OF THE NOISY BOT, LEVELS " + std::to_string(first) +
+                   "-" + std::to_string(first + 59),
+               kInk, 2);
     const char* names[3] = {"CLEAR THE TOP", "FREE THE BUNNIES", "ROTATING"};
     int x = kLeft;
     for (int t = 1; t <= 3; ++t) {

@@ -11,12 +11,12 @@ namespace levels {
 struct CurveRow {
     int level = 0;
     int type = 0;
-    int moves = 0;        // moves the level gives
+    int moves = 0;  // moves the level gives
     int games = 0;
     int wins = 0;
-    double meanMoves = 0; // moves used, over the games won
-    double meanStars = 0; // over the games won
-    double planned = 0;   // the win rate the level was made for
+    double meanMoves = 0;  // moves used, over the games won
+    double meanStars = 0;  // over the games won
+    double planned = 0;    // the win rate the level was made for
 
     int planet() const { return (level - 1) / 60 + 1; }
     double winRate() const { return games > 0 ? double(wins) / games : 0; }

@@ -21,13 +21,24 @@ bool isKnownKind(int kind) {
     if (kind >= kind::Spelled && kind < kind::Spelled + kind::ColourCount) return true;
     if (kind >= kind::Frozen && kind < kind::Frozen + kind::ColourCount) return true;
     switch (kind) {
-        case kind::Stone: case kind::Hidden: case kind::Anchor: case kind::Bomb: case kind::Lazy:
-        case kind::Gear: case kind::Glass: case kind::Wood: case kind::CrackedWood:
-        case kind::RowEliminator: case kind::Rainbow: case kind::Question: case kind::Absorber:
-        case kind::BunnyCage: case kind::BigCage: case kind::Reaper: case kind::Base:
-            return true;
-        default:
-            return false;
+        case kind::Stone:
+        case kind::Hidden:
+        case kind::Anchor:
+        case kind::Bomb:
+        case kind::Lazy:
+        case kind::Gear:
+        case kind::Glass:
+        case kind::Wood:
+        case kind::CrackedWood:
+        case kind::RowEliminator:
+        case kind::Rainbow:
+        case kind::Question:
+        case kind::Absorber:
+        case kind::BunnyCage:
+        case kind::BigCage:
+        case kind::Reaper:
+        case kind::Base: return true;
+        default: return false;
     }
 }
 

@@ -37,8 +37,7 @@ bool isColourKind(int k) { return matchColour(k) >= 0; }
 // match takes away: a top cell only counts as cleared when a burst empties it.
 bool staysInTheTopRow(int k) {
     return k == kind::Stone || k == kind::Anchor || k == kind::Lazy || k == kind::Gear || isCage(k) ||
-           k == kind::Reaper ||
-           (k >= kind::Spelled && k < kind::Spelled + kind::ColourCount);
+           k == kind::Reaper || (k >= kind::Spelled && k < kind::Spelled + kind::ColourCount);
 }
 
 // Big bubbles cover cells around them: those cells must lie in the grid and
@@ -57,8 +56,8 @@ void checkBigBubbles(const LevelFile& level, Report& report) {
             }
             int& o = owner[size_t(c.row * level.columns() + c.column)];
             if (o >= 0 && o != int(i)) {
-                report.error(name + " overlaps the " + kindName(level.at(bigs[size_t(o)])) + " at " + where(bigs[size_t(o)]) +
-                             " in " + where(c));
+                report.error(name + " overlaps the " + kindName(level.at(bigs[size_t(o)])) + " at " +
+                             where(bigs[size_t(o)]) + " in " + where(c));
                 continue;
             }
             o = int(i);
@@ -116,7 +115,8 @@ std::vector<Problem> checkLevel(const LevelFile& level) {
         report.error("\"leveltype\" is " + std::to_string(level.type) + "; it must be 1, 2 or 3");
         return report.problems;
     }
-    if (level.moves < 1) report.error("\"move\" is " + std::to_string(level.moves) + "; a level needs at least one move");
+    if (level.moves < 1)
+        report.error("\"move\" is " + std::to_string(level.moves) + "; a level needs at least one move");
     const int columns = level.columns();
     if (level.cells.empty()) {
         report.error("\"a\" is empty: the level has no grid");

@@ -23,9 +23,7 @@ int LevelFile::rows() const {
     return c > 0 ? int(cells.size()) / c : 0;
 }
 
-bool LevelFile::isInside(Cell c) const {
-    return c.row >= 0 && c.row < rows() && c.column >= 0 && c.column < columns();
-}
+bool LevelFile::isInside(Cell c) const { return c.row >= 0 && c.row < rows() && c.column >= 0 && c.column < columns(); }
 
 int LevelFile::at(Cell c) const { return isInside(c) ? cells[size_t(c.row * columns() + c.column)] : kind::Empty; }
 

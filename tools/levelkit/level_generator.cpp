@@ -257,9 +257,8 @@ bool placeTargets(LevelFile& level, const LevelRecipe& r, Draw& draw) {
         for (Cell at : spots) {
             const std::vector<Cell> cells = footprint(level, kind, at);
             if (cells.empty()) continue;
-            if (std::any_of(cells.begin(), cells.end(), [&](Cell c) {
-                    return c.row < 1 || taken[size_t(c.row * level.columns() + c.column)];
-                }))
+            if (std::any_of(cells.begin(), cells.end(),
+                            [&](Cell c) { return c.row < 1 || taken[size_t(c.row * level.columns() + c.column)]; }))
                 continue;
             // Hung from above: some cell over the footprint holds a bubble.
             bool hangs = false;

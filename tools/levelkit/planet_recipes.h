@@ -24,18 +24,18 @@ struct KindCount {
 
 struct LevelRecipe {
     int number = 1;
-    int planet = 1;          // 1..6
-    int place = 0;           // 0..59 on the planet
-    int type = 1;            // 1 clear the top, 2 free the bunnies, 3 rotating
-    bool reapers = false;    // type 1 counted in reapers
+    int planet = 1;        // 1..6
+    int place = 0;         // 0..59 on the planet
+    int type = 1;          // 1 clear the top, 2 free the bunnies, 3 rotating
+    bool reapers = false;  // type 1 counted in reapers
     int colours = 3;
-    int rows = 6;            // type 1 and 2: rows of bubbles; type 3: the blob's radius
-    double clustering = 0.6; // chance a cell takes a neighbour's colour
-    double holes = 0;        // share of inner cells left empty
-    int targets = 0;         // cages (type 2) or reapers
+    int rows = 6;             // type 1 and 2: rows of bubbles; type 3: the blob's radius
+    double clustering = 0.6;  // chance a cell takes a neighbour's colour
+    double holes = 0;         // share of inner cells left empty
+    int targets = 0;          // cages (type 2) or reapers
     std::vector<KindCount> specials;
-    double difficulty = 0;   // 0..1 across the whole game
-    int ease = 0;            // steps taken off the planet's demands (see recipeFor)
+    double difficulty = 0;  // 0..1 across the whole game
+    int ease = 0;           // steps taken off the planet's demands (see recipeFor)
 };
 
 // The most ease a level can be given.

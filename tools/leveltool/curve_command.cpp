@@ -40,8 +40,8 @@ int runCurve(const std::vector<std::string>& args) {
         }
         const levels::PlanetSummary s = levels::summarizePlanet(rows, planet);
         if (s.levels)
-            std::printf("planet %d: %d levels, win rate lowest %.0f %%, mean %.0f %%\n", planet, s.levels, s.lowest * 100,
-                        s.mean * 100);
+            std::printf("planet %d: %d levels, win rate lowest %.0f %%, mean %.0f %%\n", planet, s.levels,
+                        s.lowest * 100, s.mean * 100);
     }
     const std::vector<std::string> breaches = levels::curveBreaches(rows);
     for (const std::string& b : breaches) std::printf("breach: %s\n", b.c_str());

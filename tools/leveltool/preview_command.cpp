@@ -48,8 +48,12 @@ int runPreview(const std::vector<std::string>& args) {
     const std::vector<int> colours = bot::startingColours(file);
     bool saved = false;
     {
-        bot::GameSession session({1, file, uint32_t(seed), a.option("resources").value_or(QUILLMERE_RESOURCE_DIR),
-                                  data.string(), {colours.front(), colours.back()}});
+        bot::GameSession session({1,
+                                  file,
+                                  uint32_t(seed),
+                                  a.option("resources").value_or(QUILLMERE_RESOURCE_DIR),
+                                  data.string(),
+                                  {colours.front(), colours.back()}});
         saved = session.started() && session.screenshot(*out);
     }
     std::filesystem::remove_all(data);

@@ -33,7 +33,8 @@ std::pair<int, int> ToolArgs::range(const std::string& name, std::pair<int, int>
     long a = 0, b = 0;
     const bool ok = dash == std::string::npos ? toLong(*v, a) && (b = a, true)
                                               : toLong(v->substr(0, dash), a) && toLong(v->substr(dash + 1), b);
-    if (!ok || a < lo || b > hi || a > b) error = "--" + name + " needs A-B within " + std::to_string(lo) + "-" + std::to_string(hi);
+    if (!ok || a < lo || b > hi || a > b)
+        error = "--" + name + " needs A-B within " + std::to_string(lo) + "-" + std::to_string(hi);
     return {int(a), int(b)};
 }
 

@@ -35,7 +35,8 @@ std::vector<std::string> levelFilesIn(const std::string& where) {
 int runValidate(const std::vector<std::string>& args) {
     ToolArgs a = parseToolArgs(args, {});
     if (!a.error.empty() || a.words.empty()) {
-        std::fprintf(stderr, "leveltool validate: %s\n", a.error.empty() ? "name level files or folders" : a.error.c_str());
+        std::fprintf(stderr, "leveltool validate: %s\n",
+                     a.error.empty() ? "name level files or folders" : a.error.c_str());
         return 2;
     }
     int files = 0, bad = 0, warnings = 0;

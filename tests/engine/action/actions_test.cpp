@@ -33,8 +33,8 @@ TEST_F(ActionsTest, SequenceCallbacksFireInOrderOnTheirFrames) {
 
 TEST_F(ActionsTest, LongFrameStillFiresEveryStepOnceAndInOrder) {
     std::string order;
-    node->runAction(act::sequence({act::wait(0.005f), act::call([&] { order += '1'; }), act::wait(0.005f),
-                                   act::call([&] { order += '2'; })}));
+    node->runAction(act::sequence(
+        {act::wait(0.005f), act::call([&] { order += '1'; }), act::wait(0.005f), act::call([&] { order += '2'; })}));
     runner().stepFrames(1);  // 1/60 s covers both waits
     EXPECT_EQ(order, "12");
     frames(5);
@@ -156,8 +156,8 @@ TEST_F(ActionsTest, ActionsOfNodesOffStageWaitForThemToEnter) {
 
 TEST_F(ActionsTest, TogetherEndsWithItsLongestPart) {
     bool done = false;
-    node->runAction(act::sequence({act::together({act::moveBy(0.1f, {6, 0}), act::scaleTo(0.3f, 2)}),
-                                   act::call([&] { done = true; })}));
+    node->runAction(act::sequence(
+        {act::together({act::moveBy(0.1f, {6, 0}), act::scaleTo(0.3f, 2)}), act::call([&] { done = true; })}));
     frames(17);
     EXPECT_NEAR(node->position().x, 6, 1e-3);
     EXPECT_FALSE(done);

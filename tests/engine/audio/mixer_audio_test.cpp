@@ -186,8 +186,8 @@ std::string wavFile(uint16_t channels, uint32_t rate, uint32_t claimed, const st
         for (int i = 0; i < size; ++i) out += char((v >> (8 * i)) & 0xff);
         return out;
     };
-    return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(channels, 2) + le(rate, 4) +
-           le(rate * channels * 2, 4) + le(channels * 2u, 2) + le(16, 2) + "data" + le(claimed, 4) + data;
+    return "RIFF" + le(36 + uint32_t(data.size()), 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(channels, 2) +
+           le(rate, 4) + le(rate * channels * 2, 4) + le(channels * 2u, 2) + le(16, 2) + "data" + le(claimed, 4) + data;
 }
 
 // SDL sets aside what a WAV's chunks claim before reading them, and divides by

@@ -59,7 +59,8 @@ TEST_F(RecordingAudioTest, PanAndGainOutsideTheirRangesAreClamped) {
         float pan, gain;
         float recordedPan, recordedGain;
     };
-    for (const Case& c : std::vector<Case>{{-3.0f, 2.0f, -1.0f, 1.0f}, {1.01f, -0.5f, 1.0f, 0.0f}, {0.3f, 0.7f, 0.3f, 0.7f}}) {
+    for (const Case& c :
+         std::vector<Case>{{-3.0f, 2.0f, -1.0f, 1.0f}, {1.01f, -0.5f, 1.0f, 0.0f}, {0.3f, 0.7f, 0.3f, 0.7f}}) {
         audio.clear();
         audio.playEffect("pop.wav", false, 1.0f, c.pan, c.gain);
         ASSERT_EQ(audio.events().size(), 1u);

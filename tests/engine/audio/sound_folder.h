@@ -41,13 +41,13 @@ protected:
         std::string bytes = "RIFF";
         appendLittleEndian(bytes, 36 + frames * 2, 4);
         bytes += "WAVEfmt ";
-        appendLittleEndian(bytes, 16, 4);    // format chunk size
-        appendLittleEndian(bytes, 1, 2);     // PCM
-        appendLittleEndian(bytes, 1, 2);     // mono
+        appendLittleEndian(bytes, 16, 4);  // format chunk size
+        appendLittleEndian(bytes, 1, 2);   // PCM
+        appendLittleEndian(bytes, 1, 2);   // mono
         appendLittleEndian(bytes, rate, 4);
         appendLittleEndian(bytes, rate * 2, 4);  // bytes per second
-        appendLittleEndian(bytes, 2, 2);     // bytes per frame
-        appendLittleEndian(bytes, 16, 2);    // bits per sample
+        appendLittleEndian(bytes, 2, 2);         // bytes per frame
+        appendLittleEndian(bytes, 16, 2);        // bits per sample
         bytes += "data";
         appendLittleEndian(bytes, frames * 2, 4);
         for (uint32_t i = 0; i < frames; ++i) {

@@ -37,7 +37,8 @@ TEST(SharedRandom, DrawsAreStableAcrossBuilds) {
     std::mt19937 reference(1);
     for (int i = 0; i < 8; ++i) {
         uint32_t v;
-        do v = reference(); while (v >= 4294967200u);  // 2^32 - 2^32 % 100
+        do v = reference();
+        while (v >= 4294967200u);  // 2^32 - 2^32 % 100
         EXPECT_EQ(got[i], int(v % 100));
     }
 }

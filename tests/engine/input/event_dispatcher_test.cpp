@@ -4,8 +4,8 @@
 
 #include "tests/engine/stage_fixture.h"
 
-using eng::InputRouter;
 using eng::InputEvent;
+using eng::InputRouter;
 using eng::KeyCode;
 using eng::Node;
 using eng::Touch;

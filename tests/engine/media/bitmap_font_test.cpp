@@ -64,14 +64,17 @@ TEST_F(FontTest, MalformedFontsWarnAndLeaveAnEmptyLabel) {
         {"no common", "page id=0 file=\"font.png\"\n"},
         {"no page", "common lineHeight=20 base=16\n"},
         {"bad char", "common lineHeight=20 base=16\npage id=0 file=\"font.png\"\nchar id=65 x=zero\n"},
-        {"outside", "common lineHeight=20 base=16\npage id=0 file=\"font.png\"\n"
-                    "char id=65 x=60 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=9\n"},
+        {"outside",
+         "common lineHeight=20 base=16\npage id=0 file=\"font.png\"\n"
+         "char id=65 x=60 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=9\n"},
         {"missing page", "common lineHeight=20 base=16\npage id=0 file=\"gone.png\"\n"},
         {"two pages", "common lineHeight=20 base=16 pages=2\npage id=0 file=\"font.png\"\n"},
-        {"code beyond 32 bits", "common lineHeight=20 base=16\npage id=0 file=\"font.png\"\n"
-                                "char id=4294967296 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=9\n"},
-        {"negative code", "common lineHeight=20 base=16\npage id=0 file=\"font.png\"\n"
-                          "char id=-1 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=9\n"},
+        {"code beyond 32 bits",
+         "common lineHeight=20 base=16\npage id=0 file=\"font.png\"\n"
+         "char id=4294967296 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=9\n"},
+        {"negative code",
+         "common lineHeight=20 base=16\npage id=0 file=\"font.png\"\n"
+         "char id=-1 x=0 y=0 width=8 height=12 xoffset=0 yoffset=0 xadvance=9\n"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         warnings.clear();

@@ -15,8 +15,8 @@ namespace {
 std::string frameEntry(const std::string& name, const std::string& rect, bool rotated, const std::string& offset,
                        const std::string& source) {
     return "<key>" + name + "</key><dict><key>frame</key><string>" + rect + "</string><key>offset</key><string>" +
-           offset + "</string><key>rotated</key><" + (rotated ? "true" : "false") +
-           "/><key>sourceSize</key><string>" + source + "</string></dict>";
+           offset + "</string><key>rotated</key><" + (rotated ? "true" : "false") + "/><key>sourceSize</key><string>" +
+           source + "</string></dict>";
 }
 
 std::string sheet(const std::string& frames, const std::string& texture) {
@@ -70,8 +70,9 @@ TEST_F(SpriteSheetTest, MalformedSheetsWarnAndLoadNothing) {
         warnings.clear();
         eng::forgetToldWarnings();  // each case is a damaged file of its own
         writeText("bad.plist", c.text);
-        EXPECT_EQ(eng::sharedSpriteFrames().addSheet("bad.plist", c.what == std::string("missing texture") ? "" : "t.png"),
-                  0u)
+        EXPECT_EQ(
+            eng::sharedSpriteFrames().addSheet("bad.plist", c.what == std::string("missing texture") ? "" : "t.png"),
+            0u)
             << c.what;
         EXPECT_TRUE(warned(c.warning)) << c.what << ": " << (warnings.empty() ? "no warning" : warnings.back());
         EXPECT_EQ(eng::sharedSpriteFrames().frame("x.png"), nullptr) << c.what;
@@ -107,7 +108,7 @@ TEST_F(SpriteSheetTest, FrameAnimationsPlayForwardsBackwardsAndRepeated) {
     std::string entries;
     for (int i = 0; i < 4; ++i)
         entries += frameEntry("f" + std::to_string(i) + ".png", "{{" + std::to_string(i * 16) + ",0},{16,16}}", false,
-                             "{0,0}", "{16,16}");
+                              "{0,0}", "{16,16}");
     writeText("f.plist", sheet(entries, "f.png"));
     eng::sharedSpriteFrames().addSheet("f.plist");
     writeText("anims.plist",
@@ -146,19 +147,21 @@ TEST_F(SpriteSheetTest, FrameAnimationsPlayForwardsBackwardsAndRepeated) {
 }
 
 TEST_F(SpriteSheetTest, AnimationLoopCountsOutsideOneToUnsignedMaxAreRefused) {
-    for (const std::string loops : {"<real>1e35</real>", "<real>nan</real>", "<integer>4294967296</integer>",
-                                    "<real>0.5</real>"}) {
+    for (const std::string loops :
+         {"<real>1e35</real>", "<real>nan</real>", "<integer>4294967296</integer>", "<real>0.5</real>"}) {
         warnings.clear();
         eng::forgetToldWarnings();  // each case is a damaged file of its own
-        writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
-                                 "<array/><key>delay</key><real>0.1</real><key>loops</key>" +
-                                     loops + "</dict></dict></dict></plist>");
+        writeText("anims.plist",
+                  "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
+                  "<array/><key>delay</key><real>0.1</real><key>loops</key>" +
+                      loops + "</dict></dict></dict></plist>");
         EXPECT_EQ(eng::sharedAnimations().addFile("anims.plist"), 0u) << loops;
         EXPECT_TRUE(warned("loops from 1 to 4294967295")) << loops;
     }
-    writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
-                             "<array/><key>delay</key><real>0.1</real><key>loops</key><integer>4294967295</integer>"
-                             "</dict></dict></dict></plist>");
+    writeText("anims.plist",
+              "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
+              "<array/><key>delay</key><real>0.1</real><key>loops</key><integer>4294967295</integer>"
+              "</dict></dict></dict></plist>");
     ASSERT_EQ(eng::sharedAnimations().addFile("anims.plist"), 1u);
     EXPECT_EQ(eng::sharedAnimations().animation("spin")->loops(), 4294967295u);
 }
@@ -171,9 +174,10 @@ TEST(PropertyList, PointsAndRects) {
     EXPECT_EQ(eng::parsePlistPoint("{7,-8}"), eng::Vec2(7, -8));
     EXPECT_EQ(eng::parsePlistPoint("7,8"), std::nullopt);
     std::string error;
-    auto v = eng::parsePropertyList("<plist><dict><key>n</key><integer>4</integer><key>r</key><real>0.5</real>"
-                                    "<key>s</key><string>2.5</string><key>b</key><true/></dict></plist>",
-                                    error);
+    auto v = eng::parsePropertyList(
+        "<plist><dict><key>n</key><integer>4</integer><key>r</key><real>0.5</real>"
+        "<key>s</key><string>2.5</string><key>b</key><true/></dict></plist>",
+        error);
     ASSERT_TRUE(v) << error;
     EXPECT_EQ(v->numberOr("n", 0), 4);
     EXPECT_EQ(v->numberOr("s", 0), 2.5);
@@ -184,9 +188,10 @@ TEST(PropertyList, PointsAndRects) {
 
 TEST_F(SpriteSheetTest, AnAnimationWithoutItsFramesWarnsOneLine) {
     // Its sheet did not load: every frame is missing, the animation still plays nothing.
-    writeText("anims.plist", "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key><array>"
-                             "<string>a.png</string><string>b.png</string><string>c.png</string></array>"
-                             "<key>delay</key><real>0.1</real></dict></dict></dict></plist>");
+    writeText("anims.plist",
+              "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key><array>"
+              "<string>a.png</string><string>b.png</string><string>c.png</string></array>"
+              "<key>delay</key><real>0.1</real></dict></dict></dict></plist>");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(eng::sharedAnimations().addFile("anims.plist"), 1u);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "animation 'spin': 3 of its frames are not loaded, 'a.png' the first");

@@ -21,7 +21,9 @@ ParticleData parsed(const Keys& changes) {
 }  // namespace
 
 TEST(ParticleDataTest, AbsentKeysTakeTheirDefaults) {
-    const ParticleData d = parsed({{"emissionRate", ""}, {"duration", ""}, {"maxParticles", "<integer>40</integer>"},
+    const ParticleData d = parsed({{"emissionRate", ""},
+                                   {"duration", ""},
+                                   {"maxParticles", "<integer>40</integer>"},
                                    {"particleLifespan", "<string>2</string>"}});
     EXPECT_EQ(d.maxParticles, 40);
     EXPECT_FLOAT_EQ(d.emissionRate, 20) << "maxParticles / particleLifespan";
@@ -33,16 +35,26 @@ TEST(ParticleDataTest, AbsentKeysTakeTheirDefaults) {
 }
 
 TEST(ParticleDataTest, EveryKeyLandsInItsField) {
-    const ParticleData d = parsed({{"duration", "1.5"},          {"particleLifespanVariance", "0.5"},
-                                   {"speed", "120"},             {"speedVariance", "20"},
-                                   {"angle", "45"},              {"angleVariance", "10"},
-                                   {"gravityx", "3"},            {"gravityy", "-9"},
-                                   {"sourcePositionVariancex", "7"}, {"sourcePositionVariancey", "8"},
-                                   {"startParticleSizeVariance", "2"}, {"finishParticleSize", "30"},
-                                   {"finishParticleSizeVariance", "4"}, {"rotationStart", "15"},
-                                   {"rotationStartVariance", "5"}, {"rotationEnd", "90"},
-                                   {"rotationEndVariance", "6"}, {"startColorRed", "0.25"},
-                                   {"startColorVarianceAlpha", "0.1"}, {"finishColorBlue", "0.5"},
+    const ParticleData d = parsed({{"duration", "1.5"},
+                                   {"particleLifespanVariance", "0.5"},
+                                   {"speed", "120"},
+                                   {"speedVariance", "20"},
+                                   {"angle", "45"},
+                                   {"angleVariance", "10"},
+                                   {"gravityx", "3"},
+                                   {"gravityy", "-9"},
+                                   {"sourcePositionVariancex", "7"},
+                                   {"sourcePositionVariancey", "8"},
+                                   {"startParticleSizeVariance", "2"},
+                                   {"finishParticleSize", "30"},
+                                   {"finishParticleSizeVariance", "4"},
+                                   {"rotationStart", "15"},
+                                   {"rotationStartVariance", "5"},
+                                   {"rotationEnd", "90"},
+                                   {"rotationEndVariance", "6"},
+                                   {"startColorRed", "0.25"},
+                                   {"startColorVarianceAlpha", "0.1"},
+                                   {"finishColorBlue", "0.5"},
                                    {"finishColorVarianceGreen", "0.2"}});
     EXPECT_FLOAT_EQ(d.duration, 1.5f);
     EXPECT_FLOAT_EQ(d.lifespan.variance, 0.5f);
@@ -93,8 +105,7 @@ TEST(ParticleDataTest, CountsBeyondAnIntAreRefusedWithoutConversion) {
     // -fsanitize=undefined) would stop at; the refusal is what anyone sees.
     for (const char* count : {"1e30", "-1e30", "3e9", "100001"}) {
         std::string error;
-        std::optional<eng::PlistValue> root =
-            eng::parsePropertyList(particlePlist({{"maxParticles", count}}), error);
+        std::optional<eng::PlistValue> root = eng::parsePropertyList(particlePlist({{"maxParticles", count}}), error);
         ASSERT_TRUE(root) << error;
         EXPECT_FALSE(eng::parseParticleData(*root, error)) << count;
         EXPECT_NE(error.find("'maxParticles' must lie in 0..100000"), std::string::npos) << count << ": " << error;

@@ -16,7 +16,9 @@ protected:
         ParticleTest::SetUp();
         writeSolidPng("white.png", 8, 8, {255, 255, 255, 255});
         // Left half red, right half blue: shows which way a particle turned.
-        writePng("halves.png", 16, 16, [](int x, int) { return x < 8 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255}; });
+        writePng("halves.png", 16, 16, [](int x, int) {
+            return x < 8 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
+        });
     }
     // Pixel at world (x, y) of a fresh screenshot.
     SDL_Color at(float x, float y) {
@@ -76,8 +78,11 @@ TEST_F(ParticleDrawingTest, ColourOpacityAndBlendReachThePixels) {
     layer->addChild(eng::ColorLayer::create({0, 0, 100, 255}));
     for (const LookCase& c : cases) {
         Keys keys = still("white.png");
-        keys.insert({{"blendAdditive", c.additive}, {"startColorGreen", "0.5"}, {"startColorBlue", "0"},
-                     {"finishColorGreen", "0.5"}, {"finishColorBlue", "0"}});
+        keys.insert({{"blendAdditive", c.additive},
+                     {"startColorGreen", "0.5"},
+                     {"startColorBlue", "0"},
+                     {"finishColorGreen", "0.5"},
+                     {"finishColorBlue", "0"}});
         ParticleSystem* system = addSystem(keys);
         system->removeFromParent();
         eng::Node* holder = eng::Node::create();
@@ -114,22 +119,49 @@ TEST_F(ParticleDrawingTest, ParticlesTurnClockwise) {
 // With QUILLMERE_SHOTS_DIR set the picture is kept there as particles.png.
 TEST_F(ParticleDrawingTest, ABurstBesideAFountain) {
     layer->addChild(eng::ColorLayer::create({12, 14, 40, 255}));
-    const Keys fountain = {{"duration", "-1"}, {"maxParticles", "400"}, {"emissionRate", "160"},
-                           {"particleLifespan", "1.6"}, {"particleLifespanVariance", "0.2"},
-                           {"speed", "620"}, {"speedVariance", "60"}, {"angle", "90"}, {"angleVariance", "9"},
-                           {"gravityy", "-700"}, {"sourcePositionVariancex", "8"},
-                           {"startParticleSize", "26"}, {"finishParticleSize", "12"},
-                           {"startColorRed", "0.45"}, {"startColorGreen", "0.75"}, {"startColorBlue", "1"},
-                           {"finishColorRed", "0.15"}, {"finishColorGreen", "0.35"}, {"finishColorBlue", "1"},
+    const Keys fountain = {{"duration", "-1"},
+                           {"maxParticles", "400"},
+                           {"emissionRate", "160"},
+                           {"particleLifespan", "1.6"},
+                           {"particleLifespanVariance", "0.2"},
+                           {"speed", "620"},
+                           {"speedVariance", "60"},
+                           {"angle", "90"},
+                           {"angleVariance", "9"},
+                           {"gravityy", "-700"},
+                           {"sourcePositionVariancex", "8"},
+                           {"startParticleSize", "26"},
+                           {"finishParticleSize", "12"},
+                           {"startColorRed", "0.45"},
+                           {"startColorGreen", "0.75"},
+                           {"startColorBlue", "1"},
+                           {"finishColorRed", "0.15"},
+                           {"finishColorGreen", "0.35"},
+                           {"finishColorBlue", "1"},
                            {"finishColorAlpha", "0"}};
-    const Keys burst = {{"duration", "0.1"}, {"maxParticles", "160"}, {"emissionRate", "1600"},
-                        {"particleLifespan", "0.9"}, {"particleLifespanVariance", "0.3"},
-                        {"speed", "300"}, {"speedVariance", "120"}, {"angleVariance", "180"},
-                        {"gravityy", "-250"}, {"startParticleSize", "30"}, {"startParticleSizeVariance", "8"},
-                        {"finishParticleSize", "4"}, {"rotationEnd", "360"}, {"rotationEndVariance", "180"},
-                        {"startColorRed", "1"}, {"startColorGreen", "0.7"}, {"startColorBlue", "0.2"},
-                        {"finishColorRed", "1"}, {"finishColorGreen", "0.15"}, {"finishColorBlue", "0"},
-                        {"finishColorAlpha", "0"}, {"blendFuncSource", "770"}, {"blendFuncDestination", "1"}};
+    const Keys burst = {{"duration", "0.1"},
+                        {"maxParticles", "160"},
+                        {"emissionRate", "1600"},
+                        {"particleLifespan", "0.9"},
+                        {"particleLifespanVariance", "0.3"},
+                        {"speed", "300"},
+                        {"speedVariance", "120"},
+                        {"angleVariance", "180"},
+                        {"gravityy", "-250"},
+                        {"startParticleSize", "30"},
+                        {"startParticleSizeVariance", "8"},
+                        {"finishParticleSize", "4"},
+                        {"rotationEnd", "360"},
+                        {"rotationEndVariance", "180"},
+                        {"startColorRed", "1"},
+                        {"startColorGreen", "0.7"},
+                        {"startColorBlue", "0.2"},
+                        {"finishColorRed", "1"},
+                        {"finishColorGreen", "0.15"},
+                        {"finishColorBlue", "0"},
+                        {"finishColorAlpha", "0"},
+                        {"blendFuncSource", "770"},
+                        {"blendFuncDestination", "1"}};
     addSystem(fountain, {230, 250});
     frames(120);
     eng::Ref<ParticleSystem> sparks = addSystem(burst, {540, 800});

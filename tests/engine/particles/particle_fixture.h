@@ -18,8 +18,8 @@ using Keys = std::map<std::string, std::string>;
 // as it stands (any element); others become <real>s, except the texture's
 // name; an empty value removes the key.
 inline std::string particlePlist(const Keys& changes = {}) {
-    Keys keys = {{"maxParticles", "100"},     {"particleLifespan", "10"}, {"emissionRate", "60"},
-                 {"duration", "-1"},          {"startParticleSize", "10"}, {"textureFileName", "dot.png"},
+    Keys keys = {{"maxParticles", "100"}, {"particleLifespan", "10"},  {"emissionRate", "60"},
+                 {"duration", "-1"},      {"startParticleSize", "10"}, {"textureFileName", "dot.png"},
                  {"emitterType", "0"}};
     for (const auto& [key, value] : changes) keys[key] = value;
     std::string xml = "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>\n";

@@ -26,7 +26,11 @@ TEST_F(ParticleSystemTest, LiveCountFollowsTheRateUpToTheCap) {
         {"two seconds at 30/s", {{"emissionRate", "30"}}, 120, 60, 0},
         {"capped at maxParticles", {{"emissionRate", "30"}, {"maxParticles", "50"}}, 240, 50, 0},
         {"deaths balance births", {{"emissionRate", "60"}, {"particleLifespan", "0.5"}}, 120, 30, 1},
-        {"rate from max / lifespan", {{"emissionRate", ""}, {"maxParticles", "20"}, {"particleLifespan", "2"}}, 60, 10, 0},
+        {"rate from max / lifespan",
+         {{"emissionRate", ""}, {"maxParticles", "20"}, {"particleLifespan", "2"}},
+         60,
+         10,
+         0},
         {"no particles at all", {{"maxParticles", "0"}}, 60, 0, 0},
     };
     for (const CountCase& c : cases) {
@@ -97,8 +101,11 @@ TEST_F(ParticleSystemTest, ParticlesTravelAlongTheirAngleAndFallWithGravity) {
 }
 
 TEST_F(ParticleSystemTest, GravityLowersTheAverageHeight) {
-    ParticleSystem* system = addSystem({{"gravityy", "-200"}, {"speed", "50"}, {"angleVariance", "180"},
-                                        {"sourcePositionVariancex", "40"}, {"emissionRate", "100"}});
+    ParticleSystem* system = addSystem({{"gravityy", "-200"},
+                                        {"speed", "50"},
+                                        {"angleVariance", "180"},
+                                        {"sourcePositionVariancex", "40"},
+                                        {"emissionRate", "100"}});
     frames(20);
     auto averageY = [&] {
         float sum = 0;
@@ -122,9 +129,9 @@ struct BlendOverLifeCase {
 };
 
 TEST_F(ParticleSystemTest, SizeColourAndRotationBlendFromStartToFinish) {
-    const Keys look = {{"particleLifespan", "1"}, {"maxParticles", "1"}, {"startParticleSize", "10"},
-                       {"startColorRed", "1"},    {"startColorGreen", "0"}, {"startColorBlue", "0"},
-                       {"startColorAlpha", "1"},  {"finishColorRed", "0"},  {"finishColorGreen", "0"},
+    const Keys look = {{"particleLifespan", "1"}, {"maxParticles", "1"},     {"startParticleSize", "10"},
+                       {"startColorRed", "1"},    {"startColorGreen", "0"},  {"startColorBlue", "0"},
+                       {"startColorAlpha", "1"},  {"finishColorRed", "0"},   {"finishColorGreen", "0"},
                        {"finishColorBlue", "1"},  {"finishColorAlpha", "0"}, {"rotationStart", "0"},
                        {"rotationEnd", "90"}};
     const BlendOverLifeCase cases[] = {
@@ -155,8 +162,10 @@ TEST_F(ParticleSystemTest, SizeColourAndRotationBlendFromStartToFinish) {
 }
 
 TEST_F(ParticleSystemTest, VariedColoursStayWithinZeroToOne) {
-    ParticleSystem* system = addSystem({{"startColorRed", "0.9"}, {"startColorVarianceRed", "0.5"},
-                                        {"finishColorGreen", "0.1"}, {"finishColorVarianceGreen", "0.5"}});
+    ParticleSystem* system = addSystem({{"startColorRed", "0.9"},
+                                        {"startColorVarianceRed", "0.5"},
+                                        {"finishColorGreen", "0.1"},
+                                        {"finishColorVarianceGreen", "0.5"}});
     frames(60);
     bool spread = false;
     for (const Particle& p : system->particles()) {
@@ -170,10 +179,15 @@ TEST_F(ParticleSystemTest, VariedColoursStayWithinZeroToOne) {
 }
 
 TEST_F(ParticleSystemTest, TheSameSeedReplaysTheSameParticles) {
-    writeParticles("spray.plist", {{"speed", "80"},         {"speedVariance", "40"},     {"angleVariance", "180"},
-                                   {"particleLifespanVariance", "3"}, {"startParticleSizeVariance", "5"},
-                                   {"sourcePositionVariancex", "20"}, {"rotationEndVariance", "90"},
-                                   {"startColorVarianceRed", "0.5"}, {"gravityy", "-50"}});
+    writeParticles("spray.plist", {{"speed", "80"},
+                                   {"speedVariance", "40"},
+                                   {"angleVariance", "180"},
+                                   {"particleLifespanVariance", "3"},
+                                   {"startParticleSizeVariance", "5"},
+                                   {"sourcePositionVariancex", "20"},
+                                   {"rotationEndVariance", "90"},
+                                   {"startColorVarianceRed", "0.5"},
+                                   {"gravityy", "-50"}});
     auto run = [&](uint32_t seed) {
         eng::seedSharedRandom(seed);
         Ref<ParticleSystem> system = ParticleSystem::create("spray.plist");
@@ -228,7 +242,8 @@ TEST_F(ParticleSystemTest, BrokenFilesWarnAndGiveASystemThatDoesNothing) {
         {"absurd count", particlePlist({{"maxParticles", "1e12"}}), "'maxParticles' must lie"},
         {"negative rate", particlePlist({{"emissionRate", "-1"}}), "'emissionRate' is negative"},
         {"negative lifespan", particlePlist({{"particleLifespan", "-2"}}), "'particleLifespan' is negative"},
-        {"no rate, no life", particlePlist({{"emissionRate", ""}, {"particleLifespan", "0"}}), "'emissionRate' is needed"},
+        {"no rate, no life", particlePlist({{"emissionRate", ""}, {"particleLifespan", "0"}}),
+         "'emissionRate' is needed"},
         {"words for a number", particlePlist({{"speed", "<string>fast</string>"}}), "'speed' is not a number"},
         {"no texture named", particlePlist({{"textureFileName", ""}}), "'textureFileName' is missing"},
         {"texture not there", particlePlist({{"textureFileName", "gone.png"}}), "its texture 'gone.png' is missing"},
@@ -241,7 +256,8 @@ TEST_F(ParticleSystemTest, BrokenFilesWarnAndGiveASystemThatDoesNothing) {
         warnings.clear();
         ParticleSystem* system = ParticleSystem::create(name);
         bool named = false;
-        for (const std::string& w : warnings) named = named || (w.find(name) != std::string::npos && w.find(c.warning) != std::string::npos);
+        for (const std::string& w : warnings)
+            named = named || (w.find(name) != std::string::npos && w.find(c.warning) != std::string::npos);
         EXPECT_TRUE(named) << c.what << ": " << (warnings.empty() ? "no warning" : warnings.back());
         EXPECT_FALSE(system->isValid()) << c.what;
         layer->addChild(system);

@@ -257,10 +257,16 @@ TEST_F(PhysicsRemovalTest, TakingABallOutInsideAnyCallbackIsSafe) {
         auto record = callbacks;
         switch (c.phase) {
             case Phase::Begin:
-                callbacks.onBegin = [&, record](const BodyContact& k) { takeOut(k); return record.onBegin(k); };
+                callbacks.onBegin = [&, record](const BodyContact& k) {
+                    takeOut(k);
+                    return record.onBegin(k);
+                };
                 break;
             case Phase::PreSolve:
-                callbacks.onPreSolve = [&, record](const BodyContact& k) { takeOut(k); return record.onPreSolve(k); };
+                callbacks.onPreSolve = [&, record](const BodyContact& k) {
+                    takeOut(k);
+                    return record.onPreSolve(k);
+                };
                 break;
             case Phase::PostSolve:
                 callbacks.onPostSolve = [&, record](const BodyContact& k) {
@@ -454,19 +460,37 @@ TEST_F(PhysicsMotionTest, ShapesAddTheirMassAndMomentAboutTheCentreOfGravity) {
     const float circle = 0.1f * kPi * 100;  // radius 10, default density
     const Case cases[] = {
         {"circle", [](PhysicsBody* b) { b->addCircle(10); }, circle, circle * 50, {}},
-        {"circle off the origin", [](PhysicsBody* b) { b->addCircle(10, {30, 0}); }, circle, circle * 50, {30, 0}},
-        {"two circles either side", [](PhysicsBody* b) {
+        {"circle off the origin",
+         [](PhysicsBody* b) {
+             b->addCircle(10, {30, 0});
+         },
+         circle,
+         circle * 50,
+         {30, 0}},
+        {"two circles either side",
+         [](PhysicsBody* b) {
              b->addCircle(10, {30, 0});
              b->addCircle(10, {-30, 0});
          },
-         2 * circle, 2 * circle * (50 + 900), {}},
+         2 * circle,
+         2 * circle * (50 + 900),
+         {}},
         {"box wound clockwise, density 2",
-         [](PhysicsBody* b) { b->addPolygon({{-10, -5}, {-10, 5}, {10, 5}, {10, -5}}, 0, {2, 0.5f, 0.5f}); }, 400,
-         400 * (400 + 100) / 12.0f, {}},
+         [](PhysicsBody* b) {
+             b->addPolygon({{-10, -5}, {-10, 5}, {10, 5}, {10, -5}}, 0, {2, 0.5f, 0.5f});
+         },
+         400,
+         400 * (400 + 100) / 12.0f,
+         {}},
         // Chipmunk takes a rounded segment for a box as long as the segment
         // and its round ends: (10 + 2)² + 2², over 12.
-        {"edge 2 thick", [](PhysicsBody* b) { b->addEdge({0, 0}, {10, 0}, 2); }, 0.1f * (kPi + 20),
-         0.1f * (kPi + 20) * 148 / 12, {5, 0}},
+        {"edge 2 thick",
+         [](PhysicsBody* b) {
+             b->addEdge({0, 0}, {10, 0}, 2);
+         },
+         0.1f * (kPi + 20),
+         0.1f * (kPi + 20) * 148 / 12,
+         {5, 0}},
         {"no shapes", [](PhysicsBody*) {}, 1, INFINITY, {}},
     };
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/scene/color_layer.h"
 #include "engine/action/actions.h"
+#include "engine/scene/color_layer.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/media_fixture.h"
 
@@ -16,7 +16,9 @@ protected:
         MediaTest::SetUp();
         writeSolidPng("white.png", 100, 100, {255, 255, 255, 255});
         // Left half red, right half blue: shows flips.
-        writePng("halves.png", 100, 100, [](int x, int) { return x < 50 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255}; });
+        writePng("halves.png", 100, 100, [](int x, int) {
+            return x < 50 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
+        });
     }
     Sprite* square(eng::Color3 color, float x, float y) {
         Sprite* s = Sprite::fromFile("white.png");

@@ -64,9 +64,7 @@ constexpr eng::Color3 kBackdrop{40, 40, 60};
 
 class SkeletonDrawingTest : public SkeletonTest {
 protected:
-    SDL_Color at(const std::string& shot, Vec2 world) {
-        return pixelAt(shot, int(world.x), 1365 - 1 - int(world.y));
-    }
+    SDL_Color at(const std::string& shot, Vec2 world) { return pixelAt(shot, int(world.x), 1365 - 1 - int(world.y)); }
     static void expectColor(SDL_Color c, eng::Color3 want, const std::string& what) {
         EXPECT_NEAR(c.r, want.r, 2) << what;
         EXPECT_NEAR(c.g, want.g, 2) << what;

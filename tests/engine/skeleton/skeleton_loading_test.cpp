@@ -96,8 +96,8 @@ TEST_F(SkeletonLoadingTest, BrokenFilesWarnAndGiveAnEmptyNode) {
     struct Case {
         const char* what;
         std::string json, atlas;
-        const char* file;      // the warning names it
-        const char* problem;   // and says this
+        const char* file;     // the warning names it
+        const char* problem;  // and says this
     };
     const std::string json = kHeroJson, atlas = kHeroAtlas;
     const std::vector<Case> cases = {
@@ -126,9 +126,8 @@ TEST_F(SkeletonLoadingTest, BrokenFilesWarnAndGiveAnEmptyNode) {
          atlas, "hero.json", "attachment 'cape', which its skin does not have"},
         {"key before time 0", replaced(json, "{\"time\": 1, \"angle\": 90}", "{\"time\": -1, \"angle\": 90}"), atlas,
          "hero.json", "key before time 0"},
-        {"keys out of order",
-         replaced(json, "[{\"time\": 0.5}, {\"time\": 1,", "[{\"time\": 1.5}, {\"time\": 1,"), atlas, "hero.json",
-         "out of time order"},
+        {"keys out of order", replaced(json, "[{\"time\": 0.5}, {\"time\": 1,", "[{\"time\": 1.5}, {\"time\": 1,"),
+         atlas, "hero.json", "out of time order"},
         {"animation of an unknown bone", replaced(json, "\"body\": {\"translate\"", "\"tail\": {\"translate\""), atlas,
          "hero.json", "bone 'tail' is not a bone"},
         {"key shows an unknown attachment", replaced(json, "\"name\": \"torso-hurt\"", "\"name\": \"cape\""), atlas,

@@ -46,12 +46,9 @@ TEST_F(SkeletonPlayingTest, QueuedAnimationsStartOnTheRightFrame) {
         int switchFrame;  // the first frame that shows "flash"
     };
     const std::vector<Case> cases = {
-        {"after a non-looping one ends", false, 0, 60},
-        {"negative delay: also at the end", false, -0.3f, 60},
-        {"after a looping one's first cycle", true, 0, 60},
-        {"delay of whole frames", true, 0.5f, 30},
-        {"delay between frames", true, 0.51f, 31},
-        {"delay beyond a finished one's end", false, 1.5f, 90},
+        {"after a non-looping one ends", false, 0, 60},     {"negative delay: also at the end", false, -0.3f, 60},
+        {"after a looping one's first cycle", true, 0, 60}, {"delay of whole frames", true, 0.5f, 30},
+        {"delay between frames", true, 0.51f, 31},          {"delay beyond a finished one's end", false, 1.5f, 90},
     };
     for (const Case& c : cases) {
         SkeletonNode* node = heroOnStage();

@@ -115,8 +115,14 @@ TEST(FrameOrderTest, OneFrameRunsItsStepsInTheFixedOrder) {
     ASSERT_NE(eng::sharedStage().runningScene(), first.get()) << "the scene changed within the frame";
     ASSERT_TRUE(runner.renderOffscreen());
 
-    const Log expected = {"touch",   "action",           "probe update",         "timer",
-                          "contact", "next scene enters", "removed node destroyed", "frame advanced",
+    const Log expected = {"touch",
+                          "action",
+                          "probe update",
+                          "timer",
+                          "contact",
+                          "next scene enters",
+                          "removed node destroyed",
+                          "frame advanced",
                           "next scene's node draw"};
     EXPECT_EQ(log, expected);
     EXPECT_GT(ballNode->position().x, 200.5f) << "the ball's node follows its body after the step";

@@ -55,7 +55,8 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) {
             const std::string name = entry.path().filename().string();
-            if (name != SettingsStore::kFileName && name != std::string(SettingsStore::kFileName) + SettingsStore::kLockSuffix)
+            if (name != SettingsStore::kFileName &&
+                name != std::string(SettingsStore::kFileName) + SettingsStore::kLockSuffix)
                 names.push_back(name);
         }
         return names;

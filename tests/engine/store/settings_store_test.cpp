@@ -79,7 +79,9 @@ TEST_F(SettingsStoreTest, ValuesSurviveARestart) {
     const std::vector<std::pair<std::string, std::string>> texts = {
         {"empty", ""},
         {"quotes and escapes", "say \"hi\"\\ \n\t/"},
-        {"utf8", "\xc3\x9c" "ber \xe2\x9c\x93"},
+        {"utf8",
+         "\xc3\x9c"
+         "ber \xe2\x9c\x93"},
         {"embedded nul", std::string("a\0b", 3)},
         {"control", "\x01\x1f"},
         {"", "empty key"},
@@ -219,9 +221,11 @@ INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
 // A value that is neither an integer nor a text reads as the fallback while
 // every other key loads, and is written back as it was.
 TEST_F(SettingsStoreTest, OneBadValueFallsBackAloneAndIsKept) {
-    const std::vector<std::string> bad = {"1.5",  "true", "null",        "[1, {\"x\": 2}]", "{}",
-                                          "3000000000", "-3000000000", "5000000000", "-0.0",
-                                          std::string(300000, '[') + std::string(300000, ']')};
+    const std::vector<std::string> bad = {"1.5",         "true",
+                                          "null",        "[1, {\"x\": 2}]",
+                                          "{}",          "3000000000",
+                                          "-3000000000", "5000000000",
+                                          "-0.0",        std::string(300000, '[') + std::string(300000, ']')};
     for (const std::string& value : bad) {
         SCOPED_TRACE(value.substr(0, 40));
         writeFile(settingsPath(), "{\"good\": 1, \"bad\": " + value + ", \"text\": \"t\"}");

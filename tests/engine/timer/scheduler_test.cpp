@@ -18,10 +18,12 @@ TEST_F(SchedulerTest, IntervalTimerRepeatedNMinusOneTimesRunsNTimes) {
 
 TEST_F(SchedulerTest, TimerShorterThanAFrameFiresOncePerElapsedInterval) {
     int runs = 0;
-    layer->callEvery([&](float dt) {
-        EXPECT_FLOAT_EQ(dt, 0.01f);
-        ++runs;
-    }, 0.01f, "stonefall");
+    layer->callEvery(
+        [&](float dt) {
+            EXPECT_FLOAT_EQ(dt, 0.01f);
+            ++runs;
+        },
+        0.01f, "stonefall");
     frames(60);
     EXPECT_EQ(runs, 100);
 }
@@ -52,10 +54,12 @@ TEST_F(SchedulerTest, UpdatesRunBeforeTimersAndCallbacksMayUnscheduleThemselves)
     layer->addChild(t);
     t->callEvery([&](float) { log += 't'; }, 0, "every");
     t->startUpdates();
-    t->callEvery([&](float) {
-        log += 'x';
-        t->cancelTimer("self");
-    }, 0, "self");
+    t->callEvery(
+        [&](float) {
+            log += 'x';
+            t->cancelTimer("self");
+        },
+        0, "self");
     frames(2);
     EXPECT_EQ(log, "utxut");
 }

@@ -11,10 +11,22 @@ TEST_F(BubbleTest, KindCodesGiveCategoriesAndImages) {
         std::string image;
     };
     const std::vector<Case> cases = {
-        {0, 0, "0.png"},         {9, 0, "0.png"},        {8, 0, "8.png"},           {10, 1, "hurdlebubble.png"},
-        {11, 1, "emptybubble.png"}, {13, 1, "bomb1.png"}, {18, 1, "wood_crack.png"},  {19, 1, ""},
-        {20, 2, "r1.png"},       {24, 2, "gabriz.png"},  {25, 2, ""},               {30, 3, "blur.png"},
-        {33, 3, "base.png"},     {34, 3, ""},            {44, 4, "spelled.png"},    {53, 5, "freezed.png"},
+        {0, 0, "0.png"},
+        {9, 0, "0.png"},
+        {8, 0, "8.png"},
+        {10, 1, "hurdlebubble.png"},
+        {11, 1, "emptybubble.png"},
+        {13, 1, "bomb1.png"},
+        {18, 1, "wood_crack.png"},
+        {19, 1, ""},
+        {20, 2, "r1.png"},
+        {24, 2, "gabriz.png"},
+        {25, 2, ""},
+        {30, 3, "blur.png"},
+        {33, 3, "base.png"},
+        {34, 3, ""},
+        {44, 4, "spelled.png"},
+        {53, 5, "freezed.png"},
     };
     for (const Case& c : cases) {
         Bubble* b = Bubble::create();

@@ -269,10 +269,9 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
         score = hw->score;
         const int now = hw->gameScene->level->movesLeft;
         for (; movesLeft > now; --movesLeft) throwFrames.push_back(frame);
-        mostInFlight = std::max(mostInFlight, size_t(std::count_if(hw->children().begin(), hw->children().end(),
-                                                                   [](const eng::Node* n) {
-                                                                       return n->name() == "bonusbubbles";
-                                                                   })));
+        mostInFlight = std::max(mostInFlight,
+                                size_t(std::count_if(hw->children().begin(), hw->children().end(),
+                                                     [](const eng::Node* n) { return n->name() == "bonusbubbles"; })));
         if (now == 0) {
             EXPECT_EQ(hw->movesLabel->string(), "0");
         }

@@ -120,16 +120,15 @@ TEST_P(BombsOnce, EveryBombExplodesExactlyOnce) {
     for (const auto& row : grid()) EXPECT_EQ(std::count(row.begin(), row.end(), 13), 0) << "no bomb is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chains, BombsOnce,
-    ::testing::Values(
-        // The shot sets off the bomb beside it, whose ring sets off the other.
-        BombCase{"TwoTouchingBombs", {kTopRow, {0, 0, 0, 13, 13}, {}}, 5, 1, 2},
-        BombCase{"AChainOfThree", {kTopRow, {0, 0, 13, 13, 13}, {}}, 5, 1, 3},
-        // Five pops leave the bomb below them without hold; every burst that
-        // ends while it explodes runs another floating pass.
-        BombCase{"ABombLetGoByAGroupOfFive", {kTopRow, {0, 1, 1, 1, 1}, {0, 0, 13}, {}}, 5, 1, 1}),
-    [](const ::testing::TestParamInfo<BombCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Chains, BombsOnce,
+                         ::testing::Values(
+                             // The shot sets off the bomb beside it, whose ring sets off the other.
+                             BombCase{"TwoTouchingBombs", {kTopRow, {0, 0, 0, 13, 13}, {}}, 5, 1, 2},
+                             BombCase{"AChainOfThree", {kTopRow, {0, 0, 13, 13, 13}, {}}, 5, 1, 3},
+                             // Five pops leave the bomb below them without hold; every burst that
+                             // ends while it explodes runs another floating pass.
+                             BombCase{"ABombLetGoByAGroupOfFive", {kTopRow, {0, 1, 1, 1, 1}, {0, 0, 13}, {}}, 5, 1, 1}),
+                         [](const ::testing::TestParamInfo<BombCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Effects, WoodCrackedByABombFallsWhenItLosesItsHold) {
     // The wood hangs from the bomb alone; the ring marks it but keeps it.

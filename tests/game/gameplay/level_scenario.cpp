@@ -16,9 +16,8 @@
 #include "game/screens/MainPage.h"
 
 void LevelScenario::SetUp() {
-    work_ = std::filesystem::temp_directory_path() /
-            ("quillmere-scenario-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    work_ = std::filesystem::temp_directory_path() / ("quillmere-scenario-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(work_);
     std::filesystem::create_directories(work_);
     dataDir = work_ / "data";
@@ -76,7 +75,8 @@ void LevelScenario::shootAt(int column, int row) {
     HelloWorld* hw = level();
     ASSERT_NE(hw, nullptr);
     eng::Node* grid = hw->gameScene->bubbleLayer;
-    const eng::Vec2 centre = hw->toNodeSpace(grid->toWorldSpace(Bubble::calculate_Spritepos({float(column), float(row)})));
+    const eng::Vec2 centre =
+        hw->toNodeSpace(grid->toWorldSpace(Bubble::calculate_Spritepos({float(column), float(row)})));
     shootToward(centre);
 }
 

@@ -164,10 +164,10 @@ TEST_F(RotatingLevel, TheWallCheckDestroysBubblesOnTheWallLines) {
         int column, row;
         bool destroyed;
     } cells[] = {
-        {2, 11, true}, {2, 10, true},  {3, 11, false}, {3, 10, false},   // left, x 0
-        {14, 11, true}, {14, 10, true}, {13, 11, false}, {13, 10, false}, // right, x 711.5
-        {8, 3, true},  {8, 4, false},                                     // top, y 1265
-        {8, 20, true}, {8, 19, false},                                    // bottom, y 400
+        {2, 11, true},  {2, 10, true},  {3, 11, false},  {3, 10, false},   // left, x 0
+        {14, 11, true}, {14, 10, true}, {13, 11, false}, {13, 10, false},  // right, x 711.5
+        {8, 3, true},   {8, 4, false},                                     // top, y 1265
+        {8, 20, true},  {8, 19, false},                                    // bottom, y 400
     };
     for (const auto& q : cells)
         EXPECT_EQ(cell(q.column, q.row) == nullptr, q.destroyed)
@@ -195,9 +195,7 @@ TEST_F(RotatingLevel, EveryGrowthAtTheBottomMovesTheBottomLineARowLower) {
     ASSERT_NE(rotating(), nullptr);
     ASSERT_EQ(Bubble::ROW_GAP, 8);
     const int usable = Bubble::usable_ScreenRows;
-    const struct {
-        int column, row;
-    } landings[] = {{9, 20}, {8, 21}, {9, 22}};
+    const struct { int column, row; } landings[] = {{9, 20}, {8, 21}, {9, 22}};
     int growths = 0;
     for (const auto& q : landings) {
         shootStraightUp();

@@ -53,7 +53,8 @@ TEST_F(Absorber, SwallowsTwoShotsAndBurstsOnTheThird) {
     EXPECT_EQ(at(4, 1), -1) << "the second shot is swallowed";
     ASSERT_EQ(at(5, 1), 24) << "two shots do not burst it";
     EXPECT_EQ(stageName(), "gabrizchild3.png");
-    const eng::Sprite* stage = dynamic_cast<const eng::Sprite*>(level()->gameScene->level->bubbleMatrix[1][5]->childByTag(24));
+    const eng::Sprite* stage =
+        dynamic_cast<const eng::Sprite*>(level()->gameScene->level->bubbleMatrix[1][5]->childByTag(24));
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->spriteFrame(), eng::sharedSpriteFrames().frame("gabrizchild3.png"));
     EXPECT_EQ(at(6, 2), 4);
@@ -90,8 +91,9 @@ TEST_P(LazyBubbles, FiveTogetherSwellAwayFourStay) {
     for (int c = 0; c < 11; ++c) EXPECT_EQ(at(c, 0), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Waiting, LazyBubbles, ::testing::Values(3, 4, 5),
-                         [](const ::testing::TestParamInfo<int>& p) { return std::to_string(p.param + 1) + "Together"; });
+INSTANTIATE_TEST_SUITE_P(Waiting, LazyBubbles, ::testing::Values(3, 4, 5), [](const ::testing::TestParamInfo<int>& p) {
+    return std::to_string(p.param + 1) + "Together";
+});
 
 // ---- Rainbow ---------------------------------------------------------------------
 
@@ -153,7 +155,7 @@ TEST_F(Gear, EveryShotMovesItsRingOneCellClockwise) {
     ASSERT_EQ(at(9, 1), 7);
     seconds(1);  // the half-second moves on screen
     const std::vector<std::pair<Cell, Bubble*>> expected = {
-        {{6, 2}, upperRight}, {{5, 1}, upperLeft}, {{4, 1}, left},
+        {{6, 2}, upperRight}, {{5, 1}, upperLeft},  {{4, 1}, left},
         {{4, 2}, nullptr},    {{4, 3}, lowerRight}, {{5, 3}, right},
     };
     for (const auto& [q, b] : expected) {
@@ -208,7 +210,8 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
         EXPECT_NEAR(expected->position().y, centre.y, 0.01);
     }
     EXPECT_EQ(at(4, 3), 32) << "the reaper and its covers stay";
-    for (Cell q : {Cell{5, 3}, Cell{5, 2}, Cell{4, 2}, Cell{3, 3}, Cell{4, 4}, Cell{5, 4}}) EXPECT_EQ(at(q.column, q.row), 60);
+    for (Cell q : {Cell{5, 3}, Cell{5, 2}, Cell{4, 2}, Cell{3, 3}, Cell{4, 4}, Cell{5, 4}})
+        EXPECT_EQ(at(q.column, q.row), 60);
     EXPECT_EQ(level()->targetCount, 0);
 }
 

@@ -48,8 +48,7 @@ TEST_F(BodyParserTest, FlatOrOutOfRangeOutlinesAddNoShape) {
     node->setContentSize({200, 100});
     node->setAnchor({0.5f, 0.5f});
     for (const auto& c : cases) {
-        const std::string outline =
-            R"({"rigidBodies":[{"name":"b","polygons":[)" + c.polygon + "," + triangle + "]}]}";
+        const std::string outline = R"({"rigidBodies":[{"name":"b","polygons":[)" + c.polygon + "," + triangle + "]}]}";
         MyBodyParser* parser = MyBodyParser::getInstance();
         ASSERT_TRUE(parser->parse(outline.data(), outline.size())) << c.what;
         eng::PhysicsBody* body = parser->bodyFormJson(node, "b", {0.6f, 0.8f, 5.0f});
@@ -61,8 +60,10 @@ TEST_F(BodyParserTest, FlatOrOutOfRangeOutlinesAddNoShape) {
 }
 
 TEST_F(BodyParserTest, OutlinesNestedTooDeepForAStackStillParse) {
-    const std::string outline = R"({"rigidBodies":[{"name":"b","polygons":[[{"x":0,"y":0},{"x":1,"y":0},{"x":0.5,"y":0.5}]]}],)"
-                                R"("notes":)" + std::string(300000, '[') + std::string(300000, ']') + "}";
+    const std::string outline =
+        R"({"rigidBodies":[{"name":"b","polygons":[[{"x":0,"y":0},{"x":1,"y":0},{"x":0.5,"y":0.5}]]}],)"
+        R"("notes":)" +
+        std::string(300000, '[') + std::string(300000, ']') + "}";
     MyBodyParser* parser = MyBodyParser::getInstance();
     ASSERT_TRUE(parser->parse(outline.data(), outline.size()));
     eng::Node* node = eng::Node::create();

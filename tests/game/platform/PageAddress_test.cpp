@@ -60,10 +60,10 @@ TEST_F(FileUrlTest, PathsThatNameNoRegularFileAreRefused) {
 }
 
 TEST(HttpsUrlTest, WellFormedHttpsAddressesPass) {
-    for (const char* url : {"https://quillmere.example.org", "https://quillmere.example.org/",
-                            "https://example.org/a/b?x=1&y=2#top", "https://example.org:8443/p",
-                            "https://example.org/%7Euser/%c3%a9", "https://[2001:db8::1]/page",
-                            "https://example.org/a(b)*c,d;e=f!g$h'i+j@k"}) {
+    for (const char* url :
+         {"https://quillmere.example.org", "https://quillmere.example.org/", "https://example.org/a/b?x=1&y=2#top",
+          "https://example.org:8443/p", "https://example.org/%7Euser/%c3%a9", "https://[2001:db8::1]/page",
+          "https://example.org/a(b)*c,d;e=f!g$h'i+j@k"}) {
         SCOPED_TRACE(url);
         EXPECT_EQ(checkedHttpsUrl(url), std::optional<std::string>(url));
     }

@@ -30,14 +30,22 @@ TEST_F(SoundManagerTest, PlaysByNumberUnderItsSwitch) {
 
 TEST_F(SoundManagerTest, EveryNamedIdPlaysItsOwnFile) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {sound::HitSimpleBubble, "GameSounds/hitsimplebubble.ogg"}, {sound::StarEarned, "GameSounds/starup.wav"},
-        {sound::StoneHit, "GameSounds/hitsstonebubble.ogg"},       {sound::LevelCleared, "GameSounds/levelcleared.ogg"},
-        {sound::LevelFailed, "GameSounds/levelfailed.ogg"},         {sound::BunnyRescued, "GameSounds/rescuealiensound.wav"},
-        {sound::RowEliminator, "GameSounds/roweliminator.ogg"},     {sound::Bomb, "GameSounds/bomb.ogg"},
-        {sound::BubblePop, "GameSounds/bubblepop2.ogg"},            {sound::CageBlast, "GameSounds/cageblast.wav"},
-        {sound::Exchange, "GameSounds/exchange.ogg"},               {sound::HiddenBubble, "GameSounds/hiddenbubble.ogg"},
-        {sound::LazyBubbleHit, "GameSounds/LazyBubbleHit.ogg"},     {sound::Portal, "GameSounds/portalsound.ogg"},
-        {sound::Shoot, "GameSounds/shoot2.ogg"},                    {sound::SpecialObject, "GameSounds/specialobject.ogg"},
+        {sound::HitSimpleBubble, "GameSounds/hitsimplebubble.ogg"},
+        {sound::StarEarned, "GameSounds/starup.wav"},
+        {sound::StoneHit, "GameSounds/hitsstonebubble.ogg"},
+        {sound::LevelCleared, "GameSounds/levelcleared.ogg"},
+        {sound::LevelFailed, "GameSounds/levelfailed.ogg"},
+        {sound::BunnyRescued, "GameSounds/rescuealiensound.wav"},
+        {sound::RowEliminator, "GameSounds/roweliminator.ogg"},
+        {sound::Bomb, "GameSounds/bomb.ogg"},
+        {sound::BubblePop, "GameSounds/bubblepop2.ogg"},
+        {sound::CageBlast, "GameSounds/cageblast.wav"},
+        {sound::Exchange, "GameSounds/exchange.ogg"},
+        {sound::HiddenBubble, "GameSounds/hiddenbubble.ogg"},
+        {sound::LazyBubbleHit, "GameSounds/LazyBubbleHit.ogg"},
+        {sound::Portal, "GameSounds/portalsound.ogg"},
+        {sound::Shoot, "GameSounds/shoot2.ogg"},
+        {sound::SpecialObject, "GameSounds/specialobject.ogg"},
     };
     auto& audio = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
     SoundManager sounds;

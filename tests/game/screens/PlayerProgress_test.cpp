@@ -34,12 +34,12 @@ TEST(PlayerProgressText, DecodesPiecesIntoPlace) {
         std::vector<int> expected;
     };
     const std::vector<Case> cases = {
-        {"", {7, 7, 7}},              // an empty text changes nothing
-        {"1,2", {1, 2, 7}},           // fewer pieces update the leading entries
-        {"1,2,", {1, 2, 7}},          // a trailing comma adds no piece
-        {" 3,x,4y", {3, 0, 4}},       // blanks, letters, trailing junk
-        {",,5", {0, 0, 5}},           // empty pieces read 0
-        {"1,2,3,4,5,6", {1, 2, 3}},   // pieces beyond the list are dropped
+        {"", {7, 7, 7}},             // an empty text changes nothing
+        {"1,2", {1, 2, 7}},          // fewer pieces update the leading entries
+        {"1,2,", {1, 2, 7}},         // a trailing comma adds no piece
+        {" 3,x,4y", {3, 0, 4}},      // blanks, letters, trailing junk
+        {",,5", {0, 0, 5}},          // empty pieces read 0
+        {"1,2,3,4,5,6", {1, 2, 3}},  // pieces beyond the list are dropped
         {"99999999999,-99999999999", {2147483647, -2147483648, 7}},
     };
     for (const Case& c : cases) {

@@ -46,9 +46,8 @@ eng::Label* labelShowing(eng::Node* root, const std::string& text) {
 }
 
 void ScreenDriver::SetUp() {
-    data = std::filesystem::temp_directory_path() /
-           ("quillmere-screens-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    data = std::filesystem::temp_directory_path() / ("quillmere-screens-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data);
     eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
     forgetProgress();

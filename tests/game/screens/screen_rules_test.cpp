@@ -128,10 +128,10 @@ protected:
     }
     size_t effectsPlayed() const {
         auto& a = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
-        return size_t(std::count_if(a.events().begin(), a.events().end(),
-                                    [](const eng::AudioEvent& e) { return e.kind == eng::AudioEventKind::EffectPlayed; }));
+        return size_t(std::count_if(a.events().begin(), a.events().end(), [](const eng::AudioEvent& e) {
+            return e.kind == eng::AudioEventKind::EffectPlayed;
+        }));
     }
-
 };
 
 // Only the result page asks for interstitials: it loads one as it is built
@@ -191,9 +191,9 @@ TEST_F(ScreenRules, TheLevelPageOpensOnTheHighestOpenLevel) {
         int highest;
     };
     const Case cases[] = {
-        {1, 1, 0, 1},     {19, 1, 0, 19},  {20, 1, 0, 20},  {21, 1, 1, 21},  {40, 1, 1, 40},
-        {41, 1, 2, 41},   {59, 1, 2, 59},  {60, 1, 2, 60},  {61, 1, 2, 60},  {61, 2, 0, 61},
-        {80, 2, 0, 80},   {81, 2, 1, 81},  {100, 2, 1, 100}, {101, 2, 2, 101}, {120, 2, 2, 120},
+        {1, 1, 0, 1},   {19, 1, 0, 19}, {20, 1, 0, 20},   {21, 1, 1, 21},   {40, 1, 1, 40},
+        {41, 1, 2, 41}, {59, 1, 2, 59}, {60, 1, 2, 60},   {61, 1, 2, 60},   {61, 2, 0, 61},
+        {80, 2, 0, 80}, {81, 2, 1, 81}, {100, 2, 1, 100}, {101, 2, 2, 101}, {120, 2, 2, 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("unlocked " + std::to_string(c.unlocked) + ", planet " + std::to_string(c.planet));
@@ -216,8 +216,8 @@ TEST_F(ScreenRules, TheLevelPageOpensOnTheHighestOpenLevel) {
 // Every open level's button shows its number and, with best stars s above
 // 0, the image star<s>.png; locked buttons show neither.
 TEST_F(ScreenRules, EachLevelButtonShowsItsOwnBestStars) {
-    const std::map<int, int> stars = {{1, 1}, {2, 2}, {3, 3}, {5, 3}, {6, 1}, {7, 2}, {9, 2}, {10, 3}, {12, 1},
-                                      {14, 3}};
+    const std::map<int, int> stars = {{1, 1}, {2, 2}, {3, 3},  {5, 3},  {6, 1},
+                                      {7, 2}, {9, 2}, {10, 3}, {12, 1}, {14, 3}};
     startWith(12, stars);
     openLevelPage(1);
     eng::PagedPane* pages = levelPages();
@@ -234,7 +234,8 @@ TEST_F(ScreenRules, EachLevelButtonShowsItsOwnBestStars) {
         EXPECT_EQ(button->normalImage(), open ? "unlocked.png" : "locked.png");
         EXPECT_EQ(labelsOn(button), open ? std::vector<std::string>{std::to_string(n)} : std::vector<std::string>{});
         const std::multiset<std::string> expected =
-            open && s > 0 ? std::multiset<std::string>{"star" + std::to_string(s) + ".png"} : std::multiset<std::string>{};
+            open && s > 0 ? std::multiset<std::string>{"star" + std::to_string(s) + ".png"}
+                          : std::multiset<std::string>{};
         EXPECT_EQ(spritesOn(button), expected);
     }
 }
@@ -249,7 +250,7 @@ TEST_F(ScreenRules, TheResultPageShowsTheBestStars) {
         int shown;
     };
     const Case cases[] = {
-        {3, true, 1, 3}, {1, true, 2, 2}, {0, true, 1, 1}, {2, true, 2, 2},
+        {3, true, 1, 3},  {1, true, 2, 2},  {0, true, 1, 1},  {2, true, 2, 2},
         {2, false, 1, 2}, {0, false, 1, 0}, {3, false, 0, 3},
     };
     for (const Case& c : cases) {
@@ -311,10 +312,9 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
         EXPECT_EQ(goals, std::vector<std::string>{c.goal});
         eng::Node* bunny = findNode(runningLayer(), [](eng::Node* n) { return n->name() == "targeticon"; });
         // An atom on the layer itself runs its spin for type 1, the trapped bunny stands for the others.
-        const bool atom = std::any_of(runningLayer()->children().begin(), runningLayer()->children().end(),
-                                      [](eng::Node* n) {
-                                          return dynamic_cast<eng::Sprite*>(n) && n->runningActionCount() > 0;
-                                      });
+        const bool atom =
+            std::any_of(runningLayer()->children().begin(), runningLayer()->children().end(),
+                        [](eng::Node* n) { return dynamic_cast<eng::Sprite*>(n) && n->runningActionCount() > 0; });
         EXPECT_EQ(atom, c.type == 1);
         EXPECT_EQ(bunny != nullptr, c.type != 1);
         if (auto* skeleton = dynamic_cast<eng::SkeletonNode*>(bunny)) {
