@@ -15,6 +15,7 @@ packages=(
 )
 case "${1:-}" in
   clang) packages+=(clang) ;;
+  asan-clang) packages+=(clang libclang-rt-14-dev) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
 
