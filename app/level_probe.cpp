@@ -38,7 +38,9 @@ bool boardIsIdle() {
         !hw->removeBubbles_Queue.empty() || !hw->bonusBubbles.empty() || !hw->fallingPieces.empty())
         return false;
     eng::Node* grid = hw->gameScene->bubbleLayer;
-    if (grid->hasActionWithTag(1) || grid->hasActionWithTag(2) || grid->childByName("popScore")) return false;
+    if (grid->hasActionWithTag(LevelLayer::kScrollUpTag) || grid->hasActionWithTag(LevelLayer::kScrollDownTag) ||
+        grid->childByName("popScore"))
+        return false;
     for (const char* effect : {"leveltargetsprite", "finalspark", "bonusbubbles", "pikaachoo", "simplebubble", "bf"})
         if (hw->childByName(effect)) return false;
     // A popped bubble still bursting in the grid.

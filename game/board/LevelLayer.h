@@ -24,6 +24,11 @@ class ProgressBar;
 
 class LevelLayer : public eng::Layer {
 public:
+    // Tags of the bubble layer's scroll actions, by which the idle check and
+    // the row eliminator find a running scroll.
+    static constexpr int kScrollUpTag = 1;
+    static constexpr int kScrollDownTag = 2;
+
     ~LevelLayer() override;
 
     // --- Grid queries (over gameScene's matrix) -----------------------------------------

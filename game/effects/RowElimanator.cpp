@@ -81,7 +81,7 @@ void RowElimanator::createExplosion(Bubble* e) {
     eng::Node* grid = e->parent();
     LevelLayer* hw = effects::gameplayOf(e);
     if (!grid || !hw) return;
-    if (grid->hasActionWithTag(2)) grid->pauseActions();
+    if (grid->hasActionWithTag(LevelLayer::kScrollDownTag)) grid->pauseActions();
     e->setLocalZOrder(200);
     e->setPosition(g_visibleframeRect.center.x, e->position().y);
     e->runAction(act::sequence({act::callWithNode([](eng::Node* n) { onEffectEnd(static_cast<Bubble*>(n)); }),
@@ -94,7 +94,7 @@ void RowElimanator::onEffectEnd(Bubble* e) {
     LevelLayer* hw = effects::gameplayOf(e);
     if (!hw) return;
     eng::Node* grid = hw->gameScene->bubbleLayer;
-    if (grid->hasActionWithTag(2)) grid->resumeActions();
+    if (grid->hasActionWithTag(LevelLayer::kScrollDownTag)) grid->resumeActions();
     Level& level = *hw->gameScene->level;
     if (hw->check_IsvalidPosition({float(e->column), float(e->row)})) {
         effects::clearCell(hw, e);

@@ -220,7 +220,7 @@ void HelloWorld::shift_Rows(int rows, SCROLL direction, float secondsPerRow) {
     eng::Action* scroll = act::sequence({act::call([listener] { listener->setEnabled(false); }),
                                          act::moveBy(seconds, {0, float(direction) * float(rows) * 50}),
                                          act::call([listener] { listener->setEnabled(true); })});
-    scroll->setTag(direction == UP ? 1 : 2);
+    scroll->setTag(direction == UP ? kScrollUpTag : kScrollDownTag);
     layer->runAction(scroll);
 }
 
