@@ -50,6 +50,8 @@ void drawEverything(const std::filesystem::path& root, const std::filesystem::pa
     for (size_t i = 0; i < art.size() + 2; ++i) parts.push_back(out.part());
     // Declared after the parts, so its threads stop before the parts go.
     ag::WorkQueue queue(threads);
+    // Large fills split their rows over the same threads.
+    const ag::LendThreads lend(queue);
     // The sounds first: they are long and nothing waits for them but the end.
     std::vector<std::future<void>> sounds, drawn;
     sounds.push_back(queue.submit([&parts] { ag::makeMusic(parts[0]); }));

@@ -1,6 +1,9 @@
 #include "tools/assetgen/work_queue.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace ag {
@@ -43,6 +46,66 @@ void WorkQueue::work() {
         }
         task();
     }
+}
+
+namespace {
+
+std::atomic<WorkQueue*> lent{nullptr};
+
+// The bands of one forRows call, shared with the helper jobs, which may
+// start after the call has returned: they then find no band left to take.
+struct Bands {
+    Bands(int from, int to, int rowsPerBand, const std::function<void(int, int)>& body)
+        : first(from), last(to), step(rowsPerBand), count((to - from + rowsPerBand - 1) / rowsPerBand), rows(body) {}
+
+    // Takes and runs bands until none is left.
+    void work() {
+        for (int band; (band = next.fetch_add(1)) < count;) {
+            const int begin = first + band * step;
+            try {
+                rows(begin, std::min(last, begin + step));
+            } catch (...) {
+                std::lock_guard lock(mutex);
+                if (!failed) failed = std::current_exception();
+            }
+            std::lock_guard lock(mutex);
+            if (++done == count) allDone.notify_all();
+        }
+    }
+
+    const int first, last, step, count;
+    const std::function<void(int, int)>& rows;
+    std::atomic<int> next{0};
+    std::mutex mutex;
+    std::condition_variable allDone;
+    int done = 0;
+    std::exception_ptr failed;
+};
+
+}  // namespace
+
+LendThreads::LendThreads(WorkQueue& queue) {
+    WorkQueue* none = nullptr;
+    if (!lent.compare_exchange_strong(none, &queue)) throw std::logic_error("threads already lent");
+}
+
+LendThreads::~LendThreads() { lent = nullptr; }
+
+void forRows(int first, int last, int width, const std::function<void(int, int)>& rows, int pixels) {
+    if (last <= first) return;
+    const int step = std::max(1, pixels / std::max(1, width));
+    WorkQueue* queue = lent.load();
+    if (!queue || last - first <= step) {
+        rows(first, last);
+        return;
+    }
+    auto bands = std::make_shared<Bands>(first, last, step, rows);
+    const int helpers = std::min(int(queue->threads()), bands->count) - 1;
+    for (int i = 0; i < helpers; ++i) queue->submit([bands] { bands->work(); });
+    bands->work();
+    std::unique_lock lock(bands->mutex);
+    bands->allDone.wait(lock, [&] { return bands->done == bands->count; });
+    if (bands->failed) std::rethrow_exception(bands->failed);
 }
 
 void waitAll(std::vector<std::future<void>>& futures) {

@@ -4,6 +4,7 @@
 // made in its own part of the output, so the result does not depend on which
 // thread runs what, or when.
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -39,6 +40,23 @@ private:
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };
+
+// Lends a queue's threads to forRows while it lives; one at a time.
+class LendThreads {
+public:
+    explicit LendThreads(WorkQueue& queue);
+    ~LendThreads();
+    LendThreads(const LendThreads&) = delete;
+    LendThreads& operator=(const LendThreads&) = delete;
+};
+
+// Calls rows(begin, end) over [first, last) in bands of about `pixels` per
+// band for a picture `width` wide, on the lent queue's idle threads and on
+// the caller's; returns once every band is done. The bands must touch
+// disjoint memory. Safe inside a job: the caller works through the bands
+// itself, so it only ever waits for bands already running. Without a lent
+// queue, or for a single band, it runs in place.
+void forRows(int first, int last, int width, const std::function<void(int, int)>& rows, int pixels = 24576);
 
 // Waits for every future in order and rethrows the first failure among them.
 void waitAll(std::vector<std::future<void>>& futures);
