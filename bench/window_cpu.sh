@@ -5,7 +5,10 @@
 # keys). Run by hand, not in CI; Frozen Bubble is for measuring only:
 #     apt-get install frozen-bubble xdotool xvfb
 #     bench/window_cpu.sh [build/dev/quillmere] [seconds per sample] [rounds]
-# Prints every sample, then the medians in % of one core and their ratio.
+# Prints every sample, then the medians in % of one core and their ratio, and
+# Quillmere's presents per second (from the lines QUILLMERE_FRAME_REPORT makes
+# it write; "-" for a build that does not write them). WINDOW_CPU_SHOTS=folder
+# keeps a screenshot of the display for each phase.
 set -euo pipefail
 
 QUILLMERE=${1:-build/dev/quillmere}
@@ -67,7 +70,7 @@ sample() {
         fargs+=(--solo --no-time-limit)
     fi
     rm -rf "$work/data"
-    "$QUILLMERE" --data-dir "$work/data" "${qargs[@]}" >"$work/q.log" 2>&1 &
+    QUILLMERE_FRAME_REPORT=1 "$QUILLMERE" --data-dir "$work/data" "${qargs[@]}" >"$work/q.log" 2>&1 &
     local qp=$!
     HOME=$work "$FROZEN" "${fargs[@]}" >"$work/fb.log" 2>&1 &
     local fp=$!
@@ -83,35 +86,46 @@ sample() {
         player=$!
         sleep 1
     fi
-    local q0 f0 q1 f1
+    local q0 f0 q1 f1 l0 l1
     q0=$(cpu_ticks $qp)
     f0=$(cpu_ticks $fp)
+    l0=$(wc -l <"$work/q.log")
     sleep "$SECONDS_PER_SAMPLE"
     q1=$(cpu_ticks $qp)
     f1=$(cpu_ticks $fp)
+    l1=$(wc -l <"$work/q.log")
     [ -n "$player" ] && kill "$player" && wait "$player" 2>/dev/null || true
-    import -window root "$work/$phase.png" 2>/dev/null && cp "$work/$phase.png" "/tmp/window_cpu_$phase.png" || true
+    if [ -n "${WINDOW_CPU_SHOTS:-}" ]; then
+        mkdir -p "$WINDOW_CPU_SHOTS"
+        import -window root "$WINDOW_CPU_SHOTS/$phase.png" 2>/dev/null || true
+    fi
     kill $qp $fp
     wait $qp $fp 2>/dev/null || true
-    awk -v q=$((q1 - q0)) -v f=$((f1 - f0)) -v s="$SECONDS_PER_SAMPLE" -v t="$TICKS" -v p="$phase" \
-        'BEGIN { printf "%s %.2f %.2f\n", p, 100 * q / t / s, 100 * f / t / s }'
+    # Presents per second over the report lines written during the sample.
+    local pps
+    pps=$(sed -n "$((l0 + 1)),${l1}p" "$work/q.log" |
+        awk '/^frames: / { s += $2; p += $6 } END { if (s > 0) printf "%.1f", p / s; else print "-" }')
+    awk -v q=$((q1 - q0)) -v f=$((f1 - f0)) -v s="$SECONDS_PER_SAMPLE" -v t="$TICKS" -v p="$phase" -v pps="$pps" \
+        'BEGIN { printf "%s %.2f %.2f %s\n", p, 100 * q / t / s, 100 * f / t / s, pps }'
 }
 
 results=$work/results
 for round in $(seq "$ROUNDS"); do
     for phase in title level play; do
         line=$(sample $phase)
-        echo "round $round: $line (quillmere %, frozen-bubble %)"
+        echo "round $round: $line (quillmere %, frozen-bubble %, quillmere presents/s)"
         echo "$line" >>"$results"
     done
 done
 
 echo
 echo "medians over $ROUNDS rounds of ${SECONDS_PER_SAMPLE} s, % of one core:"
-printf '%-6s %10s %14s %7s\n' screen quillmere frozen-bubble ratio
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+printf '%-6s %10s %14s %7s %11s\n' screen quillmere frozen-bubble ratio presents/s
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 for phase in title level play; do
     mq=$(awk -v p=$phase '$1 == p { print $2 }' "$results" | median)
     mf=$(awk -v p=$phase '$1 == p { print $3 }' "$results" | median)
-    awk -v p=$phase -v q="$mq" -v f="$mf" 'BEGIN { printf "%-6s %10.2f %14.2f %7.3f\n", p, q, f, (f > 0 ? q / f : 0) }'
+    mp=$(awk -v p=$phase '$1 == p && $4 != "-" { print $4 }' "$results" | median)
+    awk -v p=$phase -v q="$mq" -v f="$mf" -v pps="${mp:--}" \
+        'BEGIN { printf "%-6s %10.2f %14.2f %7.3f %11s\n", p, q, f, (f > 0 ? q / f : 0), pps }'
 done

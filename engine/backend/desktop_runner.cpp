@@ -332,7 +332,10 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
             } else {
                 paced = false;  // time in the background is not caught up
             }
-            if (painter.paint(loop.repaint)) ++stats.presents;
+            if (painter.paint(loop.repaint)) {
+                ++stats.presents;
+                stats.lastPresentStep = stats.steps;
+            }
             loop.repaint = false;
             if (config.reportEverySeconds > 0) report.maybeWrite(stats, turnBegan);
             if (done || stage.quitRequested()) break;

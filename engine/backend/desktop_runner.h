@@ -26,6 +26,7 @@ struct DesktopStats {
     long turns = 0;            // turns of the loop
     long steps = 0;            // stage frames advanced
     long presents = 0;         // frames drawn and presented
+    long lastPresentStep = 0;  // `steps` when the last one was presented
     int mostStepsInATurn = 0;  // the most steps one turn took before drawing
     long stepsLetGo = 0;       // steps' worth of late time skipped past the ceiling
 };
