@@ -321,14 +321,15 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
                     pacer.restart(turnTime);
                     paced = true;
                 }
+                const long letGoBefore = pacer.stepsLetGo();
                 const int steps = pacer.takeSteps(turnTime);
+                stats.stepsLetGo += pacer.stepsLetGo() - letGoBefore;
                 for (int i = 0; i < steps && !done; ++i) {
                     stage.advanceFrame(float(stage.frameInterval()));
                     ++stats.steps;
                     done = stage.quitRequested() || (config.maxFrames > 0 && stats.steps >= config.maxFrames);
                 }
                 stats.mostStepsInATurn = std::max(stats.mostStepsInATurn, steps);
-                stats.stepsLetGo = pacer.stepsLetGo();
             } else {
                 paced = false;  // time in the background is not caught up
             }

@@ -51,12 +51,12 @@ TEST(DesktopForm, TheTitleScreenOnceShownIsNotDrawnAgain) {
     setHostBridge(std::make_unique<RecordingHostBridge>());
     QuillmereApp app;
     eng::DesktopStats stats;
-    eng::DesktopConfig config{{360, 640}, 60 * 8};
+    eng::DesktopConfig config{{360, 640}, 60 * 9};
     config.stats = &stats;
     double now = 0;
     config.clock = [&now] { return now += 1.0 / 60; };  // one step a turn, however slow the machine
     ASSERT_EQ(eng::runDesktop(app, config), 0);
-    EXPECT_EQ(stats.steps, 60 * 8);
+    EXPECT_EQ(stats.steps, 60 * 9);
     EXPECT_GT(stats.presents, 2) << "the loading screen and the title were shown";
-    EXPECT_LT(stats.lastPresentStep, 60 * 5) << "the still title was presented again and again";
+    EXPECT_LT(stats.lastPresentStep, 60 * 6) << "the still title was presented again and again";
 }

@@ -206,6 +206,26 @@ TEST_F(DesktopLoopTest, LateTurnsCatchUpInWholeStepsAndDrawOnce) {
     EXPECT_EQ(stalled.turns, 25);
 }
 
+TEST_F(DesktopLoopTest, TimeInTheBackgroundIsNotCaughtUp) {
+    auto leaveInFrame5 = [](eng::Scene&, eng::Layer& l) {
+        everyFrame(l, [](long frame) {
+            if (frame == 5) pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        });
+    };
+    long backgroundTurns = 0;
+    eng::DesktopStats stats = run(leaveInFrame5, 20, [&](long) {
+        if (eng::sharedStage().isLoopRunning()) return 1.0;
+        // Ten seconds away, then back.
+        ++backgroundTurns;
+        pushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        return 600.0;
+    });
+    EXPECT_EQ(backgroundTurns, 1);
+    EXPECT_EQ(stats.steps, 20);
+    EXPECT_EQ(stats.mostStepsInATurn, 1) << "the game goes on from where it stopped";
+    EXPECT_EQ(stats.stepsLetGo, 0);
+}
+
 TEST_F(DesktopLoopTest, AnEarlyWakeTakesNoStepAndDrawsNothingNew) {
     // Half a step a turn: a step every other turn, a present with each step.
     auto moving = [](eng::Scene&, eng::Layer& l) {
