@@ -166,5 +166,6 @@ int main(int argc, char** argv) {
     desktop.screenshotPrefix = kProgramName;
     // For measuring a window from outside (bench/window_cpu.sh).
     if (const char* every = std::getenv("QUILLMERE_FRAME_REPORT")) desktop.reportEverySeconds = std::atof(every);
+    if (const char* whole = std::getenv("QUILLMERE_WHOLE_REDRAWS")) desktop.wholeRedraws = std::atoi(whole) != 0;
     return eng::runDesktop(app, desktop);
 }

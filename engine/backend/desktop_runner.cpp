@@ -14,8 +14,8 @@
 
 #include "engine/audio/mixer_audio.h"
 #include "engine/audio/shared_audio.h"
+#include "engine/backend/damage_painter.h"
 #include "engine/backend/png_file.h"
-#include "engine/backend/sdl_canvas.h"
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
 #include "engine/stage/frame_drawer.h"
@@ -51,25 +51,24 @@ void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
 // window needs painting again whatever it shows.
 class WindowPainter {
 public:
-    explicit WindowPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+    WindowPainter(SDL_Renderer* renderer, bool wholeRedraws)
+        : renderer_(renderer), damage_(renderer), wholeRedraws_(wholeRedraws) {}
 
-    // Draws and presents the stage when it changed, or anyway when `force`;
-    // true when it presented.
-    bool paint(bool force) {
+    // Draws and presents the stage when it changed, or anyway when `force`
+    // (the picture may be lost: all of it is drawn again); true when it
+    // presented.
+    bool paint(bool force, DesktopStats& stats) {
         if (!renderer_) return false;
         Stage& stage = sharedStage();
         next_.begin(stage.contentScale(), stage.visibleSize().height);
         drawStage(next_);
-        force = force || !g_screenshotPath.empty();
-        if (!force && next_ == shown_) return false;
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        {
-            SdlCanvas canvas(renderer_, stage.contentScale(), stage.visibleSize().height);
-            next_.replay(canvas);
-            canvas.flush();
-        }
-        if (!g_screenshotPath.empty()) {
+        const bool shot = !g_screenshotPath.empty();
+        if (!force && !shot && next_ == shown_) return false;
+        if (force) damage_.forget();  // a reset renderer may have lost it
+        damage_.paint(next_, shown_, force || wholeRedraws_);
+        stats.wholePresents += damage_.lastWasWhole() ? 1 : 0;
+        stats.drawnPixels += damage_.lastDrawnPixels();
+        if (shot) {
             saveWindowPng(renderer_, g_screenshotPath);
             g_screenshotPath.clear();
         }
@@ -82,10 +81,13 @@ public:
     void forget() {
         shown_.clear();
         next_.clear();
+        damage_.forget();
     }
 
 private:
     SDL_Renderer* renderer_;
+    DamagePainter damage_;
+    bool wholeRedraws_;
     FrameRecord shown_;
     FrameRecord next_;
 };
@@ -153,8 +155,9 @@ public:
     void maybeWrite(const DesktopStats& stats, Uint64 now) {
         const double seconds = double(now - since_) / ticksPerSecond_;
         if (seconds < every_) return;
-        std::fprintf(stderr, "frames: %.2f s, %ld steps, %ld presents, %ld turns\n", seconds, stats.steps - last_.steps,
-                     stats.presents - last_.presents, stats.turns - last_.turns);
+        std::fprintf(stderr, "frames: %.2f s, %ld steps, %ld presents, %ld turns, %ld whole, %ld kpx drawn\n", seconds,
+                     stats.steps - last_.steps, stats.presents - last_.presents, stats.turns - last_.turns,
+                     stats.wholePresents - last_.wholePresents, (stats.drawnPixels - last_.drawnPixels) / 1000);
         std::fflush(stderr);
         last_ = stats;
         since_ = now;
@@ -304,7 +307,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         };
         FramePacer pacer(stage.frameInterval());
         bool paced = false;  // the pacer starts afresh whenever the loop starts again
-        WindowPainter painter(host.renderer());
+        WindowPainter painter(host.renderer(), config.wholeRedraws);
         LoopReport report(config.reportEverySeconds, ticksPerSecond);
         LoopState loop;
         bool done = status != 0;
@@ -333,7 +336,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
             } else {
                 paced = false;  // time in the background is not caught up
             }
-            if (painter.paint(loop.repaint)) {
+            if (painter.paint(loop.repaint, stats)) {
                 ++stats.presents;
                 stats.lastPresentStep = stats.steps;
             }

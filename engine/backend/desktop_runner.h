@@ -8,7 +8,8 @@
 // interval as real time asks (see FramePacer: up to six, then late time is
 // let go), then draws the stage once, and presents it only when the drawing
 // differs from what the window shows (see FrameRecord) or the window asks to
-// be painted again (shown, exposed, resized, focus back). Between turns it
+// be painted again (shown, exposed, resized, focus back). Only the
+// rectangles where the drawing changed are drawn again (see DamagePainter). Between turns it
 // sleeps until the next step falls due or an event comes; while the game is
 // in the background it takes no steps and only answers events.
 
@@ -29,6 +30,8 @@ struct DesktopStats {
     long lastPresentStep = 0;  // `steps` when the last one was presented
     int mostStepsInATurn = 0;  // the most steps one turn took before drawing
     long stepsLetGo = 0;       // steps' worth of late time skipped past the ceiling
+    long wholePresents = 0;    // presents that drew the whole picture again
+    long drawnPixels = 0;      // pixels drawn again for all presents
 };
 
 struct DesktopConfig {
@@ -45,6 +48,9 @@ struct DesktopConfig {
     // Writes a line "frames: <seconds> s, <steps> steps, <presents> presents,
     // <turns> turns" to stderr about every this many seconds (0: never).
     double reportEverySeconds = 0;
+    // Draws the whole picture for every present, never only what changed
+    // (for comparing the two).
+    bool wholeRedraws = false;
     // Seconds on a steady clock that paces the steps, read once at the start
     // of every turn; empty: SDL's performance counter. Tests give their own
     // to stand for late turns.

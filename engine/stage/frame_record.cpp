@@ -1,6 +1,8 @@
 #include "engine/stage/frame_record.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "engine/media/texture.h"
@@ -41,13 +43,39 @@ void FrameRecord::setClip(const Rect* worldRect) {
 }
 
 void FrameRecord::replay(Canvas& canvas) const {
-    for (const Command& c : commands_) {
-        switch (c.kind) {
-            case Kind::Triangles: canvas.drawTriangles(c.texture, vertices_.data() + c.first, c.count, c.blend); break;
-            case Kind::Clip: canvas.setClip(&c.clip); break;
-            case Kind::NoClip: canvas.setClip(nullptr); break;
-        }
+    for (size_t i = 0; i < commands_.size(); ++i) replayCommand(i, canvas);
+}
+
+void FrameRecord::replayCommand(size_t i, Canvas& canvas) const {
+    const Command& c = commands_[i];
+    switch (c.kind) {
+        case Kind::Triangles: canvas.drawTriangles(c.texture, vertices_.data() + c.first, c.count, c.blend); break;
+        case Kind::Clip: canvas.setClip(&c.clip); break;
+        case Kind::NoClip: canvas.setClip(nullptr); break;
     }
+}
+
+Rect FrameRecord::bounds(size_t i) const {
+    const Command& c = commands_[i];
+    if (c.kind != Kind::Triangles) return c.clip;
+    float x0 = std::numeric_limits<float>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+    for (size_t k = c.first; k < c.first + c.count; ++k) {
+        const Vec2 p = vertices_[k].position;
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool FrameRecord::sameCommand(size_t i, const FrameRecord& other, size_t j) const {
+    const Command& a = commands_[i];
+    const Command& b = other.commands_[j];
+    return a.kind == b.kind && a.blend == b.blend && a.texture == b.texture && a.count == b.count &&
+           std::memcmp(&a.clip, &b.clip, sizeof a.clip) == 0 &&
+           (a.count == 0 ||
+            std::memcmp(vertices_.data() + a.first, other.vertices_.data() + b.first, a.count * sizeof(CanvasVertex)) == 0);
 }
 
 bool FrameRecord::Command::operator==(const Command& o) const {

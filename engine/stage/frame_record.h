@@ -33,6 +33,19 @@ public:
     bool operator==(const FrameRecord& other) const;
     size_t vertexCount() const { return vertices_.size(); }
 
+    // Read access for finding what changed between two records.
+    float scale() const { return scale_; }
+    float worldHeight() const { return worldHeight_; }
+    size_t commandCount() const { return commands_.size(); }
+    // True for a clip or its lifting, false for triangles.
+    bool isClip(size_t i) const { return commands_[i].kind != Kind::Triangles; }
+    // The world rectangle a triangle command's vertices span.
+    Rect bounds(size_t i) const;
+    // Command `i` here draws exactly what command `j` of `other` draws.
+    bool sameCommand(size_t i, const FrameRecord& other, size_t j) const;
+    // Hands command `i` alone to `canvas`.
+    void replayCommand(size_t i, Canvas& canvas) const;
+
 private:
     enum class Kind : unsigned char { Triangles, Clip, NoClip };
     struct Command {

@@ -1,0 +1,134 @@
+#include "engine/backend/damage_region.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace eng {
+namespace {
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+long overlap(const PixelRect& a, const PixelRect& b) {
+    const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? long(w) * h : 0;
+}
+
+// Pixels a union costs beyond the two rectangles it replaces.
+long mergeCost(const PixelRect& a, const PixelRect& b) {
+    return unite(a, b).area() - a.area() - b.area() + overlap(a, b);
+}
+
+class Collector {
+public:
+    Collector(int width, int height) : width_(width), height_(height) {}
+
+    bool full = false;
+    std::vector<PixelRect> rects;
+
+    void add(const FrameRecord& record, size_t i) {
+        PixelRect box;
+        if (full || (full = record.isClip(i) || !commandPixels(record, i, box))) return;
+        const int x0 = std::max(box.x, 0), y0 = std::max(box.y, 0);
+        const int x1 = std::min(box.x + box.w, width_), y1 = std::min(box.y + box.h, height_);
+        if (x1 > x0 && y1 > y0) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+
+private:
+    int width_, height_;
+};
+
+// Joins rectangles that overlap or lie so close that one pass over their
+// union costs little more, then the cheapest pairs until few are left.
+void merge(std::vector<PixelRect>& rects) {
+    constexpr long kCheapMerge = 32 * 32;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < rects.size() && !joined; ++a)
+            for (size_t b = a + 1; b < rects.size() && !joined; ++b)
+                if (overlap(rects[a], rects[b]) > 0 || mergeCost(rects[a], rects[b]) <= kCheapMerge) {
+                    rects[a] = unite(rects[a], rects[b]);
+                    rects.erase(rects.begin() + long(b));
+                    joined = true;
+                }
+    }
+    while (rects.size() > size_t(kMostDamageRects)) {
+        size_t bestA = 0, bestB = 1;
+        long best = mergeCost(rects[0], rects[1]);
+        for (size_t a = 0; a < rects.size(); ++a)
+            for (size_t b = a + 1; b < rects.size(); ++b)
+                if (const long c = mergeCost(rects[a], rects[b]); c < best) {
+                    best = c;
+                    bestA = a;
+                    bestB = b;
+                }
+        rects[bestA] = unite(rects[bestA], rects[bestB]);
+        rects.erase(rects.begin() + long(bestB));
+        merge(rects);  // the union may now overlap others
+    }
+}
+
+}  // namespace
+
+bool commandPixels(const FrameRecord& record, size_t i, PixelRect& out) {
+    const double scale = record.scale(), worldHeight = record.worldHeight();
+    const Rect r = record.bounds(i);
+    const double x0 = std::floor(double(r.minX()) * scale) - kDamageMargin;
+    const double y0 = std::floor((worldHeight - double(r.maxY())) * scale) - kDamageMargin;
+    const double x1 = std::ceil(double(r.maxX()) * scale) + kDamageMargin;
+    const double y1 = std::ceil((worldHeight - double(r.minY())) * scale) + kDamageMargin;
+    constexpr double kFar = 1 << 24;  // beyond any picture, within an int
+    for (double v : {x0, y0, x1, y1})
+        if (!std::isfinite(v)) return false;
+    const auto clampFar = [&](double v) { return int(std::clamp(v, -kFar, kFar)); };
+    out = {clampFar(x0), clampFar(y0), clampFar(x1) - clampFar(x0), clampFar(y1) - clampFar(y0)};
+    return true;
+}
+
+Damage findDamage(const FrameRecord& before, const FrameRecord& after, int width, int height) {
+    Damage damage;
+    const float sb = before.scale(), sa = after.scale(), hb = before.worldHeight(), ha = after.worldHeight();
+    if (width <= 0 || height <= 0 || std::memcmp(&sb, &sa, sizeof sb) != 0 || std::memcmp(&hb, &ha, sizeof hb) != 0) {
+        damage.full = true;
+        return damage;
+    }
+    const size_t n = before.commandCount(), m = after.commandCount();
+    size_t head = 0;
+    while (head < n && head < m && before.sameCommand(head, after, head)) ++head;
+    size_t tail = 0;
+    while (tail < n - head && tail < m - head && before.sameCommand(n - 1 - tail, after, m - 1 - tail)) ++tail;
+
+    Collector changed(width, height);
+    if (n == m) {
+        // The same number of runs: only the pairs that differ moved.
+        for (size_t i = head; i < n - tail; ++i)
+            if (!before.sameCommand(i, after, i)) {
+                changed.add(before, i);
+                changed.add(after, i);
+            }
+    } else {
+        // Runs came or went somewhere between the matching ends.
+        for (size_t i = head; i < n - tail; ++i) changed.add(before, i);
+        for (size_t i = head; i < m - tail; ++i) changed.add(after, i);
+    }
+    if (changed.full) {
+        damage.full = true;
+        return damage;
+    }
+    merge(changed.rects);
+    long area = 0;
+    for (const PixelRect& r : changed.rects) area += r.area();
+    if (area * 2 > long(width) * height) {
+        damage.full = true;
+        return damage;
+    }
+    damage.rects = std::move(changed.rects);
+    return damage;
+}
+
+}  // namespace eng
