@@ -74,8 +74,8 @@ bool FrameRecord::sameCommand(size_t i, const FrameRecord& other, size_t j) cons
     const Command& b = other.commands_[j];
     return a.kind == b.kind && a.blend == b.blend && a.texture == b.texture && a.count == b.count &&
            std::memcmp(&a.clip, &b.clip, sizeof a.clip) == 0 &&
-           (a.count == 0 ||
-            std::memcmp(vertices_.data() + a.first, other.vertices_.data() + b.first, a.count * sizeof(CanvasVertex)) == 0);
+           (a.count == 0 || std::memcmp(vertices_.data() + a.first, other.vertices_.data() + b.first,
+                                        a.count * sizeof(CanvasVertex)) == 0);
 }
 
 bool FrameRecord::Command::operator==(const Command& o) const {

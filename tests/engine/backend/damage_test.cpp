@@ -28,8 +28,8 @@ constexpr int kM = eng::kDamageMargin;
 
 // A quad at world (x, y, w, h), y up, in a view of kHeight design units at
 // scale 1, so that pixel rows run down from world y = kHeight.
-void quad(FrameRecord& r, const eng::Texture* t, float x, float y, float w, float h, eng::Color4 c = {255, 255, 255, 255},
-          BlendMode blend = BlendMode::Normal) {
+void quad(FrameRecord& r, const eng::Texture* t, float x, float y, float w, float h,
+          eng::Color4 c = {255, 255, 255, 255}, BlendMode blend = BlendMode::Normal) {
     const CanvasVertex corners[4] = {
         {{x, y}, {0, 1}, c}, {{x + w, y}, {1, 1}, c}, {{x, y + h}, {0, 0}, c}, {{x + w, y + h}, {1, 0}, c}};
     r.drawQuad(t, corners, blend);
@@ -49,8 +49,12 @@ TEST(Damage, FindsWhatChanged) {
     } cases[] = {
         {"nothing changed", backdrop, backdrop, false, {}},
         {"a light blinked",
-         [&](FrameRecord& r) { backdrop(r), quad(r, nullptr, 10, 10, 8, 8, {255, 0, 0, 255}); },
-         [&](FrameRecord& r) { backdrop(r), quad(r, nullptr, 10, 10, 8, 8, {255, 0, 0, 128}); },
+         [&](FrameRecord& r) {
+             backdrop(r), quad(r, nullptr, 10, 10, 8, 8, {255, 0, 0, 255});
+         },
+         [&](FrameRecord& r) {
+             backdrop(r), quad(r, nullptr, 10, 10, 8, 8, {255, 0, 0, 128});
+         },
          false,
          {box(10, 10, 8, 8)}},
         {"a sprite moved: where it was and where it is",
@@ -75,7 +79,9 @@ TEST(Damage, FindsWhatChanged) {
          {box(50, 50, 4, 4)}},
         {"half off the picture: cut to it",
          [&](FrameRecord& r) { backdrop(r), quad(r, nullptr, 150, 0, 20, 10); },
-         [&](FrameRecord& r) { backdrop(r), quad(r, nullptr, 150, 0, 20, 10, {9, 9, 9, 255}); },
+         [&](FrameRecord& r) {
+             backdrop(r), quad(r, nullptr, 150, 0, 20, 10, {9, 9, 9, 255});
+         },
          false,
          {{150 - kM, 110 - kM, 10 + kM, 10 + kM}}},
         {"wholly off the picture: nothing",
@@ -83,8 +89,15 @@ TEST(Damage, FindsWhatChanged) {
          [&](FrameRecord& r) { backdrop(r), quad(r, nullptr, 210, 0, 20, 10); },
          false,
          {}},
-        {"most of the picture changed", [](FrameRecord& r) { quad(r, nullptr, 0, 0, 160, 120, {20, 30, 40, 255}); },
-         [](FrameRecord& r) { quad(r, nullptr, 0, 0, 160, 120, {20, 30, 41, 255}); }, true, {}},
+        {"most of the picture changed",
+         [](FrameRecord& r) {
+             quad(r, nullptr, 0, 0, 160, 120, {20, 30, 40, 255});
+         },
+         [](FrameRecord& r) {
+             quad(r, nullptr, 0, 0, 160, 120, {20, 30, 41, 255});
+         },
+         true,
+         {}},
         {"a clip changed",
          [&](FrameRecord& r) {
              const Rect c{0, 0, 10, 10};
@@ -145,7 +158,8 @@ eng::Texture* patterned(int w, int h, Uint8 seed) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            p[0] = Uint8(seed + x * 37), p[1] = Uint8(y * 53 + seed), p[2] = Uint8((x ^ y) * 29), p[3] = Uint8(128 + (x * y) % 128);
+            p[0] = Uint8(seed + x * 37), p[1] = Uint8(y * 53 + seed), p[2] = Uint8((x ^ y) * 29),
+            p[3] = Uint8(128 + (x * y) % 128);
         }
     return eng::Texture::fromSurface(s, "pattern");
 }
@@ -204,9 +218,9 @@ int comparePatchedAndWhole(SDL_Renderer* renderer) {
         for (int i = 0; i < (n * 7) % 5 + 1; ++i) {
             const float x = 20 + float((i * 31 + n * 11) % 40), y = 90 + float((i * 17 + n * 5) % 20);
             const eng::Color4 c{255, Uint8(120 + i * 20), 60, Uint8(250 - i * 30)};
-            const CanvasVertex q[6] = {{{x, y}, {0, 1}, c},         {{x + 3.5f, y}, {1, 1}, c},
-                                       {{x, y + 3.5f}, {0, 0}, c},  {{x + 3.5f, y}, {1, 1}, c},
-                                       {{x + 3.5f, y + 3.5f}, {1, 0}, c}, {{x, y + 3.5f}, {0, 0}, c}};
+            const CanvasVertex q[6] = {
+                {{x, y}, {0, 1}, c},        {{x + 3.5f, y}, {1, 1}, c},        {{x, y + 3.5f}, {0, 0}, c},
+                {{x + 3.5f, y}, {1, 1}, c}, {{x + 3.5f, y + 3.5f}, {1, 0}, c}, {{x, y + 3.5f}, {0, 0}, c}};
             sparks.insert(sparks.end(), q, q + 6);
         }
         r.drawTriangles(spark.get(), sparks.data(), sparks.size(), BlendMode::Additive);
