@@ -93,33 +93,42 @@ void DamagePainter::drawWhole(const FrameRecord& next) {
 }
 
 void DamagePainter::paint(const FrameRecord& next, const FrameRecord& shown, bool whole) {
+    if (update(next, shown, whole)) {
+        copyOut();
+        return;
+    }
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    lastDrawn_ = long(outW) * outH;
+    lastWhole_ = true;
+    drawWhole(next);
+}
+
+bool DamagePainter::update(const FrameRecord& next, const FrameRecord& shown, bool whole) {
+    changed_.clear();
     int outW = 0, outH = 0, logicalW = 0, logicalH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
     // A kept picture at the logical size would be filtered twice on a scaled
     // output; such a window draws straight to it.
-    const bool oneToOne = (logicalW == 0 && logicalH == 0) || (logicalW == outW && logicalH == outH);
-    lastDrawn_ = long(outW) * outH;
-    lastWhole_ = true;
-    if (!oneToOne) {
+    if ((logicalW != 0 || logicalH != 0) && (logicalW != outW || logicalH != outH)) {
         dropPicture();  // it stops following the frames drawn straight
-        drawWhole(next);
-        return;
+        return false;
     }
     if (!keepPicture(outW, outH)) {
-        if (!picture_) {
-            drawWhole(next);
-            return;
-        }
+        if (!picture_) return false;
         whole = true;  // a new picture holds nothing yet
     }
     SDL_SetRenderTarget(renderer_, picture_);
     const Damage damage = whole ? Damage{true, {}} : findDamage(shown, next, width_, height_);
+    lastWhole_ = damage.full;
     if (damage.full) {
+        lastDrawn_ = long(width_) * height_;
+        changed_.push_back({0, 0, width_, height_});
         drawWhole(next);
     } else {
-        lastWhole_ = false;
         lastDrawn_ = 0;
+        changed_ = damage.rects;
         std::vector<PixelRect> boxes(next.commandCount());
         std::vector<char> bounded(next.commandCount());
         for (size_t i = 0; i < next.commandCount(); ++i)
@@ -145,7 +154,20 @@ void DamagePainter::paint(const FrameRecord& next, const FrameRecord& shown, boo
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    return true;
+}
+
+void DamagePainter::copyOut() {
+    if (picture_) SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+}
+
+bool DamagePainter::read(const PixelRect& rect, Uint32 format, void* pixels, int pitch) {
+    if (!picture_) return false;
+    SDL_SetRenderTarget(renderer_, picture_);
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    const bool ok = SDL_RenderReadPixels(renderer_, &r, format, pixels, pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return ok;
 }
 
 }  // namespace eng

@@ -12,6 +12,9 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "engine/backend/damage_region.h"
 #include "engine/stage/frame_record.h"
 
 namespace eng {
@@ -26,6 +29,16 @@ public:
     // Brings the renderer's output to `next`, given that the kept picture
     // shows `shown`; `whole` draws all of it again. Nothing is presented.
     void paint(const FrameRecord& next, const FrameRecord& shown, bool whole);
+    // Brings the kept picture alone to `next`; false, drawing nothing, when
+    // no picture can be kept. changed() then lists what was drawn again.
+    bool update(const FrameRecord& next, const FrameRecord& shown, bool whole);
+    const std::vector<PixelRect>& changed() const { return changed_; }
+    // Copies the kept picture whole to the renderer's output.
+    void copyOut();
+    // Reads a rectangle of the kept picture in SDL pixel `format`.
+    bool read(const PixelRect& rect, Uint32 format, void* pixels, int pitch);
+    int width() const { return width_; }
+    int height() const { return height_; }
     // Lets go of the kept picture (the next paint draws everything).
     void forget();
 
@@ -46,6 +59,7 @@ private:
     bool cannotKeep_ = false;
     long lastDrawn_ = 0;
     bool lastWhole_ = true;
+    std::vector<PixelRect> changed_;
 };
 
 }  // namespace eng

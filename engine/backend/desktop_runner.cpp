@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/mixer_audio.h"
 #include "engine/audio/shared_audio.h"
@@ -52,7 +53,14 @@ void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
 class WindowPainter {
 public:
     WindowPainter(SDL_Renderer* renderer, bool wholeRedraws)
-        : renderer_(renderer), damage_(renderer), wholeRedraws_(wholeRedraws) {}
+        : renderer_(renderer),
+          window_(renderer ? SDL_RenderGetWindow(renderer) : nullptr),
+          damage_(renderer),
+          wholeRedraws_(wholeRedraws) {
+        // The window's own surface, for the rectangles that changed, is
+        // X11's shared image, never a texture of another renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 
     // Draws and presents the stage when it changed, or anyway when `force`
     // (the picture may be lost: all of it is drawn again); true when it
@@ -65,14 +73,22 @@ public:
         const bool shot = !g_screenshotPath.empty();
         if (!force && !shot && next_ == shown_) return false;
         if (force) damage_.forget();  // a reset renderer may have lost it
-        damage_.paint(next_, shown_, force || wholeRedraws_);
+        const bool whole = force || wholeRedraws_;
+        const bool updated = !whole && damage_.update(next_, shown_, false);
+        if (updated && showChanged()) {
+            if (shot) saveSurfacePng(SDL_GetWindowSurface(window_));
+        } else {
+            if (updated)
+                damage_.copyOut();  // the picture is up to date; the window has no surface for it
+            else
+                damage_.paint(next_, shown_, whole);
+            onSurface_ = false;
+            if (shot) saveWindowPng(renderer_, g_screenshotPath);
+            SDL_RenderPresent(renderer_);
+        }
+        g_screenshotPath.clear();
         stats.wholePresents += damage_.lastWasWhole() ? 1 : 0;
         stats.drawnPixels += damage_.lastDrawnPixels();
-        if (shot) {
-            saveWindowPng(renderer_, g_screenshotPath);
-            g_screenshotPath.clear();
-        }
-        SDL_RenderPresent(renderer_);
         std::swap(shown_, next_);
         return true;
     }
@@ -85,9 +101,55 @@ public:
     }
 
 private:
+    // Puts what changed in the kept picture on the window through the
+    // window's surface: a present that costs the changed pixels, where the
+    // renderer's costs a copy of the whole window. False when the window has
+    // no surface of the picture's size (scaled, or refused).
+    bool showChanged() {
+        if (surfaceRefused_) return false;
+        int w = 0, h = 0;
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+        if (w != damage_.width() || h != damage_.height()) return false;
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || surface->w != w || surface->h != h) {
+            surfaceRefused_ = !surface;
+            if (!surface) logWarning("drawing the whole window every frame: %s", SDL_GetError());
+            return false;
+        }
+        // A surface new or drawn over by the renderer gets all of the picture.
+        std::vector<PixelRect> rects = damage_.changed();
+        if (!onSurface_ || surface != surface_) rects.assign(1, PixelRect{0, 0, w, h});
+        std::vector<SDL_Rect> update;
+        for (const PixelRect& r : rects) {
+            auto* at = static_cast<Uint8*>(surface->pixels) + long(r.y) * surface->pitch +
+                       long(r.x) * surface->format->BytesPerPixel;
+            if (!damage_.read(r, surface->format->format, at, surface->pitch)) return false;
+            update.push_back({r.x, r.y, r.w, r.h});
+        }
+        if (!update.empty() && SDL_UpdateWindowSurfaceRects(window_, update.data(), int(update.size())) != 0)
+            return false;
+        onSurface_ = true;
+        surface_ = surface;
+        return true;
+    }
+
+    static void saveSurfacePng(SDL_Surface* surface) {
+        SDL_Surface* shot = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        std::string error = shot ? "" : SDL_GetError();
+        if (shot && writePngFile(shot, g_screenshotPath, error))
+            logWarning("screenshot saved to '%s'", g_screenshotPath.c_str());
+        else
+            logWarning("cannot save screenshot '%s': %s", g_screenshotPath.c_str(), error.c_str());
+        if (shot) SDL_FreeSurface(shot);
+    }
+
     SDL_Renderer* renderer_;
+    SDL_Window* window_;
     DamagePainter damage_;
     bool wholeRedraws_;
+    bool surfaceRefused_ = false;
+    bool onSurface_ = false;  // the window shows the surface, not the renderer
+    SDL_Surface* surface_ = nullptr;
     FrameRecord shown_;
     FrameRecord next_;
 };
