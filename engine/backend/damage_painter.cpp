@@ -161,11 +161,16 @@ void DamagePainter::copyOut() {
     if (picture_) SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
 }
 
-bool DamagePainter::read(const PixelRect& rect, Uint32 format, void* pixels, int pitch) {
+bool DamagePainter::read(const std::vector<PixelRect>& rects, SDL_Surface* into) {
     if (!picture_) return false;
     SDL_SetRenderTarget(renderer_, picture_);
-    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
-    const bool ok = SDL_RenderReadPixels(renderer_, &r, format, pixels, pitch) == 0;
+    bool ok = true;
+    for (const PixelRect& r : rects) {
+        const SDL_Rect rect{r.x, r.y, r.w, r.h};
+        auto* at =
+            static_cast<Uint8*>(into->pixels) + long(r.y) * into->pitch + long(r.x) * into->format->BytesPerPixel;
+        ok = ok && SDL_RenderReadPixels(renderer_, &rect, into->format->format, at, into->pitch) == 0;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     return ok;
 }

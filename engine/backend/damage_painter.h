@@ -35,8 +35,8 @@ public:
     const std::vector<PixelRect>& changed() const { return changed_; }
     // Copies the kept picture whole to the renderer's output.
     void copyOut();
-    // Reads a rectangle of the kept picture in SDL pixel `format`.
-    bool read(const PixelRect& rect, Uint32 format, void* pixels, int pitch);
+    // Reads rectangles of the kept picture into a surface at the same places.
+    bool read(const std::vector<PixelRect>& rects, SDL_Surface* into);
     int width() const { return width_; }
     int height() const { return height_; }
     // Lets go of the kept picture (the next paint draws everything).

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -76,7 +77,10 @@ public:
         const bool whole = force || wholeRedraws_;
         const bool updated = !whole && damage_.update(next_, shown_, false);
         if (updated && showChanged()) {
-            if (shot) saveSurfacePng(SDL_GetWindowSurface(window_));
+            if (shot) {
+                saveSurfacePng(SDL_GetWindowSurface(window_));
+                if (checkShots_) saveWholeToo();
+            }
         } else {
             if (updated)
                 damage_.copyOut();  // the picture is up to date; the window has no surface for it
@@ -119,18 +123,23 @@ private:
         // A surface new or drawn over by the renderer gets all of the picture.
         std::vector<PixelRect> rects = damage_.changed();
         if (!onSurface_ || surface != surface_) rects.assign(1, PixelRect{0, 0, w, h});
+        if (!damage_.read(rects, surface)) return false;
         std::vector<SDL_Rect> update;
-        for (const PixelRect& r : rects) {
-            auto* at = static_cast<Uint8*>(surface->pixels) + long(r.y) * surface->pitch +
-                       long(r.x) * surface->format->BytesPerPixel;
-            if (!damage_.read(r, surface->format->format, at, surface->pitch)) return false;
-            update.push_back({r.x, r.y, r.w, r.h});
-        }
+        for (const PixelRect& r : rects) update.push_back({r.x, r.y, r.w, r.h});
         if (!update.empty() && SDL_UpdateWindowSurfaceRects(window_, update.data(), int(update.size())) != 0)
             return false;
         onSurface_ = true;
         surface_ = surface;
         return true;
+    }
+
+    // The same frame drawn whole, beside the screenshot, to compare with it.
+    void saveWholeToo() {
+        DamagePainter whole(renderer_);
+        whole.paint(next_, shown_, true);
+        std::string path = g_screenshotPath;
+        path.insert(path.size() - std::min<size_t>(path.size(), 4), "-whole");
+        saveWindowPng(renderer_, path);
     }
 
     static void saveSurfacePng(SDL_Surface* surface) {
@@ -147,6 +156,12 @@ private:
     SDL_Window* window_;
     DamagePainter damage_;
     bool wholeRedraws_;
+    // QUILLMERE_CHECK_SHOTS=1: each screenshot of a patched frame comes with
+    // the frame drawn whole.
+    const bool checkShots_ = [] {
+        const char* v = std::getenv("QUILLMERE_CHECK_SHOTS");
+        return v && *v && *v != '0';
+    }();
     bool surfaceRefused_ = false;
     bool onSurface_ = false;  // the window shows the surface, not the renderer
     SDL_Surface* surface_ = nullptr;
