@@ -8,7 +8,9 @@
 # Prints every sample, then the medians in % of one core and their ratio, and
 # Quillmere's presents per second (from the lines QUILLMERE_FRAME_REPORT makes
 # it write; "-" for a build that does not write them). WINDOW_CPU_SHOTS=folder
-# keeps a screenshot of the display for each phase.
+# keeps a screenshot of the display for each phase. The phase "whole" is the
+# idle level again with every frame drawn whole (QUILLMERE_WHOLE_REDRAWS=1),
+# for what drawing only the changed rectangles saves.
 set -euo pipefail
 
 QUILLMERE=${1:-build/dev/quillmere}
@@ -64,13 +66,14 @@ play_both() {
 
 # sample PHASE: starts both games, lets them settle, measures SECONDS_PER_SAMPLE.
 sample() {
-    local phase=$1 qargs=() fargs=(--no-fullscreen --no-sound)
+    local phase=$1 qargs=() fargs=(--no-fullscreen --no-sound) whole=0
+    [ "$phase" = whole ] && whole=1
     if [ "$phase" != title ]; then
         qargs=(--level 30)
         fargs+=(--solo --no-time-limit)
     fi
     rm -rf "$work/data"
-    QUILLMERE_FRAME_REPORT=1 "$QUILLMERE" --data-dir "$work/data" "${qargs[@]}" >"$work/q.log" 2>&1 &
+    QUILLMERE_WHOLE_REDRAWS=$whole QUILLMERE_FRAME_REPORT=1 "$QUILLMERE" --data-dir "$work/data" "${qargs[@]}" >"$work/q.log" 2>&1 &
     local qp=$!
     HOME=$work "$FROZEN" "${fargs[@]}" >"$work/fb.log" 2>&1 &
     local fp=$!
@@ -111,7 +114,7 @@ sample() {
 
 results=$work/results
 for round in $(seq "$ROUNDS"); do
-    for phase in title level play; do
+    for phase in title level whole play; do
         line=$(sample $phase)
         echo "round $round: $line (quillmere %, frozen-bubble %, quillmere presents/s)"
         echo "$line" >>"$results"
@@ -122,7 +125,7 @@ echo
 echo "medians over $ROUNDS rounds of ${SECONDS_PER_SAMPLE} s, % of one core:"
 printf '%-6s %10s %14s %7s %11s\n' screen quillmere frozen-bubble ratio presents/s
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-for phase in title level play; do
+for phase in title level whole play; do
     mq=$(awk -v p=$phase '$1 == p { print $2 }' "$results" | median)
     mf=$(awk -v p=$phase '$1 == p { print $3 }' "$results" | median)
     mp=$(awk -v p=$phase '$1 == p && $4 != "-" { print $4 }' "$results" | median)
