@@ -88,6 +88,7 @@ protected:
         config.screen = {360, 640};
         config.maxFrames = steps;
         config.stats = &stats;
+        config.wholeRedraws = wholeRedraws;
         long turn = 0;
         double now = 0;
         config.clock = [&] {
@@ -99,6 +100,7 @@ protected:
     }
 
     std::filesystem::path root;
+    bool wholeRedraws = false;
 };
 
 // Calls `fn` with the stage frame number in every frame's timers.
@@ -238,3 +240,27 @@ TEST_F(DesktopLoopTest, AnEarlyWakeTakesNoStepAndDrawsNothingNew) {
 }
 
 }  // namespace
+
+// On SDL's offscreen driver the window draws with OpenGL, as on a desktop:
+// a frame in which a small box moved draws again only around it, a window
+// that asks to be painted again gets all of it.
+TEST_F(DesktopLoopTest, DrawsAgainOnlyWhatChangedUnlessThePictureIsLost) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto scene = [](eng::Scene&, eng::Layer& l) {
+        eng::Node* b = l.childByName("box");
+        everyFrame(l, [b](long frame) {
+            if (frame <= 10) b->setPosition(b->position().x + 1, b->position().y);
+            if (frame == 20) pushWindowEvent(SDL_WINDOWEVENT_EXPOSED);
+        });
+    };
+    const eng::DesktopStats patched = run(scene, 30);
+    if (patched.presents == 0) GTEST_SKIP() << "no OpenGL on the offscreen driver";
+    wholeRedraws = true;
+    const eng::DesktopStats whole = run(scene, 30);
+    EXPECT_EQ(patched.presents, 11) << "ten frames that moved (the first shown whole), the exposed window";
+    EXPECT_EQ(patched.wholePresents, 2) << "the first frame and the exposed window only";
+    EXPECT_EQ(whole.presents, 11);
+    EXPECT_EQ(whole.wholePresents, 11);
+    // Two whole pictures and nine small patches: less than three pictures.
+    EXPECT_LT(patched.drawnPixels * 11, whole.drawnPixels * 3);
+}
