@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/media/media_caches.h"
+#include "engine/media/texture.h"
 #include "engine/physics/physics_world.h"
 #include "engine/timer/scheduler.h"
 
@@ -58,6 +59,10 @@ void Stage::advanceFrame(float seconds) {
     stepPhysics(seconds);
     advanceSceneChange(seconds);
     ReleaseQueue::drain();
+    if (sceneLeft_) {
+        sceneLeft_ = false;
+        sharedTextures().dropUnused();
+    }
 }
 
 void Stage::stepPhysics(float seconds) {
@@ -131,6 +136,7 @@ void Stage::beginChange() {
         if (old) {
             old->onExit();
             old->cleanup();
+            sceneLeft_ = true;
         }
         next->onEnter();
         return;
@@ -146,6 +152,7 @@ void Stage::finishTransition() {
     outgoing_ = {};
     old->onExit();
     old->cleanup();
+    sceneLeft_ = true;
     sharedInput().setEnabled(true);
 }
 
