@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -82,7 +83,7 @@ Texture::~Texture() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-Texture::Decoded Texture::decode() const {
+Texture::Decoded Texture::decode(float scale) const {
     // The bytes decoded are the bytes whose header is checked here: the file
     // may have changed since it was loaded.
     std::optional<std::string> bytes = FileSystem::readFile(path_);
@@ -108,7 +109,21 @@ Texture::Decoded Texture::decode() const {
         decoded.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
     }
-    if (!decoded.pixels) decoded.failure = IMG_GetError();
+    if (!decoded.pixels) {
+        decoded.failure = IMG_GetError();
+        return decoded;
+    }
+    const int w = std::max(1, int(std::ceil(float(decoded.pixels->w) * scale)));
+    const int h = std::max(1, int(std::ceil(float(decoded.pixels->h) * scale)));
+    if (scale < 1 && (w < decoded.pixels->w || h < decoded.pixels->h)) {
+        SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (smaller && SDL_SoftStretchLinear(decoded.pixels, nullptr, smaller, nullptr) == 0) {
+            SDL_FreeSurface(decoded.pixels);
+            decoded.pixels = smaller;
+        } else if (smaller) {
+            SDL_FreeSurface(smaller);  // drawn at full size then
+        }
+    }
     return decoded;
 }
 
@@ -122,10 +137,10 @@ SDL_Surface* Texture::keep(Decoded decoded) const {
     return surface_;
 }
 
-void Texture::decodeAhead() {
+void Texture::decodeAhead(float scale) {
     if (surface_ || decodeFailed_ || path_.empty() || ahead_.valid()) return;
     // Only path_ and size_ are read there, and they never change.
-    ahead_ = std::async(std::launch::async, [this] { return decode(); });
+    ahead_ = std::async(std::launch::async, [this, scale] { return decode(scale); });
 }
 
 SDL_Surface* Texture::pixels() const {
@@ -203,7 +218,7 @@ Texture* TextureLibrary::get(const std::string& name) {
     Texture* t = Texture::load(name);
     if (!t) return nullptr;
     textures_.emplace(name, Entry{t, false});
-    if (target_ && t->fitsIn(target_)) t->decodeAhead();
+    if (target_ && t->fitsIn(target_)) t->decodeAhead(uploadScale());
     return t;
 }
 
@@ -234,21 +249,35 @@ size_t TextureLibrary::uploadAll() {
         if (!entry.texture->isUploadedTo(target_) && entry.texture->fitsIn(target_))
             wanted.push_back(entry.texture.get());
     // Every decode starts before the first upload waits, so they overlap.
-    for (Texture* t : wanted) t->decodeAhead();
+    for (Texture* t : wanted) t->decodeAhead(uploadScale());
     size_t uploaded = 0;
     for (Texture* t : wanted)
         if (t->pixels() && t->uploadedTo(target_)) ++uploaded;
     return uploaded;
 }
 
+float TextureLibrary::uploadScale() const {
+    float logical = 1, unused = 1;
+    // A logical size makes the renderer scale what it is given once more.
+    if (target_) SDL_RenderGetScale(target_, &logical, &unused);
+    const float scale = drawScale_ * (logical > 0 ? logical : 1);
+    return scale > 0 && scale < 1 ? scale : 1;
+}
+
 size_t TextureLibrary::dropUnused() {
     if (!target_) return 0;
     // Only the library's reference is left, and a worker would make the
     // texture's destruction wait for it.
-    return std::erase_if(textures_, [](const auto& item) {
+    const size_t dropped = std::erase_if(textures_, [](const auto& item) {
         const Entry& entry = item.second;
         return !entry.preloaded && entry.texture->referenceCount() == 1 && !entry.texture->isDecoding();
     });
+#ifdef __GLIBC__
+    // A screen's worth of pictures and their decoding has just gone; without
+    // this the freed pages stay with the process.
+    malloc_trim(0);
+#endif
+    return dropped;
 }
 
 bool TextureLibrary::anyDecoding() const {

@@ -37,7 +37,8 @@ public:
     Size size() const { return size_; }
     const std::string& name() const { return name_; }
     // The decoded pixels (RGBA), decoding them if they are not held; null when
-    // they cannot be decoded.
+    // they cannot be decoded. Pixels decoded ahead for a window are at the
+    // library's upload scale.
     SDL_Surface* pixels() const;
     // Whether decoded pixels are held now.
     bool holdsPixels() const { return surface_ != nullptr; }
@@ -64,13 +65,14 @@ private:
     // False (refused, with a warning) when the renderer cannot hold the
     // picture; checked before anything is decoded.
     bool fitsIn(SDL_Renderer* renderer) const;
-    // The file's pixels, or why there are none; touches nothing shared, so
-    // worker threads may run it.
-    Decoded decode() const;
+    // The file's pixels, shrunk to `scale` of their size when it is below 1,
+    // or why there are none; touches nothing shared, so worker threads may
+    // run it.
+    Decoded decode(float scale = 1) const;
     // Keeps what decode() gave (warning of a failure); main thread.
     SDL_Surface* keep(Decoded decoded) const;
     // Starts decode() on a thread of its own; pixels() then waits for it.
-    void decodeAhead();
+    void decodeAhead(float scale);
     // Hands the pixels to the renderer; the one step every upload goes
     // through, freeing the pixels of a file once the renderer has them.
     SDL_Texture* upload(SDL_Renderer* renderer) const;
@@ -104,6 +106,12 @@ public:
     // While there is one, a texture loaded later starts decoding on a thread
     // of its own at once, so that its first draw finds its pixels ready.
     void setUploadTarget(SDL_Renderer* renderer);
+    // How many of the target's pixels one texture pixel covers when drawn
+    // (the stage's content scale). Below 1, textures decoded from then on
+    // are uploaded at that size: a picture drawn at two thirds of its size
+    // needs no more pixels than it shows, and memory holds less than half.
+    // Uploads already made keep their size.
+    void setDrawScale(float scale) { drawScale_ = scale; }
     SDL_Renderer* uploadTarget() const { return target_; }
     // Decodes every texture held that the upload target lacks, on threads of
     // their own, then uploads them here (the main thread) and frees their
@@ -123,6 +131,9 @@ private:
     };
     std::unordered_map<std::string, Entry> textures_;
     SDL_Renderer* target_ = nullptr;
+    float drawScale_ = 1;
+    // The scale textures are decoded at for the target, at most 1.
+    float uploadScale() const;
 };
 
 // The textures of the process.

@@ -52,6 +52,8 @@ Vec2 Stage::pixelToWorld(Vec2 pixel) const {
 
 void Stage::advanceFrame(float seconds) {
     ++frames_;
+    // Textures loaded in this frame are uploaded at the size they are drawn.
+    sharedTextures().setDrawScale(contentScale());
     GameClock::advance(seconds);
     dispatchInput();
     sharedActions().update(seconds);
