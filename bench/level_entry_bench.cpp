@@ -5,11 +5,13 @@
 //
 // Under a display (xvfb-run) it draws into a window through the renderer
 // the desktop form picks; otherwise into an offscreen surface of the same
-// size with SDL's software renderer.
+// size with SDL's software renderer. longest_step_ms is the stepping alone,
+// all a frame of the headless form does.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -88,7 +90,7 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
         eng::openSharedSettings((dir / "data").string());
         eng::seedSharedRandom(1);
         QuillmereApp app;
-        double longest = 0, loading = 0;
+        double longest = 0, longestStep = 0, loading = 0;
         std::string longestAt;
         {
             eng::HeadlessRunner runner({float(kWidth), float(kHeight)});
@@ -117,6 +119,9 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
                     std::fprintf(stderr, "  frame %ld, %s: %.1f ms (%.1f stepping)\n", frames,
                                  runningScreenName().c_str(), ms,
                                  std::chrono::duration<double, std::milli>(stepped - start).count());
+                if (timed)
+                    longestStep =
+                        std::max(longestStep, std::chrono::duration<double, std::milli>(stepped - start).count());
                 if (!timed) {
                     loading += ms;
                 } else if (ms > longest) {
@@ -151,6 +156,8 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
             if (runningScreenName() != "ScrollLevel") state.SkipWithError("level 1 did not start");
         }
         state.counters["longest_frame_ms"] = longest;
+        // What the headless form does of a frame: it steps and never draws.
+        state.counters["longest_step_ms"] = longestStep;
         state.counters["loading_ms"] = loading;
         std::fprintf(stderr, "longest frame: %.2f ms, %s\n", longest, longestAt.c_str());
         std::filesystem::remove_all(dir);
