@@ -18,6 +18,7 @@
 #include "engine/audio/shared_audio.h"
 #include "engine/backend/damage_painter.h"
 #include "engine/backend/png_file.h"
+#include "engine/backend/window_renderer.h"
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
 #include "engine/stage/frame_drawer.h"
@@ -188,6 +189,7 @@ public:
     explicit SdlWindowHost(Size screen) : screen_(screen) {}
     ~SdlWindowHost() override {
         if (renderer_) {
+            sharedTextures().setUploadTarget(nullptr);
             Texture::forgetUploadsTo(renderer_);
             SDL_DestroyRenderer(renderer_);
         }
@@ -202,8 +204,7 @@ public:
             logWarning("cannot open a window: %s", SDL_GetError());
             return win;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = createWindowRenderer(window_);
         if (!renderer_) {
             logWarning("cannot create a renderer: %s", SDL_GetError());
             return win;
@@ -211,6 +212,8 @@ public:
         // The logical size keeps the picture letterboxed on any window shape
         // and hands mouse positions back in logical pixels.
         SDL_RenderSetLogicalSize(renderer_, int(win.width), int(win.height));
+        // Textures are decoded and uploaded as they load, not on first draw.
+        sharedTextures().setUploadTarget(renderer_);
         return win;
     }
 
