@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/backend/texture_pages.h"
 #include "engine/media/image_size.h"
 #include "engine/media/media_warnings.h"
 #include "engine/media/shared_files.h"
@@ -64,6 +65,7 @@ Texture* Texture::fromSurface(SDL_Surface* surface, std::string label) {
 }
 
 Texture::~Texture() {
+    TexturePages::forgetTexture(this);
     dropUpload();
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -141,6 +143,7 @@ void Texture::dropUpload() const {
 }
 
 void Texture::forgetUploadsTo(SDL_Renderer* renderer) {
+    TexturePages::forgetRenderer(renderer);
     std::vector<const Texture*> owned;
     for (const Texture* t : uploadedTextures())
         if (t->uploadOwner_ == renderer) owned.push_back(t);

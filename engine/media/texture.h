@@ -35,7 +35,7 @@ public:
     // The pixels uploaded to this renderer, made on first use; null when they
     // cannot be decoded or are larger than the renderer's largest texture.
     SDL_Texture* uploadedTo(SDL_Renderer* renderer) const;
-    // Forgets every upload to this renderer (it is about to go).
+    // Forgets every upload to this renderer, texture pages included (it is about to go).
     static void forgetUploadsTo(SDL_Renderer* renderer);
 
 private:
