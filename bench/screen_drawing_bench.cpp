@@ -171,7 +171,8 @@ static void BM_DrawScreenLevelOneSolutionPeak(benchmark::State& state) {
         auto frame = [&] {
             tour.frame();
             ++frames;
-            if (runningLevel() && !eng::sharedStage().isInTransition()) peak = std::max(peak, tour.runner->lastDrawCalls());
+            if (runningLevel() && !eng::sharedStage().isInTransition())
+                peak = std::max(peak, tour.runner->lastDrawCalls());
         };
         auto quiet = [&] {
             for (int i = 0, still = 0; i < 20 * 60 && still < 6; ++i) {

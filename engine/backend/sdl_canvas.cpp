@@ -41,8 +41,8 @@ bool softwareSafe(const SDL_Vertex* v, size_t count) {
         v[3].position.x == v[2].position.x && v[4].position.x == v[1].position.x &&
         v[5].position.x == v[1].position.x && v[5].position.y == v[2].position.y &&
         v[0].tex_coord.y == v[1].tex_coord.y && v[0].tex_coord.x == v[2].tex_coord.x &&
-        v[5].tex_coord.x == v[1].tex_coord.x && v[5].tex_coord.y == v[2].tex_coord.y &&
-        same(v[0].color, v[1].color) && same(v[0].color, v[2].color) && same(v[0].color, v[5].color))
+        v[5].tex_coord.x == v[1].tex_coord.x && v[5].tex_coord.y == v[2].tex_coord.y && same(v[0].color, v[1].color) &&
+        same(v[0].color, v[2].color) && same(v[0].color, v[5].color))
         return true;
     for (size_t i = 0; i + 2 < count; i += 3) {
         const SDL_FPoint a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;

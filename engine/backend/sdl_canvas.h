@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "engine/backend/texture_pages.h"
+#include "engine/media/texture_pages.h"
 #include "engine/scene/canvas.h"
 
 namespace eng {

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <set>
 
-#include "engine/backend/texture_pages.h"
 #include "engine/media/image_size.h"
 #include "engine/media/media_warnings.h"
 #include "engine/media/shared_files.h"
+#include "engine/media/texture_pages.h"
 
 namespace eng {
 namespace {

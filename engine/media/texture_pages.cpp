@@ -1,4 +1,4 @@
-#include "engine/backend/texture_pages.h"
+#include "engine/media/texture_pages.h"
 
 #include <algorithm>
 #include <climits>
@@ -173,9 +173,9 @@ bool TexturePages::grow(Sheet& sheet, int height) {
         if (sheet.page.texture) return false;
         height = sheet.maxHeight;
     }
-    SDL_Texture* bigger = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                            copyable ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                            sheet.page.width, height);
+    SDL_Texture* bigger =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                          copyable ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, sheet.page.width, height);
     if (!bigger) return false;
     if (SDL_Texture* old = sheet.page.texture) {
         SDL_Texture* target = SDL_GetRenderTarget(renderer_);
