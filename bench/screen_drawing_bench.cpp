@@ -1,12 +1,14 @@
 // Drawing the game's own screens offscreen at the window's size (768 x 1365),
 // reached as a player reaches them: title, planet page, level page, level
-// intro, a level at rest, a level in play and the result page. Each reports
-// the draw calls of its frame ("draw_calls"); the level in play reports the
-// most any of its frames took ("peak_draw_calls") and times whole frames
-// (step and draw) with bubbles falling, a group popping and the portals'
-// particles running.
+// intro, a level at rest and the result page, each reporting the draw calls
+// of its frame ("draw_calls", as SDL_RenderGeometry calls). Level 1 played
+// by its solution reports the median and the peak draw calls of its frames,
+// images from texture pages or each from its own texture as before; a level
+// in play times whole frames (step and draw) with 100 bubbles falling, a
+// group popping and the portals' particles running.
 //
-//   build/dev/bench/screen_drawing_bench --benchmark_filter=Screen
+//   build/dev/bench/screen_drawing_bench
+//   build/dev/bench/screen_drawing_bench --benchmark_filter=Solution
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -24,6 +26,7 @@
 #include "engine/base/random.h"
 #include "engine/media/media_caches.h"
 #include "engine/media/shared_files.h"
+#include "engine/media/texture_pages.h"
 #include "engine/scene/label.h"
 #include "engine/store/shared_settings.h"
 #include "engine/ui/image_control.h"
@@ -149,9 +152,14 @@ static void BM_DrawScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawScreen)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-// Level 1 played to its win by its recorded solution, every frame drawn: the
-// most draw calls a frame of the level took, scene changes left out.
-static void BM_DrawScreenLevelOneSolutionPeak(benchmark::State& state) {
+// Level 1 played to its win by its recorded solution, every frame drawn:
+// the median and the most draw calls of its frames, scene changes left out.
+// First argument 0 starts the level at once, as its replay does; 1 goes
+// there through the title, planet, level and intro pages, as a player does,
+// so that the pages also hold those screens' images. Second argument 1 draws
+// from texture pages, 0 each image from its own texture with only
+// consecutive draws batched (the drawing before pages, for comparing).
+static void BM_DrawScreenLevelOneSolution(benchmark::State& state) {
     const std::filesystem::path solutions = QUILLMERE_LEVEL_DIR "/solutions";
     std::ifstream in(solutions / "level001.txt");
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -161,18 +169,23 @@ static void BM_DrawScreenLevelOneSolutionPeak(benchmark::State& state) {
         return;
     }
     const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
-    int peak = 0;
-    long frames = 0;
+    const bool throughMenus = state.range(0) == 1;
+    const auto batching = state.range(1) == 1 ? eng::SdlCanvas::Batching::Pages : eng::SdlCanvas::Batching::PerTexture;
+    std::vector<int> calls;
     std::string ending;
+    double pageMiB = 0, imageMiB = 0;
     for (auto _ : state) {
         // As its replay runs it: --seed 2 --level 1 --cannon 1,3,3,1,3,2,1
         CannonFeed::set({1, 3, 3, 1, 3, 2, 1});
-        Tour tour(1);
+        Tour tour(throughMenus ? 0 : 1);
+        tour.runner->setBatching(batching);
+        if (throughMenus && (!tour.reach(Screen::Intro) || !tour.tapButton("Panel/button/play.png"))) {
+            state.SkipWithError("level 1 was not reached");
+            return;
+        }
         auto frame = [&] {
             tour.frame();
-            ++frames;
-            if (runningLevel() && !eng::sharedStage().isInTransition())
-                peak = std::max(peak, tour.runner->lastDrawCalls());
+            if (runningLevel() && !eng::sharedStage().isInTransition()) calls.push_back(tour.runner->lastDrawCalls());
         };
         auto quiet = [&] {
             for (int i = 0, still = 0; i < 20 * 60 && still < 6; ++i) {
@@ -193,12 +206,22 @@ static void BM_DrawScreenLevelOneSolutionPeak(benchmark::State& state) {
             }
         }
         ending = runningScreenName();
+        pageMiB = double(eng::TexturePages::allPagePixels()) * 4 / (1 << 20);
+        imageMiB = double(eng::TexturePages::allImagePixels()) * 4 / (1 << 20);
     }
+    std::sort(calls.begin(), calls.end());
     state.SetLabel("ended on " + ending);
-    state.counters["peak_draw_calls"] = peak;
-    state.counters["frames"] = double(frames) / double(state.iterations());
+    state.counters["level_frames"] = double(calls.size());
+    state.counters["median_draw_calls"] = calls.empty() ? 0 : calls[calls.size() / 2];
+    state.counters["peak_draw_calls"] = calls.empty() ? 0 : calls.back();
+    state.counters["page_MiB"] = pageMiB;
+    state.counters["packed_image_MiB"] = imageMiB;
 }
-BENCHMARK(BM_DrawScreenLevelOneSolutionPeak)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DrawScreenLevelOneSolution)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"menus", "pages"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 namespace {
 

@@ -97,6 +97,25 @@ long TexturePages::pagePixels() const {
     return pixels;
 }
 
+long TexturePages::imagePixels() const {
+    long pixels = 0;
+    for (const auto& [texture, place] : places_)
+        if (place.page) pixels += long(place.area.w) * place.area.h;
+    return pixels;
+}
+
+long TexturePages::allPagePixels() {
+    long pixels = 0;
+    for (const auto& entry : registry()) pixels += entry.second->pagePixels();
+    return pixels;
+}
+
+long TexturePages::allImagePixels() {
+    long pixels = 0;
+    for (const auto& entry : registry()) pixels += entry.second->imagePixels();
+    return pixels;
+}
+
 const TexturePages::Place* TexturePages::place(const Texture* texture) {
     if (auto it = places_.find(texture); it != places_.end()) return &it->second;
     Place place;
@@ -124,11 +143,8 @@ bool TexturePages::packOnPage(SDL_Surface* pixels, Place& place) {
     if (w > width || h > height) return false;
     Sheet* sheet = nullptr;
     int x = 0, y = 0;
-    for (auto& candidate : pages_)
-        if (candidate->findSpot(w, h, x, y)) {
-            sheet = candidate.get();
-            break;
-        }
+    for (auto it = pages_.rbegin(); it != pages_.rend() && !sheet; ++it)
+        if ((*it)->findSpot(w, h, x, y)) sheet = it->get();
     if (!sheet) {
         auto fresh = std::make_unique<Sheet>();
         fresh->page.width = width;

@@ -27,7 +27,7 @@ public:
     static constexpr int kPageWidth = 2048;
     static constexpr int kPageHeight = 4096;
     // A page grows in steps of this many rows.
-    static constexpr int kGrowStep = 256;
+    static constexpr int kGrowStep = 128;
 
     struct Page {
         SDL_Texture* texture = nullptr;
@@ -53,8 +53,12 @@ public:
     // its pixels cannot be decoded or uploaded (it then draws nothing).
     const Place* place(const Texture* texture);
     size_t pageCount() const { return pages_.size(); }
-    // Pixels held by the pages, for measuring.
+    // Pixels held by the pages, and those of the images on them, for measuring.
     long pagePixels() const;
+    long imagePixels() const;
+    // The pages of every renderer.
+    static long allPagePixels();
+    static long allImagePixels();
 
     explicit TexturePages(SDL_Renderer* renderer);
     ~TexturePages();
