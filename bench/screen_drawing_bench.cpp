@@ -264,7 +264,7 @@ void stir(HelloWorld* hw) {
 
 // Whole frames of a level in play at the window's size: the step and the
 // drawing, with 100 bubbles falling into the portals, a group popping and
-// the portals' particles.
+// the portals' particles. Argument 1 draws from texture pages, 0 as before.
 static void BM_DrawScreenLevelInPlay(benchmark::State& state) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("quillmere-big-level-" + std::to_string(::getpid()) + ".json");
@@ -272,6 +272,8 @@ static void BM_DrawScreenLevelInPlay(benchmark::State& state) {
     {
         CannonFeed::set({1, 2, 3});
         Tour tour(1, file.string());
+        tour.runner->setBatching(state.range(0) == 1 ? eng::SdlCanvas::Batching::Pages
+                                                     : eng::SdlCanvas::Batching::PerTexture);
         for (int i = 0; i < 600 && (!runningLevel() || !boardIsIdle()); ++i) tour.frame();
         HelloWorld* hw = runningLevel();
         if (!hw) {
@@ -295,4 +297,4 @@ static void BM_DrawScreenLevelInPlay(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 // 440 bubbles last four rounds of 100 falling: measure those frames.
-BENCHMARK(BM_DrawScreenLevelInPlay)->Unit(benchmark::kMillisecond)->Iterations(150);
+BENCHMARK(BM_DrawScreenLevelInPlay)->ArgName("pages")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(150);

@@ -24,7 +24,7 @@ float pageTexel(int offset, float t) {
 float pageCoordinate(float p, int size) {
     const float s = float(size);
     float q = p / s;
-    if (!(p >= 0)) return q;
+    if (!(p >= 0 && p < float(1 << 24))) return q;
     const int want = int(p);
     while (int(q * s) < want) q = std::nextafter(q, INFINITY);
     while (int(q * s) > want) q = std::nextafter(q, -INFINITY);
