@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -163,5 +164,7 @@ int main(int argc, char** argv) {
     eng::DesktopConfig desktop;
     desktop.screen = cl.screen.value_or(kWindowAspect);
     desktop.screenshotPrefix = kProgramName;
+    // For measuring a window from outside (bench/window_cpu.sh).
+    if (const char* every = std::getenv("QUILLMERE_FRAME_REPORT")) desktop.reportEverySeconds = std::atof(every);
     return eng::runDesktop(app, desktop);
 }

@@ -2,7 +2,9 @@
 
 namespace eng {
 
-void RecordingAudio::preloadEffect(const std::string& name) { files_.find(name, "effect"); }
+void RecordingAudio::preloadEffect(const std::string& name) {
+    if (!files_.find(name, "effect").empty()) preloadedEffects_.push_back(name);
+}
 
 void RecordingAudio::startEffect(const std::string& name, bool loop, float pitch, float pan, float gain) {
     if (files_.find(name, "effect").empty()) return;
@@ -11,7 +13,9 @@ void RecordingAudio::startEffect(const std::string& name, bool loop, float pitch
 
 void RecordingAudio::stopAllEffects() { events_.push_back(AudioEvent::allEffectsStopped()); }
 
-void RecordingAudio::preloadMusic(const std::string& name) { files_.find(name, "music"); }
+void RecordingAudio::preloadMusic(const std::string& name) {
+    if (!files_.find(name, "music").empty()) preloadedMusic_.push_back(name);
+}
 
 void RecordingAudio::playMusic(const std::string& name, bool loop) {
     if (files_.find(name, "music").empty()) return;

@@ -28,6 +28,11 @@ public:
     void stopMusic() override;
     bool isMusicPlaying() const override { return !music_.empty(); }
 
+    // The names found and preloaded as effects and as music, in call order;
+    // clear() keeps them.
+    const std::vector<std::string>& preloadedEffects() const { return preloadedEffects_; }
+    const std::vector<std::string>& preloadedMusic() const { return preloadedMusic_; }
+
     // Everything recorded since creation or the last clear(), oldest first.
     const std::vector<AudioEvent>& events() const { return events_; }
     // Forgets the record; the playing track and the names already warned
@@ -41,6 +46,8 @@ protected:
 private:
     SoundFileLookup files_;
     std::vector<AudioEvent> events_;
+    std::vector<std::string> preloadedEffects_;
+    std::vector<std::string> preloadedMusic_;
     std::string music_;
 };
 

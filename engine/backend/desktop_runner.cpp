@@ -6,23 +6,32 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/mixer_audio.h"
 #include "engine/audio/shared_audio.h"
 #include "engine/backend/png_file.h"
 #include "engine/backend/sdl_canvas.h"
+#include "engine/backend/window_renderer.h"
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
 #include "engine/stage/frame_drawer.h"
+#include "engine/stage/frame_pacer.h"
+#include "engine/stage/frame_record.h"
 #include "engine/stage/stage.h"
 
 namespace eng {
 namespace {
 
 std::string g_screenshotPath;
+
+// How long the loop sleeps at most while the game is in the background; only
+// events wake it with work to do.
+constexpr double kBackgroundWaitSeconds = 0.25;
 
 void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
     int w = 0, h = 0;
@@ -38,20 +47,49 @@ void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
     if (shot) SDL_FreeSurface(shot);
 }
 
-void drawFrame(SDL_Renderer* renderer) {
-    Stage& stage = sharedStage();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    {
-        SdlCanvas canvas(renderer, stage.contentScale(), stage.visibleSize().height);
-        drawStage(canvas);
+// The window's picture. The stage is drawn into a record every turn and
+// presented only when the record differs from the one on screen, or when the
+// window needs painting again whatever it shows.
+class WindowPainter {
+public:
+    explicit WindowPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Draws and presents the stage when it changed, or anyway when `force`;
+    // true when it presented.
+    bool paint(bool force) {
+        if (!renderer_) return false;
+        Stage& stage = sharedStage();
+        next_.begin(stage.contentScale(), stage.visibleSize().height);
+        drawStage(next_);
+        force = force || !g_screenshotPath.empty();
+        if (!force && next_ == shown_) return false;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        {
+            SdlCanvas canvas(renderer_, stage.contentScale(), stage.visibleSize().height);
+            next_.replay(canvas);
+            canvas.flush();
+        }
+        if (!g_screenshotPath.empty()) {
+            saveWindowPng(renderer_, g_screenshotPath);
+            g_screenshotPath.clear();
+        }
+        SDL_RenderPresent(renderer_);
+        std::swap(shown_, next_);
+        return true;
     }
-    if (!g_screenshotPath.empty()) {
-        saveWindowPng(renderer, g_screenshotPath);
-        g_screenshotPath.clear();
+
+    // Lets go of the textures the records hold, before the stage shuts down.
+    void forget() {
+        shown_.clear();
+        next_.clear();
     }
-    SDL_RenderPresent(renderer);
-}
+
+private:
+    SDL_Renderer* renderer_;
+    FrameRecord shown_;
+    FrameRecord next_;
+};
 
 Size fittedWindow(Size screen) {
     SDL_Rect usable{0, 0, 1280, 800};
@@ -72,6 +110,7 @@ public:
     explicit SdlWindowHost(Size screen) : screen_(screen) {}
     ~SdlWindowHost() override {
         if (renderer_) {
+            sharedTextures().setUploadTarget(nullptr);
             Texture::forgetUploadsTo(renderer_);
             SDL_DestroyRenderer(renderer_);
         }
@@ -86,8 +125,7 @@ public:
             logWarning("cannot open a window: %s", SDL_GetError());
             return win;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        renderer_ = createWindowRenderer(window_);
         if (!renderer_) {
             logWarning("cannot create a renderer: %s", SDL_GetError());
             return win;
@@ -95,6 +133,8 @@ public:
         // The logical size keeps the picture letterboxed on any window shape
         // and hands mouse positions back in logical pixels.
         SDL_RenderSetLogicalSize(renderer_, int(win.width), int(win.height));
+        // Textures are decoded and uploaded as they load, not on first draw.
+        sharedTextures().setUploadTarget(renderer_);
         return win;
     }
 
@@ -106,23 +146,54 @@ private:
     SDL_Renderer* renderer_ = nullptr;
 };
 
-void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, bool& mouseDown) {
+// A line on stderr every so often with what the loop did since the last one,
+// for measuring a window from outside.
+class LoopReport {
+public:
+    LoopReport(double everySeconds, double ticksPerSecond)
+        : every_(everySeconds), ticksPerSecond_(ticksPerSecond), since_(SDL_GetPerformanceCounter()) {}
+
+    void maybeWrite(const DesktopStats& stats, Uint64 now) {
+        const double seconds = double(now - since_) / ticksPerSecond_;
+        if (seconds < every_) return;
+        std::fprintf(stderr, "frames: %.2f s, %ld steps, %ld presents, %ld turns\n", seconds, stats.steps - last_.steps,
+                     stats.presents - last_.presents, stats.turns - last_.turns);
+        std::fflush(stderr);
+        last_ = stats;
+        since_ = now;
+    }
+
+private:
+    double every_;
+    double ticksPerSecond_;
+    Uint64 since_;
+    DesktopStats last_;
+};
+
+// What the loop keeps between events.
+struct LoopState {
+    bool mouseDown = false;
+    // The window's picture may be gone (exposed, resized, shown again).
+    bool repaint = true;
+};
+
+void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, LoopState& loop) {
     Stage& stage = sharedStage();
     switch (e.type) {
         case SDL_QUIT: stage.requestQuit(); break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT) {
-                mouseDown = true;
+                loop.mouseDown = true;
                 stage.queueTouch(TouchPhase::Began, stage.pixelToWorld({float(e.button.x), float(e.button.y)}));
             }
             break;
         case SDL_MOUSEMOTION:
-            if (mouseDown)
+            if (loop.mouseDown)
                 stage.queueTouch(TouchPhase::Moved, stage.pixelToWorld({float(e.motion.x), float(e.motion.y)}));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                mouseDown = false;
+            if (e.button.button == SDL_BUTTON_LEFT && loop.mouseDown) {
+                loop.mouseDown = false;
                 stage.queueTouch(TouchPhase::Ended, stage.pixelToWorld({float(e.button.x), float(e.button.y)}));
             }
             break;
@@ -150,11 +221,19 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
+                    loop.repaint = true;
                     if (!stage.isLoopRunning()) hooks.enteredForeground();
                     break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESIZED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED: loop.repaint = true; break;
                 default: break;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: loop.repaint = true; break;
         default: break;
     }
 }
@@ -218,26 +297,58 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         stage.setViewHost(&host);
         hooks.launched();
         if (!host.renderer()) status = 1;
-        bool mouseDown = false;
-        long frames = 0;
-        Uint64 next = SDL_GetPerformanceCounter();
+        DesktopStats ownStats;
+        DesktopStats& stats = config.stats ? *config.stats : ownStats;
+        stats = {};
+        const Uint64 origin = SDL_GetPerformanceCounter();
         const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-        while (status == 0 && !stage.quitRequested()) {
+        const std::function<double()> now = config.clock ? config.clock : [origin, ticksPerSecond] {
+            return double(SDL_GetPerformanceCounter() - origin) / ticksPerSecond;
+        };
+        FramePacer pacer(stage.frameInterval());
+        bool paced = false;  // the pacer starts afresh whenever the loop starts again
+        WindowPainter painter(host.renderer());
+        LoopReport report(config.reportEverySeconds, ticksPerSecond);
+        LoopState loop;
+        bool done = status != 0;
+        while (!done) {
             SDL_Event e;
-            while (SDL_PollEvent(&e)) handleEvent(e, hooks, config, mouseDown);
+            while (SDL_PollEvent(&e)) handleEvent(e, hooks, config, loop);
             if (stage.quitRequested()) break;
+            ++stats.turns;
+            const Uint64 turnBegan = SDL_GetPerformanceCounter();
+            const double turnTime = now();
             if (stage.isLoopRunning()) {
-                stage.advanceFrame(float(stage.frameInterval()));
-                drawFrame(host.renderer());
-                if (config.maxFrames > 0 && ++frames >= config.maxFrames) break;
+                if (!paced || pacer.stepSeconds() != stage.frameInterval()) {
+                    pacer = FramePacer(stage.frameInterval());
+                    pacer.restart(turnTime);
+                    paced = true;
+                }
+                const long letGoBefore = pacer.stepsLetGo();
+                const int steps = pacer.takeSteps(turnTime);
+                stats.stepsLetGo += pacer.stepsLetGo() - letGoBefore;
+                for (int i = 0; i < steps && !done; ++i) {
+                    stage.advanceFrame(float(stage.frameInterval()));
+                    ++stats.steps;
+                    done = stage.quitRequested() || (config.maxFrames > 0 && stats.steps >= config.maxFrames);
+                }
+                stats.mostStepsInATurn = std::max(stats.mostStepsInATurn, steps);
+            } else {
+                paced = false;  // time in the background is not caught up
             }
-            next += Uint64(stage.frameInterval() * ticksPerSecond);
-            Uint64 now = SDL_GetPerformanceCounter();
-            if (next > now)
-                SDL_Delay(Uint32((next - now) * 1000 / ticksPerSecond));
-            else
-                next = now;  // running late: do not try to catch up
+            if (painter.paint(loop.repaint)) {
+                ++stats.presents;
+                stats.lastPresentStep = stats.steps;
+            }
+            loop.repaint = false;
+            if (config.reportEverySeconds > 0) report.maybeWrite(stats, turnBegan);
+            if (done || stage.quitRequested()) break;
+            // Sleep until the next step falls due or an event comes.
+            const double took = double(SDL_GetPerformanceCounter() - turnBegan) / ticksPerSecond;
+            const double wait = stage.isLoopRunning() ? pacer.nextStepAt() - turnTime - took : kBackgroundWaitSeconds;
+            if (wait > 0 && SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)))) handleEvent(e, hooks, config, loop);
         }
+        painter.forget();
         stage.shutdown();
         stage.setViewHost(nullptr);
     }

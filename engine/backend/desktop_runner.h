@@ -2,9 +2,17 @@
 // The desktop form: an SDL2 window showing the design resolution scaled to
 // fit (letterboxed when resized), the mouse as the finger, Escape and
 // Backspace as the back key, focus loss and minimising as the background
-// hook. Frames are paced to the stage's frame interval. Closing the window
-// ends the program.
+// hook. Closing the window ends the program.
+//
+// Each turn of the loop takes as many whole steps of the stage's frame
+// interval as real time asks (see FramePacer: up to six, then late time is
+// let go), then draws the stage once, and presents it only when the drawing
+// differs from what the window shows (see FrameRecord) or the window asks to
+// be painted again (shown, exposed, resized, focus back). Between turns it
+// sleeps until the next step falls due or an event comes; while the game is
+// in the background it takes no steps and only answers events.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,15 +21,34 @@
 
 namespace eng {
 
+// What the loop did, counted from its start.
+struct DesktopStats {
+    long turns = 0;            // turns of the loop
+    long steps = 0;            // stage frames advanced
+    long presents = 0;         // frames drawn and presented
+    long lastPresentStep = 0;  // `steps` when the last one was presented
+    int mostStepsInATurn = 0;  // the most steps one turn took before drawing
+    long stepsLetGo = 0;       // steps' worth of late time skipped past the ceiling
+};
+
 struct DesktopConfig {
     // The screen whose aspect the window takes, fitted to the display; zero:
     // the display's own aspect.
     Size screen;
-    // Ends the loop after this many frames (0: run until the window closes).
+    // Ends the loop after this many stage frames (0: run until the window closes).
     long maxFrames = 0;
     // F12 saves the next frame as "<screenshotPrefix>-<frame>.png" in the
     // working folder.
     std::string screenshotPrefix = "screenshot";
+    // Kept up to date while the loop runs, when given.
+    DesktopStats* stats = nullptr;
+    // Writes a line "frames: <seconds> s, <steps> steps, <presents> presents,
+    // <turns> turns" to stderr about every this many seconds (0: never).
+    double reportEverySeconds = 0;
+    // Seconds on a steady clock that paces the steps, read once at the start
+    // of every turn; empty: SDL's performance counter. Tests give their own
+    // to stand for late turns.
+    std::function<double()> clock = {};
 };
 
 // Runs until the window is closed or the game asks the stage to quit; returns the exit

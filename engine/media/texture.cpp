@@ -4,9 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "engine/media/image_size.h"
 #include "engine/media/media_warnings.h"
@@ -15,6 +21,11 @@
 
 namespace eng {
 namespace {
+
+#ifdef __GLIBC__
+// Blocks this large or larger are mapped on their own, and unmapped when freed.
+constexpr int kOwnMappingBytes = 256 << 10;
+#endif
 std::set<const Texture*>& uploadedTextures() {
     static std::set<const Texture*> set;
     return set;
@@ -66,25 +77,22 @@ Texture* Texture::fromSurface(SDL_Surface* surface, std::string label) {
 
 Texture::~Texture() {
     TexturePages::forgetTexture(this);
+    if (ahead_.valid()) {
+        Decoded unused = ahead_.get();
+        if (unused.pixels) SDL_FreeSurface(unused.pixels);
+    }
     dropUpload();
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-SDL_Surface* Texture::pixels() const {
-    if (surface_ || decodeFailed_) return surface_;
-    decodeFailed_ = true;
+Texture::Decoded Texture::decode(float scale) const {
     // The bytes decoded are the bytes whose header is checked here: the file
     // may have changed since it was loaded.
     std::optional<std::string> bytes = FileSystem::readFile(path_);
-    if (!bytes) {
-        warnOnce("texture '%s' cannot be decoded: '%s' cannot be read", name_.c_str(), path_.c_str());
-        return nullptr;
-    }
+    if (!bytes) return {nullptr, "'" + path_ + "' cannot be read"};
     std::optional<ImageHeader> header = readImageHeader(*bytes);
-    if (!header || header->size != size_ || bytes->size() > size_t(INT_MAX)) {
-        warnOnce("texture '%s' cannot be decoded: the file changed since it was loaded", name_.c_str());
-        return nullptr;
-    }
+    if (!header || header->size != size_ || bytes->size() > size_t(INT_MAX))
+        return {nullptr, "the file changed since it was loaded"};
     // Decoded as the format its header names, so no other decoder reads it.
     SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
     // The named loader itself: SDL_image's typed load still guesses by content,
@@ -92,38 +100,85 @@ SDL_Surface* Texture::pixels() const {
     SDL_Surface* loaded = !in ? nullptr : header->format == ImageFormat::Png ? IMG_LoadPNG_RW(in) : IMG_LoadJPG_RW(in);
     if (in) SDL_RWclose(in);
     if (loaded && (loaded->w != int(size_.width) || loaded->h != int(size_.height))) {
-        warnOnce("texture '%s' cannot be decoded: its pixels are %d x %d, its header says %.0f x %.0f", name_.c_str(),
-                 loaded->w, loaded->h, double(size_.width), double(size_.height));
+        char why[160];
+        std::snprintf(why, sizeof why, "its pixels are %d x %d, its header says %.0f x %.0f", loaded->w, loaded->h,
+                      double(size_.width), double(size_.height));
         SDL_FreeSurface(loaded);
-        return nullptr;
+        return {nullptr, why};
     }
+    Decoded decoded;
     if (loaded) {
-        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        decoded.pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
     }
-    if (!surface_) {
-        warnOnce("texture '%s' cannot be decoded: %s", name_.c_str(), IMG_GetError());
+    if (!decoded.pixels) {
+        decoded.failure = IMG_GetError();
+        return decoded;
+    }
+    const int w = std::max(1, int(std::ceil(float(decoded.pixels->w) * scale)));
+    const int h = std::max(1, int(std::ceil(float(decoded.pixels->h) * scale)));
+    if (scale < 1 && (w < decoded.pixels->w || h < decoded.pixels->h)) {
+        SDL_Surface* smaller = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (smaller && SDL_SoftStretchLinear(decoded.pixels, nullptr, smaller, nullptr) == 0) {
+            SDL_FreeSurface(decoded.pixels);
+            decoded.pixels = smaller;
+        } else if (smaller) {
+            SDL_FreeSurface(smaller);  // drawn at full size then
+        }
+    }
+    return decoded;
+}
+
+SDL_Surface* Texture::keep(Decoded decoded) const {
+    if (!decoded.pixels) {
+        decodeFailed_ = true;
+        warnOnce("texture '%s' cannot be decoded: %s", name_.c_str(), decoded.failure.c_str());
         return nullptr;
     }
-    decodeFailed_ = false;
+    surface_ = decoded.pixels;
     return surface_;
+}
+
+void Texture::decodeAhead(float scale) {
+    if (surface_ || decodeFailed_ || path_.empty() || ahead_.valid()) return;
+    // Only path_ and size_ are read there, and they never change.
+    ahead_ = std::async(std::launch::async, [this, scale] { return decode(scale); });
+}
+
+SDL_Surface* Texture::pixels() const {
+    if (ahead_.valid()) return keep(ahead_.get());
+    if (surface_ || decodeFailed_ || path_.empty()) return surface_;
+    return keep(decode());
+}
+
+bool Texture::isDecoding() const {
+    return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+bool Texture::fitsIn(SDL_Renderer* renderer) const {
+    SDL_RendererInfo info{};
+    if (surface_ || SDL_GetRendererInfo(renderer, &info) != 0 || info.max_texture_width <= 0 ||
+        info.max_texture_height <= 0)
+        return true;
+    std::string why =
+        refusedSize(size_, info.max_texture_width, info.max_texture_height, "the renderer's largest texture");
+    if (why.empty()) return true;
+    decodeFailed_ = true;
+    warnOnce("texture '%s' %s: refused", name_.c_str(), why.c_str());
+    return false;
 }
 
 SDL_Texture* Texture::uploadedTo(SDL_Renderer* renderer) const {
     if (upload_ && uploadOwner_ == renderer) return upload_;
+    // A frame does not wait for a worker: the texture is drawn from the
+    // first frame its pixels are ready.
+    if (isDecoding()) return nullptr;
     dropUpload();
-    if (decodeFailed_) return nullptr;
-    SDL_RendererInfo info{};
-    if (!surface_ && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
-        info.max_texture_height > 0) {
-        if (std::string why =
-                refusedSize(size_, info.max_texture_width, info.max_texture_height, "the renderer's largest texture");
-            !why.empty()) {
-            decodeFailed_ = true;
-            warnOnce("texture '%s' %s: refused", name_.c_str(), why.c_str());
-            return nullptr;
-        }
-    }
+    if (decodeFailed_ || !fitsIn(renderer)) return nullptr;
+    return upload(renderer);
+}
+
+SDL_Texture* Texture::upload(SDL_Renderer* renderer) const {
     SDL_Surface* p = pixels();
     if (!p) return nullptr;
     upload_ = SDL_CreateTextureFromSurface(renderer, p);
@@ -131,6 +186,12 @@ SDL_Texture* Texture::uploadedTo(SDL_Renderer* renderer) const {
     uploadOwner_ = renderer;
     SDL_SetTextureBlendMode(upload_, SDL_BLENDMODE_BLEND);
     uploadedTextures().insert(this);
+    // The renderer holds the picture now; a file gives the pixels again if
+    // they are asked for. Pixels made in memory have nowhere to come from.
+    if (!path_.empty()) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
     return upload_;
 }
 
@@ -156,10 +217,75 @@ TextureLibrary& sharedTextures() {
 }
 
 Texture* TextureLibrary::get(const std::string& name) {
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second.texture.get();
     Texture* t = Texture::load(name);
-    if (t) textures_.emplace(name, t);
+    if (!t) return nullptr;
+    textures_.emplace(name, Entry{t, false});
+    if (target_ && t->fitsIn(target_)) t->decodeAhead(uploadScale());
     return t;
+}
+
+Texture* TextureLibrary::preload(const std::string& name) {
+    Texture* t = get(name);
+    if (t) textures_[name].preloaded = true;
+    return t;
+}
+
+void TextureLibrary::setUploadTarget(SDL_Renderer* renderer) {
+    if (renderer && !target_) {
+        // SDL_image starts its decoders here, before any thread needs them.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+#ifdef __GLIBC__
+        // Decoded pictures are large and go once uploaded. By default glibc
+        // raises its mmap threshold after the first such free, and the next
+        // pictures then come from heaps that keep their pages for good.
+        mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+    }
+    target_ = renderer;
+}
+
+size_t TextureLibrary::uploadAll() {
+    if (!target_) return 0;
+    std::vector<Texture*> wanted;
+    for (auto& [name, entry] : textures_)
+        if (!entry.texture->isUploadedTo(target_) && entry.texture->fitsIn(target_))
+            wanted.push_back(entry.texture.get());
+    // Every decode starts before the first upload waits, so they overlap.
+    for (Texture* t : wanted) t->decodeAhead(uploadScale());
+    size_t uploaded = 0;
+    for (Texture* t : wanted)
+        if (t->pixels() && t->uploadedTo(target_)) ++uploaded;
+    return uploaded;
+}
+
+float TextureLibrary::uploadScale() const {
+    float logical = 1, unused = 1;
+    // A logical size makes the renderer scale what it is given once more.
+    if (target_) SDL_RenderGetScale(target_, &logical, &unused);
+    const float scale = drawScale_ * (logical > 0 ? logical : 1);
+    return scale > 0 && scale < 1 ? scale : 1;
+}
+
+size_t TextureLibrary::dropUnused() {
+    if (!target_) return 0;
+    // Only the library's reference is left, and a worker would make the
+    // texture's destruction wait for it.
+    const size_t dropped = std::erase_if(textures_, [](const auto& item) {
+        const Entry& entry = item.second;
+        return !entry.preloaded && entry.texture->referenceCount() == 1 && !entry.texture->isDecoding();
+    });
+#ifdef __GLIBC__
+    // A screen's worth of pictures and their decoding has just gone; without
+    // this the freed pages stay with the process.
+    malloc_trim(0);
+#endif
+    return dropped;
+}
+
+bool TextureLibrary::anyDecoding() const {
+    return std::any_of(textures_.begin(), textures_.end(),
+                       [](const auto& item) { return item.second.texture->isDecoding(); });
 }
 
 void TextureLibrary::clear() {

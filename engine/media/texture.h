@@ -1,11 +1,17 @@
 #pragma once
 // An image file as a texture. Its size is read from the file's header when
-// it is loaded; the pixels are decoded the first time something draws it,
-// so headless runs that never draw never decode. An image is refused before
+// it is loaded. In a window the pixels are decoded on a worker thread as
+// soon as the texture is loaded, and uploaded on the main thread: the
+// loading screen waits for all of its textures, a screen built later draws
+// a texture from the first frame its pixels are ready. Headless runs have no
+// window and decode only what a screenshot draws. Once uploaded, the decoded
+// pixels of a file are freed: the renderer holds the picture, and the file
+// can give them again. An image is refused before
 // any decoding when its header claims more than kMaxTextureSide pixels on a
 // side, or more than the renderer it is drawn with can hold: a few bytes of
 // header must not make the game allocate gigabytes.
 
+#include <future>
 #include <string>
 #include <unordered_map>
 
@@ -30,18 +36,46 @@ public:
 
     Size size() const { return size_; }
     const std::string& name() const { return name_; }
-    // The decoded pixels (RGBA), or null when they cannot be decoded.
+    // The decoded pixels (RGBA), decoding them if they are not held; null when
+    // they cannot be decoded. Pixels decoded ahead for a window are at the
+    // library's upload scale.
     SDL_Surface* pixels() const;
+    // Whether decoded pixels are held now.
+    bool holdsPixels() const { return surface_ != nullptr; }
     // The pixels uploaded to this renderer, made on first use; null when they
-    // cannot be decoded or are larger than the renderer's largest texture.
+    // cannot be decoded or are larger than the renderer's largest texture,
+    // and, without waiting, while a worker is still decoding them.
     SDL_Texture* uploadedTo(SDL_Renderer* renderer) const;
+    // Whether a worker thread is decoding the pixels now.
+    bool isDecoding() const;
+    bool isUploadedTo(const SDL_Renderer* renderer) const { return upload_ && uploadOwner_ == renderer; }
     // Forgets every upload to this renderer, texture pages included (it is about to go).
     static void forgetUploadsTo(SDL_Renderer* renderer);
 
 private:
+    friend class TextureLibrary;
+    struct Decoded {
+        SDL_Surface* pixels = nullptr;
+        std::string failure;  // why there are no pixels
+    };
+
     Texture() = default;
     ~Texture() override;
     void dropUpload() const;
+    // False (refused, with a warning) when the renderer cannot hold the
+    // picture; checked before anything is decoded.
+    bool fitsIn(SDL_Renderer* renderer) const;
+    // The file's pixels, shrunk to `scale` of their size when it is below 1,
+    // or why there are none; touches nothing shared, so worker threads may
+    // run it.
+    Decoded decode(float scale = 1) const;
+    // Keeps what decode() gave (warning of a failure); main thread.
+    SDL_Surface* keep(Decoded decoded) const;
+    // Starts decode() on a thread of its own; pixels() then waits for it.
+    void decodeAhead(float scale);
+    // Hands the pixels to the renderer; the one step every upload goes
+    // through, freeing the pixels of a file once the renderer has them.
+    SDL_Texture* upload(SDL_Renderer* renderer) const;
 
     std::string name_;
     std::string path_;
@@ -50,19 +84,56 @@ private:
     mutable bool decodeFailed_ = false;
     mutable SDL_Texture* upload_ = nullptr;
     mutable SDL_Renderer* uploadOwner_ = nullptr;
+    // A decode under way on another thread (waited for when destroyed).
+    mutable std::future<Decoded> ahead_;
 };
 
-// Textures by resource name, loaded once and kept for the whole run. A name
-// that fails is tried again at its next use, but warns once.
+// Textures by resource name. A name that fails is tried again at its next
+// use, but warns once. While a window draws them, a texture nothing else
+// holds is let go when a screen is left (dropUnused()), unless it was
+// preloaded; headless, every texture is kept for the whole run.
 class TextureLibrary {
 public:
     friend TextureLibrary& sharedTextures();
     // The cached texture, loading it on first use; null when it cannot load.
     Texture* get(const std::string& name);
+    // get(), keeping the texture for the whole run even when nothing holds it.
+    Texture* preload(const std::string& name);
     void clear();
 
+    // The renderer the window draws with, which uploadAll() fills; null
+    // (headless, or the window is closing) leaves pixels to the first draw.
+    // While there is one, a texture loaded later starts decoding on a thread
+    // of its own at once, so that its first draw finds its pixels ready.
+    void setUploadTarget(SDL_Renderer* renderer);
+    // How many of the target's pixels one texture pixel covers when drawn
+    // (the stage's content scale). Below 1, textures decoded from then on
+    // are uploaded at that size: a picture drawn at two thirds of its size
+    // needs no more pixels than it shows, and memory holds less than half.
+    // Uploads already made keep their size.
+    void setDrawScale(float scale) { drawScale_ = scale; }
+    SDL_Renderer* uploadTarget() const { return target_; }
+    // Decodes every texture held that the upload target lacks, on threads of
+    // their own, then uploads them here (the main thread) and frees their
+    // pixels. Returns how many were uploaded; with no target, none.
+    size_t uploadAll();
+    // Lets go of every texture that only the library holds and that was not
+    // preloaded, freeing its upload; only while there is an upload target.
+    // Returns how many went.
+    size_t dropUnused();
+    // Whether any texture held is being decoded on a worker thread now.
+    bool anyDecoding() const;
+
 private:
-    std::unordered_map<std::string, Ref<Texture>> textures_;
+    struct Entry {
+        Ref<Texture> texture;
+        bool preloaded = false;
+    };
+    std::unordered_map<std::string, Entry> textures_;
+    SDL_Renderer* target_ = nullptr;
+    float drawScale_ = 1;
+    // The scale textures are decoded at for the target, at most 1.
+    float uploadScale() const;
 };
 
 // The textures of the process.

@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/media/media_caches.h"
+#include "engine/media/texture.h"
 #include "engine/physics/physics_world.h"
 #include "engine/timer/scheduler.h"
 
@@ -51,6 +52,8 @@ Vec2 Stage::pixelToWorld(Vec2 pixel) const {
 
 void Stage::advanceFrame(float seconds) {
     ++frames_;
+    // Textures loaded in this frame are uploaded at the size they are drawn.
+    sharedTextures().setDrawScale(contentScale());
     GameClock::advance(seconds);
     dispatchInput();
     sharedActions().update(seconds);
@@ -58,6 +61,10 @@ void Stage::advanceFrame(float seconds) {
     stepPhysics(seconds);
     advanceSceneChange(seconds);
     ReleaseQueue::drain();
+    if (sceneLeft_) {
+        sceneLeft_ = false;
+        sharedTextures().dropUnused();
+    }
 }
 
 void Stage::stepPhysics(float seconds) {
@@ -131,6 +138,7 @@ void Stage::beginChange() {
         if (old) {
             old->onExit();
             old->cleanup();
+            sceneLeft_ = true;
         }
         next->onEnter();
         return;
@@ -146,6 +154,7 @@ void Stage::finishTransition() {
     outgoing_ = {};
     old->onExit();
     old->cleanup();
+    sceneLeft_ = true;
     sharedInput().setEnabled(true);
 }
 

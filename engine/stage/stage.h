@@ -133,6 +133,8 @@ private:
     Transition pendingTransition_;
     Transition transition_;
     float transitionElapsed_ = 0;
+    // A scene was left this frame: the textures only it drew can go once it is destroyed.
+    bool sceneLeft_ = false;
 
     std::deque<QueuedInput> input_;
     std::vector<Touch> touches_;  // fingers currently down

@@ -26,7 +26,8 @@ SoundManager::SoundManager() = default;
 
 void SoundManager::PreloadAllSoundEffets() {
     eng::AudioPlayer& audio = eng::sharedAudio();
-    audio.preloadEffect(kMusic);
+    // The music is streamed as it plays: decoded whole, as an effect, its
+    // 32 seconds would cost megabytes and a stall.
     audio.preloadMusic(kMusic);
     for (const char* effect : kEffects) audio.preloadEffect(effect);
 }

@@ -59,9 +59,11 @@ bool Loading::init() {
 }
 
 void Loading::preload() {
-    for (int i = 0; i <= 6; ++i) eng::sharedTextures().get("res/planet_" + std::to_string(i) + ".png");
+    for (int i = 0; i <= 6; ++i) eng::sharedTextures().preload("res/planet_" + std::to_string(i) + ".png");
     for (const auto& sheet : kSheets) eng::sharedSpriteFrames().addSheet(sheet[0], sheet[1]);
     eng::sharedAnimations().addFile("animations/animations.plist");
+    // Decoded now, while the loading screen shows, not on first draw.
+    eng::sharedTextures().uploadAll();
     MainPage::soundManager.PreloadAllSoundEffets();
     if (MainPage::soundManager.isBgMusicPlaying()) MainPage::soundManager.playBgmusic(true);
     if (g_directLevel > 0) {

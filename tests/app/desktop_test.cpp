@@ -43,3 +43,20 @@ TEST(DesktopForm, EscapeOnTheTitleScreenClosesTheGame) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "closeApp"), calls.end());
     EXPECT_LT(took, std::chrono::seconds(15)) << "it closed on the key, not at the frame limit";
 }
+
+TEST(DesktopForm, TheTitleScreenOnceShownIsNotDrawnAgain) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    eng::openSharedSettings((std::filesystem::temp_directory_path() / "quillmere-desktop-still").string());
+    setHostBridge(std::make_unique<RecordingHostBridge>());
+    QuillmereApp app;
+    eng::DesktopStats stats;
+    eng::DesktopConfig config{{360, 640}, 60 * 9};
+    config.stats = &stats;
+    double now = 0;
+    config.clock = [&now] { return now += 1.0 / 60; };  // one step a turn, however slow the machine
+    ASSERT_EQ(eng::runDesktop(app, config), 0);
+    EXPECT_EQ(stats.steps, 60 * 9);
+    EXPECT_GT(stats.presents, 2) << "the loading screen and the title were shown";
+    EXPECT_LT(stats.lastPresentStep, 60 * 6) << "the still title was presented again and again";
+}

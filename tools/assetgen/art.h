@@ -2,6 +2,9 @@
 // The groups of art the generator draws, each into the shared output, and
 // the looks they share (glossy balls, panels, buttons).
 
+#include <functional>
+#include <vector>
+
 #include "tools/assetgen/output.h"
 #include "tools/assetgen/raster.h"
 #include "tools/assetgen/text.h"
@@ -14,10 +17,14 @@ struct Fonts {
     const FontFace& regular;
 };
 
+// What a job draws with: its own part of the output and the shared fonts.
 struct ArtContext {
     Output& out;
     Fonts fonts;
 };
+
+// A piece of art drawn as one job; the pieces are independent of each other.
+using ArtJob = std::function<void(ArtContext&)>;
 
 // Grid metrics the art is sized for.
 inline constexpr int kBubbleSize = 56;         // frame size of a bubble
@@ -33,13 +40,14 @@ void drawPieces(ArtContext& ctx);
 void drawHud(ArtContext& ctx);
 void drawPanels(ArtContext& ctx);
 void drawScreens(ArtContext& ctx);
-void drawBackgrounds(ArtContext& ctx);
 void drawCannon(ArtContext& ctx);
 void drawPortals(ArtContext& ctx);
-void drawPlanets(ArtContext& ctx);
 void drawCharacters(ArtContext& ctx);
 void drawFonts(ArtContext& ctx);
 void drawParticles(ArtContext& ctx);
+// Groups slow enough to split: one job a picture, in drawing order.
+std::vector<ArtJob> planetJobs();
+std::vector<ArtJob> backgroundJobs();
 
 // --- shared looks -----------------------------------------------------
 

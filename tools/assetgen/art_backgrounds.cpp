@@ -134,15 +134,19 @@ Image levelPage() {
 
 }  // namespace
 
-void drawBackgrounds(ArtContext& ctx) {
-    Output& o = ctx.out;
-    o.writeJpeg("bg1.jpg", gameplaySky(1));
-    o.writeJpeg("bg2.jpg", gameplaySky(2));
-    const Image title = titleScene(90);
-    o.writeJpeg("res/bg.jpg", title);
-    o.writeJpeg("mainpage.jpg", title);
-    o.writeJpeg("res/planetpagebg.jpg", planetMap());
-    o.writeJpeg("Locked/LevelPage.jpg", levelPage());
+std::vector<ArtJob> backgroundJobs() {
+    // One job a picture: these are the largest and slowest pictures drawn.
+    return {
+        [](ArtContext& ctx) { ctx.out.writeJpeg("bg1.jpg", gameplaySky(1)); },
+        [](ArtContext& ctx) { ctx.out.writeJpeg("bg2.jpg", gameplaySky(2)); },
+        [](ArtContext& ctx) {
+            const Image title = titleScene(90);
+            ctx.out.writeJpeg("res/bg.jpg", title);
+            ctx.out.writeJpeg("mainpage.jpg", title);
+        },
+        [](ArtContext& ctx) { ctx.out.writeJpeg("res/planetpagebg.jpg", planetMap()); },
+        [](ArtContext& ctx) { ctx.out.writeJpeg("Locked/LevelPage.jpg", levelPage()); },
+    };
 }
 
 }  // namespace ag

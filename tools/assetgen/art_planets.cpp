@@ -135,11 +135,14 @@ Image padlock() {
 
 }  // namespace
 
-void drawPlanets(ArtContext& ctx) {
-    const std::vector<PlanetLook> all = looks();
-    for (size_t i = 0; i < all.size(); ++i)
-        ctx.out.writePng("res/planet_" + std::to_string(i) + ".png", planet(all[i]));
-    ctx.out.writePng("res/lockedPlanet.png", padlock());
+std::vector<ArtJob> planetJobs() {
+    std::vector<ArtJob> jobs;
+    const size_t count = looks().size();
+    for (size_t i = 0; i < count; ++i)
+        jobs.push_back(
+            [i](ArtContext& ctx) { ctx.out.writePng("res/planet_" + std::to_string(i) + ".png", planet(looks()[i])); });
+    jobs.push_back([](ArtContext& ctx) { ctx.out.writePng("res/lockedPlanet.png", padlock()); });
+    return jobs;
 }
 
 }  // namespace ag

@@ -1,7 +1,9 @@
 #include "tools/assetgen/output.h"
 
 #include <algorithm>
+#include <exception>
 #include <fstream>
+#include <future>
 #include <stdexcept>
 
 #include "tools/assetgen/image_files.h"
@@ -27,11 +29,32 @@ std::string rectText(int x, int y, int w, int h) {
 
 }  // namespace
 
-Output::Output(std::filesystem::path root) : root_(std::move(root)) {}
+Output::Output(std::filesystem::path root) : Output(std::move(root), std::make_shared<Written>()) {}
+
+Output::Output(std::filesystem::path root, std::shared_ptr<Written> written)
+    : root_(std::move(root)), written_(std::move(written)) {}
+
+Output Output::part() const { return Output(root_, written_); }
+
+void Output::merge(Output&& part) {
+    for (auto& [frameName, sheet] : part.frameSheet_) claimFrame(frameName, sheet);
+    for (auto& [sheet, items] : part.sheets_) {
+        std::vector<PackedItem>& mine = sheets_[sheet];
+        for (PackedItem& item : items) mine.push_back(std::move(item));
+    }
+    for (AnimationDef& a : part.animations_) animations_.push_back(std::move(a));
+    for (ReviewEntry& e : part.review_) review_.push_back(std::move(e));
+    part = Output(root_, written_);
+}
 
 void Output::writeFile(const std::string& name, const std::string& bytes) {
     const std::filesystem::path path = root_ / name;
-    std::filesystem::create_directories(path.parent_path());
+    {
+        // Two jobs writing one file would leave whichever came last.
+        std::lock_guard lock(written_->mutex);
+        if (!written_->names.insert(name).second) throw std::runtime_error("file written twice: " + name);
+        std::filesystem::create_directories(path.parent_path());
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), std::streamsize(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
@@ -47,15 +70,19 @@ void Output::writeJpeg(const std::string& name, const Image& img, int quality) {
     record(name, "file", img);
 }
 
-void Output::addFrame(const std::string& sheet, const std::string& frameName, const Image& img) {
+void Output::claimFrame(const std::string& frameName, const std::string& sheet) {
     if (!frameSheet_.emplace(frameName, sheet).second) throw std::runtime_error("frame drawn twice: " + frameName);
+}
+
+void Output::addFrame(const std::string& sheet, const std::string& frameName, const Image& img) {
+    claimFrame(frameName, sheet);
     sheets_[sheet].push_back({frameName, img, 0, 0});
     record(frameName, sheet, img);
 }
 
 void Output::addFileAndFrame(const std::string& sheet, const std::string& name, const Image& img) {
     writeFile(name, encodePng(img));
-    if (!frameSheet_.emplace(name, sheet).second) throw std::runtime_error("frame drawn twice: " + name);
+    claimFrame(name, sheet);
     sheets_[sheet].push_back({name, img, 0, 0});
     record(name, "file + " + sheet, img);
 }
@@ -68,39 +95,37 @@ void Output::record(const std::string& name, const std::string& where, const Ima
     review_.push_back({name, where, img.width(), img.height(), thumbnailOf(img)});
 }
 
-void Output::writeSheets() {
-    for (auto& [sheet, items] : sheets_) {
-        const PackedPage page = pack(items, 2);
-        const std::string textureFile = std::filesystem::path(sheet).filename().string() + ".png";
-        PlistWriter w;
+void Output::writeSheet(const std::string& sheet, const std::vector<PackedItem>& items) {
+    const PackedPage page = pack(items, 2);
+    const std::string textureFile = std::filesystem::path(sheet).filename().string() + ".png";
+    PlistWriter w;
+    w.beginDict();
+    w.key("frames");
+    w.beginDict();
+    std::vector<const PackedItem*> byName;
+    for (const PackedItem& it : page.items) byName.push_back(&it);
+    std::sort(byName.begin(), byName.end(), [](auto* a, auto* b) { return a->name < b->name; });
+    for (const PackedItem* it : byName) {
+        const int fw = it->image.width(), fh = it->image.height();
+        w.key(it->name);
         w.beginDict();
-        w.key("frames");
-        w.beginDict();
-        std::vector<const PackedItem*> byName;
-        for (const PackedItem& it : page.items) byName.push_back(&it);
-        std::sort(byName.begin(), byName.end(), [](auto* a, auto* b) { return a->name < b->name; });
-        for (const PackedItem* it : byName) {
-            const int fw = it->image.width(), fh = it->image.height();
-            w.key(it->name);
-            w.beginDict();
-            w.entry("frame", rectText(it->x, it->y, fw, fh));
-            w.entry("offset", "{0,0}");
-            w.entryBool("rotated", false);
-            w.entry("sourceColorRect", rectText(0, 0, fw, fh));
-            w.entry("sourceSize", "{" + std::to_string(fw) + "," + std::to_string(fh) + "}");
-            w.endDict();
-        }
+        w.entry("frame", rectText(it->x, it->y, fw, fh));
+        w.entry("offset", "{0,0}");
+        w.entryBool("rotated", false);
+        w.entry("sourceColorRect", rectText(0, 0, fw, fh));
+        w.entry("sourceSize", "{" + std::to_string(fw) + "," + std::to_string(fh) + "}");
         w.endDict();
-        w.key("metadata");
-        w.beginDict();
-        w.entryInteger("format", 2);
-        w.entry("size", "{" + std::to_string(page.width) + "," + std::to_string(page.height) + "}");
-        w.entry("textureFileName", textureFile);
-        w.endDict();
-        w.endDict();
-        writeFile(sheet + ".plist", w.finish());
-        writeFile(sheet + ".png", encodePng(renderPage(page)));
     }
+    w.endDict();
+    w.key("metadata");
+    w.beginDict();
+    w.entryInteger("format", 2);
+    w.entry("size", "{" + std::to_string(page.width) + "," + std::to_string(page.height) + "}");
+    w.entry("textureFileName", textureFile);
+    w.endDict();
+    w.endDict();
+    writeFile(sheet + ".plist", w.finish());
+    writeFile(sheet + ".png", encodePng(renderPage(page)));
 }
 
 void Output::writeAnimations() {
@@ -126,10 +151,44 @@ void Output::writeAnimations() {
     writeFile(kAnimationFile, w.finish());
 }
 
-void Output::finish(const FontFace& labelFace) {
-    writeSheets();
-    writeAnimations();
-    writeFile("contact_sheet.png", encodePng(contactSheet(review_, labelFace)));
+void Output::writeContactSheet(const FontFace& labelFace, WorkQueue& queue) {
+    const ContactSheet sheet(review_, labelFace);
+    PngWriter png(sheet.width(), sheet.height());
+    // The band jobs hold the sheet: from here on, wait for every one of them.
+    std::vector<std::future<std::vector<uint8_t>>> bands;
+    for (size_t i = 0; i < sheet.bands(); ++i) {
+        auto task = std::make_shared<std::packaged_task<std::vector<uint8_t>()>>(
+            [&sheet, i] { return sheet.band(i).toRgba8(); });
+        bands.push_back(task->get_future());
+        queue.submit([task] { (*task)(); });
+    }
+    // Deflate is serial: encode each band here as soon as it is drawn.
+    std::exception_ptr failed;
+    for (auto& band : bands) {
+        try {
+            std::vector<uint8_t> rows = band.get();
+            if (!failed) png.addRows(rows);
+        } catch (...) {
+            if (!failed) failed = std::current_exception();
+        }
+    }
+    if (failed) std::rethrow_exception(failed);
+    writeFile("contact_sheet.png", png.finish());
+}
+
+void Output::finish(const FontFace& labelFace, WorkQueue& queue) {
+    std::vector<std::future<void>> jobs;
+    for (const auto& [sheet, items] : sheets_)
+        jobs.push_back(queue.submit([this, &sheet, &items] { writeSheet(sheet, items); }));
+    jobs.push_back(queue.submit([this] { writeAnimations(); }));
+    try {
+        writeContactSheet(labelFace, queue);
+    } catch (...) {
+        // The sheet jobs still hold this output: let them end first.
+        for (auto& j : jobs) j.wait();
+        throw;
+    }
+    waitAll(jobs);
 }
 
 }  // namespace ag

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/assetgen/work_queue.h"
+
 namespace ag {
 
 void fill(Image& img, const Shape& s, const Paint& p, FillStyle style) {
@@ -12,13 +14,17 @@ void fill(Image& img, const Shape& s, const Paint& p, FillStyle style) {
     const int y0 = std::max(0, int(std::floor(s.bounds.minY - reach)));
     const int x1 = std::min(img.width(), int(std::ceil(s.bounds.maxX + reach)));
     const int y1 = std::min(img.height(), int(std::ceil(s.bounds.maxY + reach)));
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) {
-            const Vec q{float(x) + 0.5f, float(y) + 0.5f};
-            const float coverage = clamp01(0.5f - s.distance(q) / soft);
-            if (coverage <= 0) continue;
-            img.paint(x, y, p(q), coverage * style.opacity, style.blend);
-        }
+    // Every pixel depends on nothing but its own place, so large shapes are
+    // painted a band of rows per thread, with the same result as in one pass.
+    forRows(y0, y1, x1 - x0, [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Vec q{float(x) + 0.5f, float(y) + 0.5f};
+                const float coverage = clamp01(0.5f - s.distance(q) / soft);
+                if (coverage <= 0) continue;
+                img.paint(x, y, p(q), coverage * style.opacity, style.blend);
+            }
+    });
 }
 
 void fill(Image& img, const Shape& s, Rgba c, FillStyle style) { fill(img, s, solid(c), style); }

@@ -16,34 +16,51 @@ struct FontFace::Impl {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
+
+    explicit Impl(const std::string& path) {
+        if (FT_Init_FreeType(&library)) throw std::runtime_error("FreeType did not start");
+        if (FT_New_Face(library, path.c_str(), 0, &face)) {
+            FT_Done_FreeType(library);
+            throw std::runtime_error("cannot open font " + path);
+        }
+        FT_Stroker_New(library, &stroker);
+    }
+    ~Impl() {
+        if (stroker) FT_Stroker_Done(stroker);
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+    }
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+
     void size(int px) const { FT_Set_Pixel_Sizes(face, 0, FT_UInt(px)); }
 };
 
-FontFace::FontFace(const std::string& path) : impl_(std::make_unique<Impl>()) {
-    if (FT_Init_FreeType(&impl_->library)) throw std::runtime_error("FreeType did not start");
-    if (FT_New_Face(impl_->library, path.c_str(), 0, &impl_->face))
-        throw std::runtime_error("cannot open font " + path);
-    FT_Stroker_New(impl_->library, &impl_->stroker);
+FontFace::FontFace(const std::string& path) : path_(path) {
+    impl();  // fail here, not in the middle of drawing, when the file is unusable
 }
 
-FontFace::~FontFace() {
-    if (impl_->stroker) FT_Stroker_Done(impl_->stroker);
-    if (impl_->face) FT_Done_Face(impl_->face);
-    if (impl_->library) FT_Done_FreeType(impl_->library);
+FontFace::~FontFace() = default;
+
+const FontFace::Impl& FontFace::impl() const {
+    std::lock_guard lock(mutex_);
+    std::unique_ptr<Impl>& mine = perThread_[std::this_thread::get_id()];
+    if (!mine) mine = std::make_unique<Impl>(path_);
+    return *mine;
 }
 
 GlyphMask FontFace::glyph(uint32_t code, int pixelSize, float strokeRadius) const {
-    impl_->size(pixelSize);
+    const Impl& ft = impl();
+    ft.size(pixelSize);
     GlyphMask out;
-    const FT_UInt index = FT_Get_Char_Index(impl_->face, code);
-    if (FT_Load_Glyph(impl_->face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT)) return out;
-    out.advance = float(impl_->face->glyph->advance.x) / 64.0f;
+    const FT_UInt index = FT_Get_Char_Index(ft.face, code);
+    if (FT_Load_Glyph(ft.face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT)) return out;
+    out.advance = float(ft.face->glyph->advance.x) / 64.0f;
     FT_Glyph g = nullptr;
-    if (FT_Get_Glyph(impl_->face->glyph, &g)) return out;
+    if (FT_Get_Glyph(ft.face->glyph, &g)) return out;
     if (strokeRadius > 0) {
-        FT_Stroker_Set(impl_->stroker, FT_Fixed(strokeRadius * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                       0);
-        FT_Glyph_StrokeBorder(&g, impl_->stroker, 0, 1);
+        FT_Stroker_Set(ft.stroker, FT_Fixed(strokeRadius * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&g, ft.stroker, 0, 1);
     }
     if (FT_Glyph_To_Bitmap(&g, FT_RENDER_MODE_NORMAL, nullptr, 1) == 0) {
         auto* bg = reinterpret_cast<FT_BitmapGlyph>(g);
@@ -62,13 +79,15 @@ GlyphMask FontFace::glyph(uint32_t code, int pixelSize, float strokeRadius) cons
 }
 
 float FontFace::ascender(int px) const {
-    impl_->size(px);
-    return float(impl_->face->size->metrics.ascender) / 64.0f;
+    const Impl& ft = impl();
+    ft.size(px);
+    return float(ft.face->size->metrics.ascender) / 64.0f;
 }
 
 float FontFace::descender(int px) const {
-    impl_->size(px);
-    return float(impl_->face->size->metrics.descender) / 64.0f;
+    const Impl& ft = impl();
+    ft.size(px);
+    return float(ft.face->size->metrics.descender) / 64.0f;
 }
 
 float FontFace::capHeight(int px) const {
@@ -77,11 +96,12 @@ float FontFace::capHeight(int px) const {
 }
 
 float FontFace::kerning(uint32_t left, uint32_t right, int px) const {
-    if (!FT_HAS_KERNING(impl_->face)) return 0;
-    impl_->size(px);
+    const Impl& ft = impl();
+    if (!FT_HAS_KERNING(ft.face)) return 0;
+    ft.size(px);
     FT_Vector k{};
-    FT_Get_Kerning(impl_->face, FT_Get_Char_Index(impl_->face, left), FT_Get_Char_Index(impl_->face, right),
-                   FT_KERNING_DEFAULT, &k);
+    FT_Get_Kerning(ft.face, FT_Get_Char_Index(ft.face, left), FT_Get_Char_Index(ft.face, right), FT_KERNING_DEFAULT,
+                   &k);
     return float(k.x) / 64.0f;
 }
 

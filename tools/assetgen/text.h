@@ -2,8 +2,11 @@
 // Text through FreeType: glyph coverage masks (optionally grown by a stroke
 // for outlines), lines of text as masks, and styled text drawn into art.
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "tools/assetgen/image.h"
 #include "tools/assetgen/paint.h"
@@ -18,6 +21,9 @@ struct GlyphMask {
     float advance = 0;
 };
 
+// A FreeType face is not safe to share between threads, so each thread that
+// draws text opens its own copy of the font on first use; all copies render
+// the same pixels.
 class FontFace {
 public:
     // Throws std::runtime_error when the font file cannot be opened.
@@ -35,7 +41,11 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    const Impl& impl() const;
+
+    std::string path_;
+    mutable std::mutex mutex_;
+    mutable std::map<std::thread::id, std::unique_ptr<Impl>> perThread_;
 };
 
 // A line of text as a mask; baseline is the row of the baseline in the mask.

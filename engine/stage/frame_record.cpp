@@ -1,0 +1,66 @@
+#include "engine/stage/frame_record.h"
+
+#include <cstring>
+#include <type_traits>
+
+#include "engine/media/texture.h"
+
+namespace eng {
+
+// Vertices compare as bytes: exact, and a position that is not a number
+// still equals itself. That needs a vertex without padding.
+static_assert(sizeof(CanvasVertex) == 2 * sizeof(Vec2) + sizeof(Color4) && std::is_trivially_copyable_v<CanvasVertex>,
+              "CanvasVertex compares as bytes");
+
+void FrameRecord::begin(float scale, float worldHeight) {
+    clear();
+    scale_ = scale;
+    worldHeight_ = worldHeight;
+}
+
+void FrameRecord::clear() {
+    commands_.clear();
+    vertices_.clear();
+    textures_.clear();
+    scale_ = worldHeight_ = 0;
+}
+
+void FrameRecord::drawTriangles(const Texture* texture, const CanvasVertex* vertices, size_t count, BlendMode blend) {
+    if (count == 0) return;
+    if (texture && (textures_.empty() || textures_.back().get() != texture))
+        textures_.emplace_back(const_cast<Texture*>(texture));  // held, never changed
+    commands_.push_back({Kind::Triangles, blend, texture, vertices_.size(), count, {}});
+    vertices_.insert(vertices_.end(), vertices, vertices + count);
+}
+
+void FrameRecord::setClip(const Rect* worldRect) {
+    if (worldRect)
+        commands_.push_back({Kind::Clip, BlendMode::Normal, nullptr, 0, 0, *worldRect});
+    else
+        commands_.push_back({Kind::NoClip, BlendMode::Normal, nullptr, 0, 0, {}});
+}
+
+void FrameRecord::replay(Canvas& canvas) const {
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Kind::Triangles: canvas.drawTriangles(c.texture, vertices_.data() + c.first, c.count, c.blend); break;
+            case Kind::Clip: canvas.setClip(&c.clip); break;
+            case Kind::NoClip: canvas.setClip(nullptr); break;
+        }
+    }
+}
+
+bool FrameRecord::Command::operator==(const Command& o) const {
+    return kind == o.kind && blend == o.blend && texture == o.texture && first == o.first && count == o.count &&
+           std::memcmp(&clip, &o.clip, sizeof clip) == 0;
+}
+
+bool FrameRecord::operator==(const FrameRecord& other) const {
+    return std::memcmp(&scale_, &other.scale_, sizeof scale_) == 0 &&
+           std::memcmp(&worldHeight_, &other.worldHeight_, sizeof worldHeight_) == 0 && commands_ == other.commands_ &&
+           vertices_.size() == other.vertices_.size() &&
+           (vertices_.empty() ||
+            std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(CanvasVertex)) == 0);
+}
+
+}  // namespace eng

@@ -1,0 +1,110 @@
+// With a renderer to upload to, textures are decoded on worker threads as
+// they load and uploaded on the main thread; the pixels go once the renderer
+// has them, a draw does not go back to the file, textures nothing holds go
+// when asked, and pictures drawn smaller are uploaded smaller.
+
+#include <filesystem>
+
+#include "engine/scene/sprite.h"
+#include "tests/engine/media_fixture.h"
+
+namespace {
+
+class TextureUpload : public MediaTest {
+protected:
+    void SetUp() override {
+        MediaTest::SetUp();
+        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr);
+        eng::sharedTextures().setUploadTarget(renderer);
+    }
+    void TearDown() override {
+        eng::sharedTextures().setUploadTarget(nullptr);
+        eng::sharedTextures().setDrawScale(1);
+        MediaTest::TearDown();
+        eng::Texture::forgetUploadsTo(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    static int uploadedWidth(SDL_Texture* upload) {
+        int w = 0;
+        SDL_QueryTexture(upload, nullptr, nullptr, &w, nullptr);
+        return w;
+    }
+
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(TextureUpload, UploadAllLeavesNoPixelsAndADrawDoesNotReadTheFileAgain) {
+    writeSolidPng("a.png", 8, 4, {255, 0, 0, 255});
+    writeSolidPng("b.png", 6, 6, {0, 255, 0, 255});
+    eng::Texture* a = eng::sharedTextures().preload("a.png");
+    eng::Texture* b = eng::sharedTextures().get("b.png");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(eng::sharedTextures().uploadAll(), 2u);
+    for (eng::Texture* t : {a, b}) {
+        EXPECT_TRUE(t->isUploadedTo(renderer)) << t->name();
+        EXPECT_FALSE(t->holdsPixels()) << t->name() << " keeps its pixels after the upload";
+        EXPECT_FALSE(t->isDecoding());
+    }
+    EXPECT_EQ(eng::sharedTextures().uploadAll(), 0u) << "nothing is uploaded twice";
+    // With the files gone, a draw can only use what was uploaded.
+    SDL_Texture* upload = a->uploadedTo(renderer);
+    std::filesystem::remove(root / "a.png");
+    std::filesystem::remove(root / "b.png");
+    EXPECT_EQ(a->uploadedTo(renderer), upload);
+    EXPECT_NE(b->uploadedTo(renderer), nullptr);
+    EXPECT_FALSE(a->holdsPixels());
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+TEST_F(TextureUpload, ALoadedTextureIsDecodedAheadAndDrawnOnceReady) {
+    writeSolidPng("late.png", 16, 16, {0, 0, 255, 255});
+    eng::Texture* t = eng::sharedTextures().get("late.png");
+    ASSERT_NE(t, nullptr);
+    // The worker runs without being asked; a draw does not wait for it.
+    SDL_Texture* upload = nullptr;
+    for (int i = 0; i < 2000 && !upload; ++i) {
+        upload = t->uploadedTo(renderer);
+        if (!upload) SDL_Delay(1);
+    }
+    ASSERT_NE(upload, nullptr);
+    EXPECT_FALSE(t->holdsPixels());
+    EXPECT_FALSE(eng::sharedTextures().anyDecoding());
+}
+
+TEST_F(TextureUpload, TexturesNothingHoldsGoUnlessPreloaded) {
+    writeSolidPng("kept.png", 4, 4, {1, 2, 3, 255});
+    writeSolidPng("held.png", 4, 4, {1, 2, 3, 255});
+    writeSolidPng("loose.png", 4, 4, {1, 2, 3, 255});
+    eng::sharedTextures().preload("kept.png");
+    eng::Ref<eng::Sprite> sprite(eng::Sprite::fromFile("held.png"));
+    eng::sharedTextures().get("loose.png");
+    eng::sharedTextures().uploadAll();
+    EXPECT_EQ(eng::sharedTextures().dropUnused(), 1u) << "only loose.png goes";
+    EXPECT_EQ(eng::sharedTextures().dropUnused(), 0u);
+    sprite = nullptr;
+    eng::ReleaseQueue::drain();
+    EXPECT_EQ(eng::sharedTextures().dropUnused(), 1u) << "held.png goes once its sprite has";
+
+    // Headless, with nothing to upload to, every texture stays.
+    eng::sharedTextures().setUploadTarget(nullptr);
+    eng::sharedTextures().get("loose.png");
+    EXPECT_EQ(eng::sharedTextures().dropUnused(), 0u);
+}
+
+TEST_F(TextureUpload, APictureDrawnSmallerIsUploadedAtTheSizeItIsDrawn) {
+    writeSolidPng("full.png", 40, 20, {9, 9, 9, 255});
+    writeSolidPng("half.png", 40, 20, {9, 9, 9, 255});
+    eng::Texture* full = eng::sharedTextures().get("full.png");
+    eng::sharedTextures().setDrawScale(0.5f);
+    eng::Texture* half = eng::sharedTextures().get("half.png");
+    eng::sharedTextures().uploadAll();
+    EXPECT_EQ(uploadedWidth(full->uploadedTo(renderer)), 40) << "decoded before the scale was set";
+    EXPECT_EQ(uploadedWidth(half->uploadedTo(renderer)), 20);
+    EXPECT_EQ(half->size(), eng::Size(40, 20)) << "frames and texture coordinates keep the file's size";
+}
+
+}  // namespace
