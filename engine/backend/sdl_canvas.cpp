@@ -59,7 +59,13 @@ bool softwareSafe(const SDL_Vertex* v, size_t count) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, float scale, float worldHeight, Batching batching)
     : renderer_(renderer), scale_(scale), worldHeight_(worldHeight), batching_(batching) {
-    if (batching_ == Batching::Pages) pages_ = &TexturePages::of(renderer);
+    // Uploads made the other way are forgotten, to be made again this way.
+    const bool paged = batching_ == Batching::Pages;
+    if (TexturePages::usedBy(renderer) != paged) {
+        Texture::forgetUploadsTo(renderer);
+        TexturePages::setUsedBy(renderer, paged);
+    }
+    if (paged) pages_ = &TexturePages::of(renderer);
     SDL_RendererInfo info{};
     softwareTriangles_ = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -77,26 +83,26 @@ void SdlCanvas::drawTriangles(const Texture* texture, const CanvasVertex* vertic
     const TexturePages::Page* page = nullptr;
     SDL_Texture* own = nullptr;
     SDL_Rect area{0, 0, 1, 1};  // texture coordinates stay 0..1 for an upload of its own
-    if (texture && pages_) {
-        const TexturePages::Place* place = pages_->place(texture);
-        if (!place) return;  // pixels that cannot be decoded draw nothing
-        page = place->page;
-        own = place->own;
-        if (page) area = place->area;
+    if (texture) {
+        // Uploaded on first use, onto a page unless it is large.
+        own = texture->uploadedTo(renderer_);
+        if (!own) return;  // pixels that cannot be decoded, or not decoded yet, draw nothing
+        if (const TexturePages::Place* place = pages_ ? pages_->find(texture) : nullptr) {
+            page = place->page;
+            area = place->area;
+            own = nullptr;
+        }
         if (page && softwareTriangles_) {
             scratch_.clear();
             for (size_t i = 0; i < count; ++i) scratch_.push_back(pixelVertex(vertices[i], area));
             if (!softwareSafe(scratch_.data(), count)) {
-                // Drawn from an upload of its own, as without pages.
-                own = texture->uploadedTo(renderer_);
+                // Drawn from a copy of its own, as without pages.
+                own = pages_->ownCopy(texture);
                 if (!own) return;
                 page = nullptr;
                 area = {0, 0, 1, 1};
             }
         }
-    } else if (texture) {
-        own = texture->uploadedTo(renderer_);
-        if (!own) return;
     }
 
     Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};

@@ -23,6 +23,7 @@ public:
     enum class Batching {
         Pages,       // images from their pages, batches kept across draws where order allows
         PerTexture,  // each image its own upload; only consecutive draws of one share a call
+                     // (a renderer drawn the other way before forgets its uploads first)
     };
 
     // scale: pixels per design unit; worldHeight: visible height in design units.

@@ -76,7 +76,6 @@ Texture* Texture::fromSurface(SDL_Surface* surface, std::string label) {
 }
 
 Texture::~Texture() {
-    TexturePages::forgetTexture(this);
     if (ahead_.valid()) {
         Decoded unused = ahead_.get();
         if (unused.pixels) SDL_FreeSurface(unused.pixels);
@@ -169,35 +168,71 @@ bool Texture::fitsIn(SDL_Renderer* renderer) const {
 }
 
 SDL_Texture* Texture::uploadedTo(SDL_Renderer* renderer) const {
-    if (upload_ && uploadOwner_ == renderer) return upload_;
+    if (uploadOwner_ == renderer && renderer) {
+        if (upload_) return upload_;
+        const TexturePages::Place* place = TexturePages::of(renderer).find(this);
+        return place ? place->page->texture : nullptr;
+    }
     // A frame does not wait for a worker: the texture is drawn from the
     // first frame its pixels are ready.
     if (isDecoding()) return nullptr;
     dropUpload();
     if (decodeFailed_ || !fitsIn(renderer)) return nullptr;
-    return upload(renderer);
+    if (upload(renderer, {this}) == 0) return nullptr;
+    return uploadedTo(renderer);
 }
 
-SDL_Texture* Texture::upload(SDL_Renderer* renderer) const {
-    SDL_Surface* p = pixels();
-    if (!p) return nullptr;
-    upload_ = SDL_CreateTextureFromSurface(renderer, p);
-    if (!upload_) return nullptr;
-    uploadOwner_ = renderer;
-    SDL_SetTextureBlendMode(upload_, SDL_BLENDMODE_BLEND);
-    uploadedTextures().insert(this);
+size_t Texture::upload(SDL_Renderer* renderer, const std::vector<const Texture*>& textures) {
+    std::vector<TexturePages::Image> small;
+    std::vector<const Texture*> own;
+    const bool paged = TexturePages::usedBy(renderer);
+    for (const Texture* t : textures) {
+        SDL_Surface* p = t->pixels();
+        if (!p) continue;
+        if (paged && TexturePages::fits(p))
+            small.emplace_back(t, p);
+        else
+            own.push_back(t);
+    }
+    size_t uploaded = 0;
+    if (!small.empty()) {
+        std::vector<const Texture*> placed = TexturePages::of(renderer).add(small);
+        for (const Texture* t : placed) {
+            t->uploadOwner_ = renderer;
+            uploadedTextures().insert(t);
+            t->freePixelsOfFile();
+        }
+        uploaded += placed.size();
+        // What no page could take gets a texture of its own.
+        for (const auto& [t, p] : small)
+            if (!t->isUploadedTo(renderer)) own.push_back(t);
+    }
+    for (const Texture* t : own) {
+        t->upload_ = SDL_CreateTextureFromSurface(renderer, t->surface_);
+        if (!t->upload_) continue;
+        t->uploadOwner_ = renderer;
+        SDL_SetTextureBlendMode(t->upload_, SDL_BLENDMODE_BLEND);
+        uploadedTextures().insert(t);
+        t->freePixelsOfFile();
+        ++uploaded;
+    }
+    return uploaded;
+}
+
+void Texture::freePixelsOfFile() const {
     // The renderer holds the picture now; a file gives the pixels again if
     // they are asked for. Pixels made in memory have nowhere to come from.
-    if (!path_.empty()) {
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
-    }
-    return upload_;
+    if (path_.empty()) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 void Texture::dropUpload() const {
-    if (!upload_) return;
-    SDL_DestroyTexture(upload_);
+    if (!uploadOwner_) return;
+    if (upload_)
+        SDL_DestroyTexture(upload_);
+    else
+        TexturePages::releaseFrom(uploadOwner_, this);
     upload_ = nullptr;
     uploadOwner_ = nullptr;
     uploadedTextures().erase(this);
@@ -253,10 +288,11 @@ size_t TextureLibrary::uploadAll() {
             wanted.push_back(entry.texture.get());
     // Every decode starts before the first upload waits, so they overlap.
     for (Texture* t : wanted) t->decodeAhead(uploadScale());
-    size_t uploaded = 0;
+    // All at once, so that the pages are packed from all of them.
+    std::vector<const Texture*> ready;
     for (Texture* t : wanted)
-        if (t->pixels() && t->uploadedTo(target_)) ++uploaded;
-    return uploaded;
+        if (t->pixels()) ready.push_back(t);
+    return Texture::upload(target_, ready);
 }
 
 float TextureLibrary::uploadScale() const {
@@ -280,6 +316,8 @@ size_t TextureLibrary::dropUnused() {
     // this the freed pages stay with the process.
     malloc_trim(0);
 #endif
+    // The next screen's images go onto pages of their own, which go with them.
+    TexturePages::startNewPages();
     return dropped;
 }
 

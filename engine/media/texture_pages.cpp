@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/media/texture.h"
-
 namespace eng {
 namespace {
 
 // Left at exit on purpose: textures freed during static destruction still
-// ask it to forget them.
+// ask it to release them.
 std::unordered_map<SDL_Renderer*, std::unique_ptr<TexturePages>>& registry() {
     static auto* pages = new std::unordered_map<SDL_Renderer*, std::unique_ptr<TexturePages>>();
     return *pages;
@@ -29,6 +27,8 @@ struct Span {
 struct TexturePages::Sheet {
     Page page;
     int maxHeight = 0;
+    bool open = false;  // takes images placed one at a time
+    int users = 0;
     std::vector<Span> skyline;
 
     // The lowest, then leftmost, spot for a w x h area; false when none is left.
@@ -77,16 +77,30 @@ TexturePages& TexturePages::of(SDL_Renderer* renderer) {
     return *pages;
 }
 
+bool TexturePages::usedBy(const SDL_Renderer* renderer) {
+    auto it = registry().find(const_cast<SDL_Renderer*>(renderer));
+    return it == registry().end() || it->second->used_;
+}
+
+void TexturePages::setUsedBy(SDL_Renderer* renderer, bool used) { of(renderer).used_ = used; }
+
 void TexturePages::forgetRenderer(SDL_Renderer* renderer) { registry().erase(renderer); }
 
-void TexturePages::forgetTexture(const Texture* texture) {
-    // Its area stays taken: the game's images live for the whole run.
-    for (auto& entry : registry()) entry.second->places_.erase(texture);
+bool TexturePages::fits(const SDL_Surface* pixels) {
+    return pixels->w <= kLargestSide && pixels->h <= kLargestSide && pixels->format->format == SDL_PIXELFORMAT_RGBA32 &&
+           !SDL_MUSTLOCK(pixels);
+}
+
+void TexturePages::startNewPages() {
+    for (auto& entry : registry())
+        for (auto& sheet : entry.second->pages_) sheet->open = false;
 }
 
 TexturePages::TexturePages(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TexturePages::~TexturePages() {
+    for (auto& [texture, placed] : places_)
+        if (placed.copy) SDL_DestroyTexture(placed.copy);
     for (auto& sheet : pages_)
         if (sheet->page.texture) SDL_DestroyTexture(sheet->page.texture);
 }
@@ -99,8 +113,7 @@ long TexturePages::pagePixels() const {
 
 long TexturePages::imagePixels() const {
     long pixels = 0;
-    for (const auto& [texture, place] : places_)
-        if (place.page) pixels += long(place.area.w) * place.area.h;
+    for (const auto& [texture, placed] : places_) pixels += long(placed.place.area.w) * placed.place.area.h;
     return pixels;
 }
 
@@ -116,50 +129,165 @@ long TexturePages::allImagePixels() {
     return pixels;
 }
 
-const TexturePages::Place* TexturePages::place(const Texture* texture) {
-    if (auto it = places_.find(texture); it != places_.end()) return &it->second;
-    Place place;
-    SDL_Surface* pixels = nullptr;
-    const int w = int(texture->size().width), h = int(texture->size().height);
-    if (w + 2 * kBorder <= kPageWidth && h + 2 * kBorder <= kPageHeight) pixels = texture->pixels();
-    if (!pixels || !packOnPage(pixels, place)) {
-        // Too large for a page, or a page cannot be made: an upload of its own.
-        place.own = texture->uploadedTo(renderer_);
-        if (!place.own) return nullptr;
-        place.area = {0, 0, w, h};
-    }
-    return &places_.emplace(texture, place).first->second;
+const TexturePages::Place* TexturePages::find(const Texture* texture) const {
+    auto it = places_.find(texture);
+    return it == places_.end() ? nullptr : &it->second.place;
 }
 
-bool TexturePages::packOnPage(SDL_Surface* pixels, Place& place) {
-    if (pixels->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(pixels)) return false;
+void TexturePages::release(const Texture* texture) {
+    auto it = places_.find(texture);
+    if (it == places_.end()) return;
+    Sheet* sheet = it->second.sheet;
+    if (it->second.copy) SDL_DestroyTexture(it->second.copy);
+    places_.erase(it);
+    // Its area is not reused: the images of a screen go together, and the
+    // page with them.
+    if (--sheet->users > 0) return;
+    if (sheet->page.texture) SDL_DestroyTexture(sheet->page.texture);
+    std::erase_if(pages_, [&](const auto& s) { return s.get() == sheet; });
+}
+
+void TexturePages::releaseFrom(SDL_Renderer* renderer, const Texture* texture) {
+    if (auto it = registry().find(renderer); it != registry().end()) it->second->release(texture);
+}
+
+SDL_Texture* TexturePages::ownCopy(const Texture* texture) {
+    auto it = places_.find(texture);
+    if (it == places_.end()) return nullptr;
+    Placed& placed = it->second;
+    if (placed.copy) return placed.copy;
+    const SDL_Rect area = placed.place.area;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+    if (!copy) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    bool copied = false;
+    if (SDL_SetRenderTarget(renderer_, copy) == 0) {
+        SDL_Texture* page = placed.place.page->texture;
+        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+        copied = SDL_RenderCopy(renderer_, page, &area, nullptr) == 0;
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    }
+    if (!copied) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    placed.copy = copy;
+    return copy;
+}
+
+void TexturePages::pageLimits(int& width, int& height) const {
     SDL_RendererInfo info{};
-    int width = kPageWidth, height = kPageHeight;
+    width = kPageWidth;
+    height = kPageHeight;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         if (info.max_texture_width > 0) width = std::min(width, info.max_texture_width);
         if (info.max_texture_height > 0) height = std::min(height, info.max_texture_height);
     }
-    const int w = pixels->w + 2 * kBorder, h = pixels->h + 2 * kBorder;
+}
+
+TexturePages::Sheet* TexturePages::newSheet(int width, int maxHeight, bool open) {
+    auto fresh = std::make_unique<Sheet>();
+    fresh->page.width = width;
+    fresh->maxHeight = maxHeight;
+    fresh->open = open;
+    fresh->skyline.push_back({0, 0, width});
+    pages_.push_back(std::move(fresh));
+    return pages_.back().get();
+}
+
+std::vector<const Texture*> TexturePages::add(std::vector<Image> images) {
+    if (images.size() > 1) return addTogether(std::move(images));
+    std::vector<const Texture*> placed;
+    if (images.size() == 1 && addAlone(images[0])) placed.push_back(images[0].first);
+    return placed;
+}
+
+bool TexturePages::addAlone(const Image& image) {
+    int width = 0, height = 0;
+    pageLimits(width, height);
+    const int w = image.second->w + 2 * kBorder, h = image.second->h + 2 * kBorder;
     if (w > width || h > height) return false;
     Sheet* sheet = nullptr;
     int x = 0, y = 0;
     for (auto it = pages_.rbegin(); it != pages_.rend() && !sheet; ++it)
-        if ((*it)->findSpot(w, h, x, y)) sheet = it->get();
-    if (!sheet) {
-        auto fresh = std::make_unique<Sheet>();
-        fresh->page.width = width;
-        fresh->maxHeight = height;
-        fresh->skyline.push_back({0, 0, width});
-        if (!fresh->findSpot(w, h, x, y)) return false;
-        pages_.push_back(std::move(fresh));
-        sheet = pages_.back().get();
+        if ((*it)->open && (*it)->findSpot(w, h, x, y)) sheet = it->get();
+    const bool fresh = !sheet;
+    if (fresh) {
+        sheet = newSheet(width, height, true);
+        sheet->findSpot(w, h, x, y);
     }
-    if (y + h > sheet->page.height && !grow(*sheet, std::min(sheet->maxHeight, roundUp(y + h, kGrowStep))))
+    if (y + h > sheet->page.height && !grow(*sheet, std::min(sheet->maxHeight, roundUp(y + h, kGrowStep)))) {
+        if (fresh) pages_.pop_back();
         return false;
+    }
     sheet->take(x, y, w, h);
+    put(*sheet, x, y, image);
+    return true;
+}
 
+std::vector<const Texture*> TexturePages::addTogether(std::vector<Image> images) {
+    int width = 0, height = 0;
+    pageLimits(width, height);
+    std::erase_if(images, [&](const Image& i) {
+        return i.second->w + 2 * kBorder > width || i.second->h + 2 * kBorder > height;
+    });
+    // Shelves, tallest images first: each shelf is as tall as its first.
+    std::stable_sort(images.begin(), images.end(), [](const Image& a, const Image& b) {
+        return a.second->h != b.second->h ? a.second->h > b.second->h : a.second->w > b.second->w;
+    });
+    struct Spot {
+        size_t page;
+        int x, y;
+    };
+    std::vector<Spot> spots;
+    std::vector<int> heights{0};  // of each page planned
+    int x = 0, y = 0, shelf = 0;
+    int widest = 0;
+    for (const Image& image : images) {
+        const int w = image.second->w + 2 * kBorder, h = image.second->h + 2 * kBorder;
+        if (x + w > width) {
+            y += shelf;
+            x = shelf = 0;
+        }
+        if (y + h > height) {
+            heights.push_back(0);
+            x = y = shelf = 0;
+        }
+        spots.push_back({heights.size() - 1, x, y});
+        x += w;
+        widest = std::max(widest, x);
+        shelf = std::max(shelf, h);
+        heights.back() = std::max(heights.back(), y + h);
+    }
+    // A page narrower than the widest when the images are few.
+    if (heights.size() == 1) width = std::min(width, widest);
+    std::vector<Sheet*> sheets;
+    for (int h : heights) {
+        Sheet* sheet = newSheet(width, h, false);
+        sheet->page.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, h);
+        sheet->page.height = h;
+        sheets.push_back(sheet);
+    }
+    std::vector<const Texture*> placed;
+    for (size_t i = 0; i < images.size(); ++i) {
+        Sheet* sheet = sheets[spots[i].page];
+        if (!sheet->page.texture) continue;
+        put(*sheet, spots[i].x, spots[i].y, images[i]);
+        placed.push_back(images[i].first);
+    }
+    std::erase_if(pages_, [](const auto& s) { return s->users == 0; });
+    return placed;
+}
+
+void TexturePages::put(Sheet& sheet, int x, int y, const Image& image) {
+    const SDL_Surface* pixels = image.second;
     // The pixels, then their edges once more around them.
-    SDL_Texture* page = sheet->page.texture;
+    SDL_Texture* page = sheet.page.texture;
     const auto* base = static_cast<const uint8_t*>(pixels->pixels);
     const int pitch = pixels->pitch, iw = pixels->w, ih = pixels->h;
     auto copy = [&](int dx, int dy, int cw, int ch, int sx, int sy) {
@@ -176,9 +304,10 @@ bool TexturePages::packOnPage(SDL_Surface* pixels, Place& place) {
     copy(ix + iw, y, 1, 1, iw - 1, 0);
     copy(x, iy + ih, 1, 1, 0, ih - 1);
     copy(ix + iw, iy + ih, 1, 1, iw - 1, ih - 1);
-    place.page = &sheet->page;
-    place.area = {ix, iy, iw, ih};
-    return true;
+    Placed& placed = places_[image.first];
+    placed.place = {&sheet.page, {ix, iy, iw, ih}};
+    placed.sheet = &sheet;
+    ++sheet.users;
 }
 
 // A taller texture for the page, its rows so far copied over on the GPU.

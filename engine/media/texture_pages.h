@@ -2,20 +2,27 @@
 // Texture pages: the images a renderer draws, packed side by side into a few
 // large textures, so that sprites of different images can go out in one draw
 // call. Each image keeps its own Texture (file, name, size, frames); only its
-// upload moves to a page, at the place the page gives it. An image is packed
-// the first time it is placed and stays there until its Texture goes or the
-// renderer does.
+// upload goes to a page, at the place the page gives it. Texture::upload()
+// is the one step that puts images here.
 //
-// A page is kPageWidth pixels wide and only as tall as its images need; it
-// grows (copied on the GPU) as images join it, up to kPageHeight. Each image
-// has a one-pixel border repeating its edge pixels, so that sampling at its
-// very edge reads what it read from a texture of its own. Images too large
-// for a page keep an upload of their own.
+// Images uploaded together (the loading screen's) are packed in one go onto
+// pages of their own, tallest first in shelves, each page exactly as tall as
+// its shelves. Images uploaded one at a time (a later screen's, as they are
+// first drawn) go onto open pages that grow (copied on the GPU) in steps of
+// kGrowStep rows up to kPageHeight; startNewPages() closes those, so that the
+// next screen's images share no page with the last one's. A page goes with
+// the last image on it.
+//
+// Each image has a one-pixel border repeating its edge pixels, so that
+// sampling at its very edge reads what it read from a texture of its own.
+// Images with a side over kLargestSide keep an upload of their own: a large
+// background is one draw anyway, and it would leave a page mostly empty.
 
 #include <SDL.h>
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -26,37 +33,53 @@ class TexturePages {
 public:
     static constexpr int kPageWidth = 2048;
     static constexpr int kPageHeight = 4096;
-    // A page grows in steps of this many rows.
     static constexpr int kGrowStep = 128;
+    static constexpr int kLargestSide = 1024;
 
     struct Page {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
     };
-    // Where an image is drawn from: an area of a page, or its own upload
-    // (page null, own set, area its whole size).
+    // Where an image is drawn from: its pixels on its page, border excluded.
     struct Place {
         const Page* page = nullptr;
-        SDL_Texture* own = nullptr;
-        SDL_Rect area{};  // the image's pixels on its page, border excluded
+        SDL_Rect area{};
     };
+    // An image to pack and its decoded RGBA pixels.
+    using Image = std::pair<const Texture*, SDL_Surface*>;
 
     // The pages of this renderer, made on first use.
     static TexturePages& of(SDL_Renderer* renderer);
-    // Drops the pages of a renderer that is about to go.
+    // Whether uploads to this renderer go onto pages (they do unless it was
+    // told otherwise); a renderer drawing each image from its own upload is
+    // told so, with nothing uploaded to it.
+    static bool usedBy(const SDL_Renderer* renderer);
+    static void setUsedBy(SDL_Renderer* renderer, bool used);
+    // Drops the pages of a renderer that is about to go (or whose uploads are
+    // all forgotten), and what it was told.
     static void forgetRenderer(SDL_Renderer* renderer);
-    // Drops every placement of a texture that is about to go.
-    static void forgetTexture(const Texture* texture);
+    // Pixels that go onto a page rather than an upload of their own.
+    static bool fits(const SDL_Surface* pixels);
+    // Closes every open page: images placed from now on start pages of their own.
+    static void startNewPages();
 
-    // Where the texture is drawn from, packing it now if it is new; null when
-    // its pixels cannot be decoded or uploaded (it then draws nothing).
-    const Place* place(const Texture* texture);
+    // Packs the images, two or more together onto new pages, one alone onto
+    // an open page; returns those placed (the others need uploads of their own).
+    std::vector<const Texture*> add(std::vector<Image> images);
+    // Where a texture placed here is drawn from; null when it is not on a page.
+    const Place* find(const Texture* texture) const;
+    // Frees the texture's area, and its page with the last of them.
+    void release(const Texture* texture);
+    static void releaseFrom(SDL_Renderer* renderer, const Texture* texture);
+    // The texture's pixels copied off its page into a texture of their own,
+    // made once and kept while it is placed; for draws the page cannot take.
+    SDL_Texture* ownCopy(const Texture* texture);
+
     size_t pageCount() const { return pages_.size(); }
     // Pixels held by the pages, and those of the images on them, for measuring.
     long pagePixels() const;
     long imagePixels() const;
-    // The pages of every renderer.
     static long allPagePixels();
     static long allImagePixels();
 
@@ -67,12 +90,22 @@ public:
 
 private:
     struct Sheet;
-    bool packOnPage(SDL_Surface* pixels, Place& place);
+    struct Placed {
+        Place place;
+        Sheet* sheet = nullptr;
+        SDL_Texture* copy = nullptr;
+    };
+    bool addAlone(const Image& image);
+    std::vector<const Texture*> addTogether(std::vector<Image> images);
+    void put(Sheet& sheet, int x, int y, const Image& image);
     bool grow(Sheet& sheet, int height);
+    Sheet* newSheet(int width, int height, bool open);
+    void pageLimits(int& width, int& height) const;
 
     SDL_Renderer* renderer_;
+    bool used_ = true;
     std::vector<std::unique_ptr<Sheet>> pages_;
-    std::unordered_map<const Texture*, Place> places_;
+    std::unordered_map<const Texture*, Placed> places_;
 };
 
 }  // namespace eng
