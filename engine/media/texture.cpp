@@ -182,21 +182,21 @@ SDL_Texture* Texture::uploadedTo(SDL_Renderer* renderer) const {
     return uploadedTo(renderer);
 }
 
-size_t Texture::upload(SDL_Renderer* renderer, const std::vector<const Texture*>& textures) {
+size_t Texture::upload(SDL_Renderer* renderer, const std::vector<const Texture*>& textures, bool together) {
     std::vector<TexturePages::Image> small;
     std::vector<const Texture*> own;
     const bool paged = TexturePages::usedBy(renderer);
     for (const Texture* t : textures) {
         SDL_Surface* p = t->pixels();
         if (!p) continue;
-        if (paged && TexturePages::fits(p))
+        if (paged && TexturePages::fits(p, together))
             small.emplace_back(t, p);
         else
             own.push_back(t);
     }
     size_t uploaded = 0;
     if (!small.empty()) {
-        std::vector<const Texture*> placed = TexturePages::of(renderer).add(small);
+        std::vector<const Texture*> placed = TexturePages::of(renderer).add(small, together);
         for (const Texture* t : placed) {
             t->uploadOwner_ = renderer;
             uploadedTextures().insert(t);
@@ -283,16 +283,26 @@ void TextureLibrary::setUploadTarget(SDL_Renderer* renderer) {
 size_t TextureLibrary::uploadAll() {
     if (!target_) return 0;
     std::vector<Texture*> wanted;
+    std::set<const Texture*> preloaded;
     for (auto& [name, entry] : textures_)
-        if (!entry.texture->isUploadedTo(target_) && entry.texture->fitsIn(target_))
+        if (!entry.texture->isUploadedTo(target_) && entry.texture->fitsIn(target_)) {
             wanted.push_back(entry.texture.get());
+            if (entry.preloaded) preloaded.insert(entry.texture.get());
+        }
     // Every decode starts before the first upload waits, so they overlap.
     for (Texture* t : wanted) t->decodeAhead(uploadScale());
-    // All at once, so that the pages are packed from all of them.
-    std::vector<const Texture*> ready;
-    for (Texture* t : wanted)
-        if (t->pixels()) ready.push_back(t);
-    return Texture::upload(target_, ready);
+    // The preloaded ones at once, so that their pages are packed from all
+    // of them; the others one by one, onto pages that go with their screen.
+    std::vector<const Texture*> kept;
+    size_t uploaded = 0;
+    for (Texture* t : wanted) {
+        if (!t->pixels()) continue;
+        if (preloaded.count(t))
+            kept.push_back(t);
+        else
+            uploaded += Texture::upload(target_, {t});
+    }
+    return uploaded + Texture::upload(target_, kept, true);
 }
 
 float TextureLibrary::uploadScale() const {

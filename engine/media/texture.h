@@ -78,10 +78,11 @@ private:
     void decodeAhead(float scale);
     // Hands the textures' pixels to the renderer; the one step every upload
     // goes through. Pixels small enough go onto the renderer's texture pages
-    // (packed together when there are several), the others into textures of
-    // their own; the pixels of a file are freed once the renderer has them.
-    // Returns how many were uploaded.
-    static size_t upload(SDL_Renderer* renderer, const std::vector<const Texture*>& textures);
+    // (packed together onto pages of their own when `together`, for
+    // textures kept for the run), the others into textures of their own;
+    // the pixels of a file are freed once the renderer has them. Returns how
+    // many were uploaded.
+    static size_t upload(SDL_Renderer* renderer, const std::vector<const Texture*>& textures, bool together = false);
     void freePixelsOfFile() const;
 
     std::string name_;

@@ -14,6 +14,8 @@ std::unordered_map<SDL_Renderer*, std::unique_ptr<TexturePages>>& registry() {
 }
 
 constexpr int kBorder = 1;
+// The page widths tried when images are packed together.
+constexpr int kWidthStep = 32;
 
 int roundUp(int value, int step) { return (value + step - 1) / step * step; }
 
@@ -86,9 +88,10 @@ void TexturePages::setUsedBy(SDL_Renderer* renderer, bool used) { of(renderer).u
 
 void TexturePages::forgetRenderer(SDL_Renderer* renderer) { registry().erase(renderer); }
 
-bool TexturePages::fits(const SDL_Surface* pixels) {
-    return pixels->w <= kLargestSide && pixels->h <= kLargestSide && pixels->format->format == SDL_PIXELFORMAT_RGBA32 &&
-           !SDL_MUSTLOCK(pixels);
+bool TexturePages::fits(const SDL_Surface* pixels, bool together) {
+    const int tallest = together ? kPageHeight / 2 : kTallestAlone;
+    return pixels->w + 2 * kBorder <= kPageWidth && pixels->h + 2 * kBorder <= tallest &&
+           pixels->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(pixels);
 }
 
 void TexturePages::startNewPages() {
@@ -200,10 +203,11 @@ TexturePages::Sheet* TexturePages::newSheet(int width, int maxHeight, bool open)
     return pages_.back().get();
 }
 
-std::vector<const Texture*> TexturePages::add(std::vector<Image> images) {
-    if (images.size() > 1) return addTogether(std::move(images));
+std::vector<const Texture*> TexturePages::add(std::vector<Image> images, bool together) {
+    if (together) return addTogether(std::move(images));
     std::vector<const Texture*> placed;
-    if (images.size() == 1 && addAlone(images[0])) placed.push_back(images[0].first);
+    for (const Image& image : images)
+        if (addAlone(image)) placed.push_back(image.first);
     return placed;
 }
 
@@ -218,7 +222,7 @@ bool TexturePages::addAlone(const Image& image) {
         if ((*it)->open && (*it)->findSpot(w, h, x, y)) sheet = it->get();
     const bool fresh = !sheet;
     if (fresh) {
-        sheet = newSheet(width, height, true);
+        sheet = newSheet(w <= kOpenPageWidth ? std::min(width, kOpenPageWidth) : width, height, true);
         sheet->findSpot(w, h, x, y);
     }
     if (y + h > sheet->page.height && !grow(*sheet, std::min(sheet->maxHeight, roundUp(y + h, kGrowStep)))) {
@@ -236,7 +240,7 @@ std::vector<const Texture*> TexturePages::addTogether(std::vector<Image> images)
     std::erase_if(images, [&](const Image& i) {
         return i.second->w + 2 * kBorder > width || i.second->h + 2 * kBorder > height;
     });
-    // Shelves, tallest images first: each shelf is as tall as its first.
+    // Tallest first, each at the lowest spot left: the skyline stays flat.
     std::stable_sort(images.begin(), images.end(), [](const Image& a, const Image& b) {
         return a.second->h != b.second->h ? a.second->h > b.second->h : a.second->w > b.second->w;
     });
@@ -244,32 +248,54 @@ std::vector<const Texture*> TexturePages::addTogether(std::vector<Image> images)
         size_t page;
         int x, y;
     };
-    std::vector<Spot> spots;
-    std::vector<int> heights{0};  // of each page planned
-    int x = 0, y = 0, shelf = 0;
+    // The images packed on pages `pageWidth` wide, new pages as they fill;
+    // the height of each page.
+    auto plan = [&](int pageWidth, std::vector<Spot>& spots) {
+        std::vector<int> heights;
+        Sheet sheet;
+        sheet.page.width = pageWidth;
+        sheet.maxHeight = height;
+        for (const Image& image : images) {
+            const int w = image.second->w + 2 * kBorder, h = image.second->h + 2 * kBorder;
+            int x = 0, y = 0;
+            if (heights.empty() || !sheet.findSpot(w, h, x, y)) {
+                heights.push_back(0);
+                sheet.skyline = {{0, 0, pageWidth}};
+                sheet.findSpot(w, h, x, y);
+            }
+            sheet.take(x, y, w, h);
+            spots.push_back({heights.size() - 1, x, y});
+            heights.back() = std::max(heights.back(), y + h);
+        }
+        return heights;
+    };
     int widest = 0;
-    for (const Image& image : images) {
-        const int w = image.second->w + 2 * kBorder, h = image.second->h + 2 * kBorder;
-        if (x + w > width) {
-            y += shelf;
-            x = shelf = 0;
+    for (const Image& image : images) widest = std::max(widest, image.second->w + 2 * kBorder);
+    // The page width, among a few, that holds them in the fewest pixels.
+    std::vector<Spot> spots;
+    std::vector<int> heights;
+    long best = LONG_MAX;
+    int bestWidth = width;
+    for (int w = std::min(width, kWidthStep); w < width + kWidthStep; w += kWidthStep) {
+        const int pageWidth = std::min(w, width);
+        if (pageWidth < widest) continue;
+        std::vector<Spot> tried;
+        std::vector<int> used = plan(pageWidth, tried);
+        long pixels = 0;
+        for (int h : used) pixels += long(pageWidth) * h;
+        if (pixels < best) {
+            best = pixels;
+            bestWidth = pageWidth;
+            spots = std::move(tried);
+            heights = std::move(used);
         }
-        if (y + h > height) {
-            heights.push_back(0);
-            x = y = shelf = 0;
-        }
-        spots.push_back({heights.size() - 1, x, y});
-        x += w;
-        widest = std::max(widest, x);
-        shelf = std::max(shelf, h);
-        heights.back() = std::max(heights.back(), y + h);
+        if (pageWidth == width) break;
     }
-    // A page narrower than the widest when the images are few.
-    if (heights.size() == 1) width = std::min(width, widest);
     std::vector<Sheet*> sheets;
     for (int h : heights) {
-        Sheet* sheet = newSheet(width, h, false);
-        sheet->page.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, h);
+        Sheet* sheet = newSheet(bestWidth, h, false);
+        sheet->page.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bestWidth, h);
         sheet->page.height = h;
         sheets.push_back(sheet);
     }

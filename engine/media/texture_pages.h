@@ -5,18 +5,20 @@
 // upload goes to a page, at the place the page gives it. Texture::upload()
 // is the one step that puts images here.
 //
-// Images uploaded together (the loading screen's) are packed in one go onto
-// pages of their own, tallest first in shelves, each page exactly as tall as
-// its shelves. Images uploaded one at a time (a later screen's, as they are
-// first drawn) go onto open pages that grow (copied on the GPU) in steps of
-// kGrowStep rows up to kPageHeight; startNewPages() closes those, so that the
-// next screen's images share no page with the last one's. A page goes with
-// the last image on it.
+// Images uploaded together (the ones the loading screen preloads, kept for
+// the whole run) are packed in one go onto pages of their own, tallest first
+// at the lowest spot left, on pages of the width that takes fewest pixels and
+// exactly as tall as their images. Images uploaded one at a time (a screen's
+// own, as they are first drawn) go onto open pages that grow (copied on the
+// GPU) in steps of kGrowStep rows up to kPageHeight; startNewPages() closes
+// those, so that the next screen's images share no page with the last one's.
+// A page goes with the last image on it.
 //
 // Each image has a one-pixel border repeating its edge pixels, so that
 // sampling at its very edge reads what it read from a texture of its own.
-// Images with a side over kLargestSide keep an upload of their own: a large
-// background is one draw anyway, and it would leave a page mostly empty.
+// Images placed alone and taller than kTallestAlone keep an upload of their
+// own: a background is one draw anyway, and it would leave an open page
+// mostly empty.
 
 #include <SDL.h>
 
@@ -33,8 +35,11 @@ class TexturePages {
 public:
     static constexpr int kPageWidth = 2048;
     static constexpr int kPageHeight = 4096;
-    static constexpr int kGrowStep = 128;
-    static constexpr int kLargestSide = 1024;
+    static constexpr int kGrowStep = 32;
+    // Open pages are this wide, unless an image needs more.
+    static constexpr int kOpenPageWidth = 1024;
+    // Images placed alone are at most this tall (border included).
+    static constexpr int kTallestAlone = 512;
 
     struct Page {
         SDL_Texture* texture = nullptr;
@@ -59,14 +64,16 @@ public:
     // Drops the pages of a renderer that is about to go (or whose uploads are
     // all forgotten), and what it was told.
     static void forgetRenderer(SDL_Renderer* renderer);
-    // Pixels that go onto a page rather than an upload of their own.
-    static bool fits(const SDL_Surface* pixels);
+    // Pixels that go onto a page, placed with others or alone, rather than
+    // into an upload of their own.
+    static bool fits(const SDL_Surface* pixels, bool together);
     // Closes every open page: images placed from now on start pages of their own.
     static void startNewPages();
 
-    // Packs the images, two or more together onto new pages, one alone onto
-    // an open page; returns those placed (the others need uploads of their own).
-    std::vector<const Texture*> add(std::vector<Image> images);
+    // Packs the images together onto new pages of their own, or one by one
+    // onto open pages; returns those placed (the others need uploads of
+    // their own).
+    std::vector<const Texture*> add(std::vector<Image> images, bool together);
     // Where a texture placed here is drawn from; null when it is not on a page.
     const Place* find(const Texture* texture) const;
     // Frees the texture's area, and its page with the last of them.
