@@ -178,7 +178,10 @@ SDL_Texture* Texture::uploadedTo(SDL_Renderer* renderer) const {
     if (isDecoding()) return nullptr;
     dropUpload();
     if (decodeFailed_ || !fitsIn(renderer)) return nullptr;
-    if (upload(renderer, {this}) == 0) return nullptr;
+    // A screen's first frame finds its textures decoded ahead: they go onto
+    // a page together, this one with them.
+    if (renderer == sharedTextures().uploadTarget()) sharedTextures().uploadReady();
+    if (!isUploadedTo(renderer) && upload(renderer, {this}) == 0) return nullptr;
     return uploadedTo(renderer);
 }
 
@@ -303,6 +306,26 @@ size_t TextureLibrary::uploadAll() {
             uploaded += Texture::upload(target_, {t});
     }
     return uploaded + Texture::upload(target_, kept, true);
+}
+
+size_t TextureLibrary::uploadReady() {
+    if (!target_) return 0;
+    std::vector<const Texture*> together;
+    size_t uploaded = 0;
+    for (auto& [name, entry] : textures_) {
+        const Texture* t = entry.texture.get();
+        if (t->isUploadedTo(target_) || t->isDecoding() || t->decodeFailed_ || !(t->surface_ || t->ahead_.valid()) ||
+            !t->fitsIn(target_))
+            continue;
+        SDL_Surface* p = t->pixels();
+        if (!p) continue;
+        // A backdrop keeps a texture of its own rather than make the page tall.
+        if (p->h + 2 <= TexturePages::kTallestAlone)
+            together.push_back(t);
+        else
+            uploaded += Texture::upload(target_, {t});
+    }
+    return uploaded + Texture::upload(target_, together, together.size() > 1);
 }
 
 float TextureLibrary::uploadScale() const {

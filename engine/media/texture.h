@@ -125,6 +125,10 @@ public:
     // their own, then uploads them here (the main thread) and frees their
     // pixels. Returns how many were uploaded; with no target, none.
     size_t uploadAll();
+    // Uploads to the target every texture whose pixels are decoded and not
+    // uploaded yet, those of a screen onto a page of their own together.
+    // Returns how many were uploaded.
+    size_t uploadReady();
     // Lets go of every texture that only the library holds and that was not
     // preloaded, freeing its upload; only while there is an upload target.
     // Returns how many went.
