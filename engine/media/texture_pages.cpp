@@ -291,47 +291,53 @@ std::vector<const Texture*> TexturePages::addTogether(std::vector<Image> images)
         }
         if (pageWidth == width) break;
     }
-    std::vector<Sheet*> sheets;
-    for (int h : heights) {
-        Sheet* sheet = newSheet(bestWidth, h, false);
-        sheet->page.texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bestWidth, h);
-        sheet->page.height = h;
-        sheets.push_back(sheet);
-    }
+    // Each page is put together here and sent whole: one upload, not one an image.
     std::vector<const Texture*> placed;
-    for (size_t i = 0; i < images.size(); ++i) {
-        Sheet* sheet = sheets[spots[i].page];
+    for (size_t p = 0; p < heights.size(); ++p) {
+        Sheet* sheet = newSheet(bestWidth, heights[p], false);
+        sheet->page.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bestWidth, heights[p]);
+        sheet->page.height = heights[p];
         if (!sheet->page.texture) continue;
-        put(*sheet, spots[i].x, spots[i].y, images[i]);
-        placed.push_back(images[i].first);
+        std::vector<uint32_t> whole(size_t(bestWidth) * size_t(heights[p]));
+        for (size_t i = 0; i < images.size(); ++i) {
+            if (spots[i].page != p) continue;
+            put(*sheet, spots[i].x, spots[i].y, images[i], whole.data(), bestWidth);
+            placed.push_back(images[i].first);
+        }
+        SDL_UpdateTexture(sheet->page.texture, nullptr, whole.data(), bestWidth * 4);
     }
     std::erase_if(pages_, [](const auto& s) { return s->users == 0; });
     return placed;
 }
 
-void TexturePages::put(Sheet& sheet, int x, int y, const Image& image) {
+void TexturePages::put(Sheet& sheet, int x, int y, const Image& image, uint32_t* into, int intoPitch) {
     const SDL_Surface* pixels = image.second;
-    // The pixels, then their edges once more around them.
-    SDL_Texture* page = sheet.page.texture;
-    const auto* base = static_cast<const uint8_t*>(pixels->pixels);
-    const int pitch = pixels->pitch, iw = pixels->w, ih = pixels->h;
-    auto copy = [&](int dx, int dy, int cw, int ch, int sx, int sy) {
-        const SDL_Rect to{dx, dy, cw, ch};
-        SDL_UpdateTexture(page, &to, base + sy * pitch + sx * 4, pitch);
-    };
-    const int ix = x + kBorder, iy = y + kBorder;
-    copy(ix, iy, iw, ih, 0, 0);
-    copy(ix, y, iw, 1, 0, 0);
-    copy(ix, iy + ih, iw, 1, 0, ih - 1);
-    copy(x, iy, 1, ih, 0, 0);
-    copy(ix + iw, iy, 1, ih, iw - 1, 0);
-    copy(x, y, 1, 1, 0, 0);
-    copy(ix + iw, y, 1, 1, iw - 1, 0);
-    copy(x, iy + ih, 1, 1, 0, ih - 1);
-    copy(ix + iw, iy + ih, 1, 1, iw - 1, ih - 1);
+    const int iw = pixels->w, ih = pixels->h, w = iw + 2 * kBorder, h = ih + 2 * kBorder;
+    std::vector<uint32_t> own;
+    if (!into) {
+        own.resize(size_t(w) * size_t(h));
+        into = own.data();
+        intoPitch = w;
+    } else {
+        into += size_t(y) * size_t(intoPitch) + size_t(x);
+    }
+    // The pixels with their edges once more around them, sent in one go.
+    for (int row = 0; row < h; ++row) {
+        const int from = std::clamp(row - kBorder, 0, ih - 1);
+        const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
+                                                            size_t(from) * size_t(pixels->pitch));
+        uint32_t* dst = into + size_t(row) * size_t(intoPitch);
+        dst[0] = src[0];
+        std::copy(src, src + iw, dst + kBorder);
+        dst[w - 1] = src[iw - 1];
+    }
+    if (!own.empty()) {
+        const SDL_Rect to{x, y, w, h};
+        SDL_UpdateTexture(sheet.page.texture, &to, own.data(), w * 4);
+    }
     Placed& placed = places_[image.first];
-    placed.place = {&sheet.page, {ix, iy, iw, ih}};
+    placed.place = {&sheet.page, {x + kBorder, y + kBorder, iw, ih}};
     placed.sheet = &sheet;
     ++sheet.users;
 }

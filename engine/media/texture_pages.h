@@ -22,6 +22,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -104,7 +106,9 @@ private:
     };
     bool addAlone(const Image& image);
     std::vector<const Texture*> addTogether(std::vector<Image> images);
-    void put(Sheet& sheet, int x, int y, const Image& image);
+    // Places the image with its border at x, y: written into `into` (the
+    // page's pixels, intoPitch wide, sent later) or sent to the page now.
+    void put(Sheet& sheet, int x, int y, const Image& image, uint32_t* into = nullptr, int intoPitch = 0);
     bool grow(Sheet& sheet, int height);
     Sheet* newSheet(int width, int height, bool open);
     void pageLimits(int& width, int& height) const;
