@@ -91,6 +91,7 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
         eng::seedSharedRandom(1);
         QuillmereApp app;
         double longest = 0, longestStep = 0, loading = 0;
+        int levelDrawCalls = 0;  // the most a frame of the level took, drawn as the window draws
         std::string longestAt;
         {
             eng::HeadlessRunner runner({float(kWidth), float(kHeight)});
@@ -109,6 +110,9 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
                     eng::SdlCanvas canvas(surface.renderer, eng::sharedStage().contentScale(),
                                           eng::sharedStage().visibleSize().height);
                     eng::drawStage(canvas);
+                    canvas.flush();
+                    if (runningScreenName() == "ScrollLevel")
+                        levelDrawCalls = std::max(levelDrawCalls, canvas.drawCalls());
                 }
                 SDL_RenderFlush(surface.renderer);
                 const auto drawn = Clock::now();
@@ -159,6 +163,7 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
         // What the headless form does of a frame: it steps and never draws.
         state.counters["longest_step_ms"] = longestStep;
         state.counters["loading_ms"] = loading;
+        state.counters["peak_level_draw_calls"] = levelDrawCalls;
         std::fprintf(stderr, "longest frame: %.2f ms, %s\n", longest, longestAt.c_str());
         std::filesystem::remove_all(dir);
     }

@@ -55,7 +55,7 @@ bool HeadlessRunner::renderOffscreen() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     {
-        SdlCanvas canvas(renderer_, sharedStage().contentScale(), sharedStage().visibleSize().height);
+        SdlCanvas canvas(renderer_, sharedStage().contentScale(), sharedStage().visibleSize().height, batching_);
         drawStage(canvas);
         canvas.flush();
         lastDrawCalls_ = canvas.drawCalls();

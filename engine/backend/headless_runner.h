@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/backend/app_hooks.h"
+#include "engine/backend/sdl_canvas.h"
 #include "engine/base/geometry.h"
 #include "engine/stage/stage.h"
 
@@ -47,6 +48,9 @@ public:
     bool saveScreenshot(const std::string& path, std::string* why = nullptr);
     // Draw calls of the last frame drawn offscreen.
     int lastDrawCalls() const { return lastDrawCalls_; }
+    // How later frames are batched (texture pages by default); the other
+    // way draws the same picture, for comparing.
+    void setBatching(SdlCanvas::Batching batching) { batching_ = batching; }
 
     Size openView(const std::string& title) override;
 
@@ -55,6 +59,7 @@ private:
     SDL_Surface* target_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int lastDrawCalls_ = 0;
+    SdlCanvas::Batching batching_ = SdlCanvas::Batching::Pages;
 };
 
 }  // namespace eng

@@ -1,27 +1,145 @@
 #include "engine/backend/sdl_canvas.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/media/texture.h"
 
 namespace eng {
+namespace {
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer, float scale, float worldHeight)
-    : renderer_(renderer), scale_(scale), worldHeight_(worldHeight) {}
+// Renderers truncate a texture coordinate times the texture's size to find a
+// texel (SDL's software one does for every corner). A page coordinate keeps
+// the texel its image's own texture gives: offset + t must not round up into
+// the next whole texel when the offset is added.
+float pageTexel(int offset, float t) {
+    const float p = float(offset) + t;
+    if (!(t >= 0) || std::floor(p) == float(offset) + std::floor(t)) return p;
+    return std::nextafter(std::floor(p), -INFINITY);
+}
+
+// p / size, moved by the last bits so that it times size truncates as p does.
+float pageCoordinate(float p, int size) {
+    const float s = float(size);
+    float q = p / s;
+    if (!(p >= 0 && p < float(1 << 24))) return q;
+    const int want = int(p);
+    while (int(q * s) < want) q = std::nextafter(q, INFINITY);
+    while (int(q * s) > want) q = std::nextafter(q, -INFINITY);
+    return q;
+}
+
+// SDL's software renderer fills a textured triangle in 32-bit sums of a
+// corner's texel coordinate times the triangle's doubled area, which overflow
+// (and read outside the texture) for large triangles far into a page. It
+// copies an upright quad of one colour as a rectangle instead, which is safe.
+bool softwareSafe(const SDL_Vertex* v, size_t count) {
+    auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (count == 6 && v[0].position.y == v[1].position.y && v[0].position.x == v[2].position.x &&
+        v[3].position.x == v[2].position.x && v[4].position.x == v[1].position.x &&
+        v[5].position.x == v[1].position.x && v[5].position.y == v[2].position.y &&
+        v[0].tex_coord.y == v[1].tex_coord.y && v[0].tex_coord.x == v[2].tex_coord.x &&
+        v[5].tex_coord.x == v[1].tex_coord.x && v[5].tex_coord.y == v[2].tex_coord.y && same(v[0].color, v[1].color) &&
+        same(v[0].color, v[2].color) && same(v[0].color, v[5].color))
+        return true;
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        const SDL_FPoint a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+        const double doubled = std::abs(double(b.x - a.x) * double(c.y - a.y) - double(b.y - a.y) * double(c.x - a.x));
+        double texel = 0;
+        for (size_t k = i; k < i + 3; ++k)
+            texel = std::max({texel, std::abs(double(v[k].tex_coord.x)), std::abs(double(v[k].tex_coord.y))});
+        if ((texel + 1) * (doubled + 1) * 4 >= double(INT32_MAX)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, float scale, float worldHeight, Batching batching)
+    : renderer_(renderer), scale_(scale), worldHeight_(worldHeight), batching_(batching) {
+    // Uploads made the other way are forgotten, to be made again this way.
+    const bool paged = batching_ == Batching::Pages;
+    if (TexturePages::usedBy(renderer) != paged) {
+        Texture::forgetUploadsTo(renderer);
+        TexturePages::setUsedBy(renderer, paged);
+    }
+    if (paged) pages_ = &TexturePages::of(renderer);
+    SDL_RendererInfo info{};
+    softwareTriangles_ = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlCanvas::~SdlCanvas() { flush(); }
 
+SDL_Vertex SdlCanvas::pixelVertex(const CanvasVertex& v, const SDL_Rect& area) const {
+    return {{v.position.x * scale_, (worldHeight_ - v.position.y) * scale_},
+            {v.color.r, v.color.g, v.color.b, v.color.a},
+            {pageTexel(area.x, v.uv.x * float(area.w)), pageTexel(area.y, v.uv.y * float(area.h))}};
+}
+
 void SdlCanvas::drawTriangles(const Texture* texture, const CanvasVertex* vertices, size_t count, BlendMode blend) {
     if (count == 0) return;
-    if (!batch_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
-    for (size_t i = 0; i < count; ++i) {
-        const CanvasVertex& v = vertices[i];
-        batch_.push_back({{v.position.x * scale_, (worldHeight_ - v.position.y) * scale_},
-                          {v.color.r, v.color.g, v.color.b, v.color.a},
-                          {v.uv.x, v.uv.y}});
+    const TexturePages::Page* page = nullptr;
+    SDL_Texture* own = nullptr;
+    SDL_Rect area{0, 0, 1, 1};  // texture coordinates stay 0..1 for an upload of its own
+    if (texture) {
+        // Uploaded on first use, onto a page unless it is large.
+        own = texture->uploadedTo(renderer_);
+        if (!own) return;  // pixels that cannot be decoded, or not decoded yet, draw nothing
+        if (const TexturePages::Place* place = pages_ ? pages_->find(texture) : nullptr) {
+            page = place->page;
+            area = place->area;
+            own = nullptr;
+        }
+        if (page && softwareTriangles_) {
+            scratch_.clear();
+            for (size_t i = 0; i < count; ++i) scratch_.push_back(pixelVertex(vertices[i], area));
+            if (!softwareSafe(scratch_.data(), count)) {
+                // Drawn from a copy of its own, as without pages.
+                own = pages_->ownCopy(texture);
+                if (!own) return;
+                page = nullptr;
+                area = {0, 0, 1, 1};
+            }
+        }
     }
+
+    Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (size_t i = 0; i < count; ++i) {
+        const float x = vertices[i].position.x * scale_, y = (worldHeight_ - vertices[i].position.y) * scale_;
+        box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
+    }
+
+    // The batch this draw joins: the latest of its source and blend mode, if
+    // nothing after it overlaps the draw.
+    size_t join = used_;
+    const size_t reach = batching_ == Batching::Pages ? kLookBack : 1;
+    for (size_t i = used_; i-- > 0 && used_ - i <= reach;) {
+        const Batch& b = batches_[i];
+        if (b.page == page && b.own == own && b.blend == blend) {
+            join = i;
+            break;
+        }
+        if (b.bounds.overlaps(box) &&
+            std::any_of(b.boxes.begin(), b.boxes.end(), [&](const Box& o) { return o.overlaps(box); }))
+            break;
+    }
+    if (join == used_) {
+        if (used_ == batches_.size()) batches_.emplace_back();
+        Batch& fresh = batches_[used_++];
+        fresh.page = page;
+        fresh.own = own;
+        fresh.blend = blend;
+        fresh.vertices.clear();
+        fresh.boxes.clear();
+        fresh.bounds = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    }
+    Batch& batch = batches_[join];
+    for (size_t i = 0; i < count; ++i) batch.vertices.push_back(pixelVertex(vertices[i], area));
+    batch.boxes.push_back(box);
+    batch.bounds = {std::min(batch.bounds.x0, box.x0), std::min(batch.bounds.y0, box.y0),
+                    std::max(batch.bounds.x1, box.x1), std::max(batch.bounds.y1, box.y1)};
 }
 
 void SdlCanvas::setClip(const Rect* worldRect) {
@@ -39,20 +157,24 @@ void SdlCanvas::setClip(const Rect* worldRect) {
 }
 
 void SdlCanvas::flush() {
-    if (batch_.empty()) return;
-    const SDL_BlendMode mode = batchBlend_ == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* gpu = batchTexture_ ? batchTexture_->uploadedTo(renderer_) : nullptr;
-    if (batchTexture_ && !gpu) {  // pixels that cannot be decoded draw nothing
-        batch_.clear();
-        return;
+    for (size_t i = 0; i < used_; ++i) send(batches_[i]);
+    used_ = 0;
+}
+
+void SdlCanvas::send(Batch& batch) {
+    const SDL_BlendMode mode = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* gpu = batch.page ? batch.page->texture : batch.own;
+    if (batch.page) {
+        const int w = batch.page->width, h = batch.page->height;
+        for (SDL_Vertex& v : batch.vertices)
+            v.tex_coord = {pageCoordinate(v.tex_coord.x, w), pageCoordinate(v.tex_coord.y, h)};
     }
     if (gpu)
         SDL_SetTextureBlendMode(gpu, mode);
     else
         SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, gpu, batch_.data(), int(batch_.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer_, gpu, batch.vertices.data(), int(batch.vertices.size()), nullptr, 0);
     ++drawCalls_;
-    batch_.clear();
 }
 
 }  // namespace eng

@@ -45,7 +45,9 @@ size_t SpriteFrameLibrary::addSheet(const std::string& plistName, const std::str
         std::string named = meta ? meta->textOr("textureFileName", "") : "";
         if (!named.empty()) textureFile = (std::filesystem::path(plistName).parent_path() / named).string();
     }
-    Texture* texture = textureFile.empty() ? nullptr : sharedTextures().get(textureFile);
+    // Its frames hold the texture for the whole run: preloaded, it is
+    // uploaded with the others that stay.
+    Texture* texture = textureFile.empty() ? nullptr : sharedTextures().preload(textureFile);
     if (!texture) {
         warnOnce("sprite sheet '%s': its texture '%s' is missing", plistName.c_str(), textureFile.c_str());
         return 0;

@@ -17,6 +17,7 @@
 #include "engine/media/image_size.h"
 #include "engine/media/media_warnings.h"
 #include "engine/media/shared_files.h"
+#include "engine/media/texture_pages.h"
 
 namespace eng {
 namespace {
@@ -167,41 +168,81 @@ bool Texture::fitsIn(SDL_Renderer* renderer) const {
 }
 
 SDL_Texture* Texture::uploadedTo(SDL_Renderer* renderer) const {
-    if (upload_ && uploadOwner_ == renderer) return upload_;
+    if (uploadOwner_ == renderer && renderer) {
+        if (upload_) return upload_;
+        const TexturePages::Place* place = TexturePages::of(renderer).find(this);
+        return place ? place->page->texture : nullptr;
+    }
     // A frame does not wait for a worker: the texture is drawn from the
     // first frame its pixels are ready.
     if (isDecoding()) return nullptr;
     dropUpload();
     if (decodeFailed_ || !fitsIn(renderer)) return nullptr;
-    return upload(renderer);
+    // A screen's first frame finds its textures decoded ahead: they go onto
+    // a page together, this one with them.
+    if (renderer == sharedTextures().uploadTarget()) sharedTextures().uploadReady();
+    if (!isUploadedTo(renderer) && upload(renderer, {this}) == 0) return nullptr;
+    return uploadedTo(renderer);
 }
 
-SDL_Texture* Texture::upload(SDL_Renderer* renderer) const {
-    SDL_Surface* p = pixels();
-    if (!p) return nullptr;
-    upload_ = SDL_CreateTextureFromSurface(renderer, p);
-    if (!upload_) return nullptr;
-    uploadOwner_ = renderer;
-    SDL_SetTextureBlendMode(upload_, SDL_BLENDMODE_BLEND);
-    uploadedTextures().insert(this);
+size_t Texture::upload(SDL_Renderer* renderer, const std::vector<const Texture*>& textures, bool together) {
+    std::vector<TexturePages::Image> small;
+    std::vector<const Texture*> own;
+    const bool paged = TexturePages::usedBy(renderer);
+    for (const Texture* t : textures) {
+        SDL_Surface* p = t->pixels();
+        if (!p) continue;
+        if (paged && TexturePages::fits(p, together))
+            small.emplace_back(t, p);
+        else
+            own.push_back(t);
+    }
+    size_t uploaded = 0;
+    if (!small.empty()) {
+        std::vector<const Texture*> placed = TexturePages::of(renderer).add(small, together);
+        for (const Texture* t : placed) {
+            t->uploadOwner_ = renderer;
+            uploadedTextures().insert(t);
+            t->freePixelsOfFile();
+        }
+        uploaded += placed.size();
+        // What no page could take gets a texture of its own.
+        for (const auto& [t, p] : small)
+            if (!t->isUploadedTo(renderer)) own.push_back(t);
+    }
+    for (const Texture* t : own) {
+        t->upload_ = SDL_CreateTextureFromSurface(renderer, t->surface_);
+        if (!t->upload_) continue;
+        t->uploadOwner_ = renderer;
+        SDL_SetTextureBlendMode(t->upload_, SDL_BLENDMODE_BLEND);
+        uploadedTextures().insert(t);
+        t->freePixelsOfFile();
+        ++uploaded;
+    }
+    return uploaded;
+}
+
+void Texture::freePixelsOfFile() const {
     // The renderer holds the picture now; a file gives the pixels again if
     // they are asked for. Pixels made in memory have nowhere to come from.
-    if (!path_.empty()) {
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
-    }
-    return upload_;
+    if (path_.empty()) return;
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
 }
 
 void Texture::dropUpload() const {
-    if (!upload_) return;
-    SDL_DestroyTexture(upload_);
+    if (!uploadOwner_) return;
+    if (upload_)
+        SDL_DestroyTexture(upload_);
+    else
+        TexturePages::releaseFrom(uploadOwner_, this);
     upload_ = nullptr;
     uploadOwner_ = nullptr;
     uploadedTextures().erase(this);
 }
 
 void Texture::forgetUploadsTo(SDL_Renderer* renderer) {
+    TexturePages::forgetRenderer(renderer);
     std::vector<const Texture*> owned;
     for (const Texture* t : uploadedTextures())
         if (t->uploadOwner_ == renderer) owned.push_back(t);
@@ -245,15 +286,46 @@ void TextureLibrary::setUploadTarget(SDL_Renderer* renderer) {
 size_t TextureLibrary::uploadAll() {
     if (!target_) return 0;
     std::vector<Texture*> wanted;
+    std::set<const Texture*> preloaded;
     for (auto& [name, entry] : textures_)
-        if (!entry.texture->isUploadedTo(target_) && entry.texture->fitsIn(target_))
+        if (!entry.texture->isUploadedTo(target_) && entry.texture->fitsIn(target_)) {
             wanted.push_back(entry.texture.get());
+            if (entry.preloaded) preloaded.insert(entry.texture.get());
+        }
     // Every decode starts before the first upload waits, so they overlap.
     for (Texture* t : wanted) t->decodeAhead(uploadScale());
+    // The preloaded ones at once, so that their pages are packed from all
+    // of them; the others one by one, onto pages that go with their screen.
+    std::vector<const Texture*> kept;
     size_t uploaded = 0;
-    for (Texture* t : wanted)
-        if (t->pixels() && t->uploadedTo(target_)) ++uploaded;
-    return uploaded;
+    for (Texture* t : wanted) {
+        if (!t->pixels()) continue;
+        if (preloaded.count(t))
+            kept.push_back(t);
+        else
+            uploaded += Texture::upload(target_, {t});
+    }
+    return uploaded + Texture::upload(target_, kept, true);
+}
+
+size_t TextureLibrary::uploadReady() {
+    if (!target_) return 0;
+    std::vector<const Texture*> together;
+    size_t uploaded = 0;
+    for (auto& [name, entry] : textures_) {
+        const Texture* t = entry.texture.get();
+        if (t->isUploadedTo(target_) || t->isDecoding() || t->decodeFailed_ || !(t->surface_ || t->ahead_.valid()) ||
+            !t->fitsIn(target_))
+            continue;
+        SDL_Surface* p = t->pixels();
+        if (!p) continue;
+        // A backdrop keeps a texture of its own rather than make the page tall.
+        if (p->h + 2 <= TexturePages::kTallestAlone)
+            together.push_back(t);
+        else
+            uploaded += Texture::upload(target_, {t});
+    }
+    return uploaded + Texture::upload(target_, together, together.size() > 1);
 }
 
 float TextureLibrary::uploadScale() const {
@@ -277,6 +349,8 @@ size_t TextureLibrary::dropUnused() {
     // this the freed pages stay with the process.
     malloc_trim(0);
 #endif
+    // The next screen's images go onto pages of their own, which go with them.
+    TexturePages::startNewPages();
     return dropped;
 }
 

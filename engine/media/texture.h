@@ -14,6 +14,7 @@
 #include <future>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/base/ref_counted.h"
@@ -42,14 +43,16 @@ public:
     SDL_Surface* pixels() const;
     // Whether decoded pixels are held now.
     bool holdsPixels() const { return surface_ != nullptr; }
-    // The pixels uploaded to this renderer, made on first use; null when they
-    // cannot be decoded or are larger than the renderer's largest texture,
-    // and, without waiting, while a worker is still decoding them.
+    // The renderer's texture holding the uploaded pixels (the texture page
+    // they were placed on, or a texture of their own), uploaded on first use;
+    // null when they cannot be decoded or are larger than the renderer's
+    // largest texture, and, without waiting, while a worker is still
+    // decoding them.
     SDL_Texture* uploadedTo(SDL_Renderer* renderer) const;
     // Whether a worker thread is decoding the pixels now.
     bool isDecoding() const;
-    bool isUploadedTo(const SDL_Renderer* renderer) const { return upload_ && uploadOwner_ == renderer; }
-    // Forgets every upload to this renderer (it is about to go).
+    bool isUploadedTo(const SDL_Renderer* renderer) const { return uploadOwner_ && uploadOwner_ == renderer; }
+    // Forgets every upload to this renderer, texture pages included (it is about to go).
     static void forgetUploadsTo(SDL_Renderer* renderer);
 
 private:
@@ -73,16 +76,21 @@ private:
     SDL_Surface* keep(Decoded decoded) const;
     // Starts decode() on a thread of its own; pixels() then waits for it.
     void decodeAhead(float scale);
-    // Hands the pixels to the renderer; the one step every upload goes
-    // through, freeing the pixels of a file once the renderer has them.
-    SDL_Texture* upload(SDL_Renderer* renderer) const;
+    // Hands the textures' pixels to the renderer; the one step every upload
+    // goes through. Pixels small enough go onto the renderer's texture pages
+    // (packed together onto pages of their own when `together`, for
+    // textures kept for the run), the others into textures of their own;
+    // the pixels of a file are freed once the renderer has them. Returns how
+    // many were uploaded.
+    static size_t upload(SDL_Renderer* renderer, const std::vector<const Texture*>& textures, bool together = false);
+    void freePixelsOfFile() const;
 
     std::string name_;
     std::string path_;
     Size size_;
     mutable SDL_Surface* surface_ = nullptr;
     mutable bool decodeFailed_ = false;
-    mutable SDL_Texture* upload_ = nullptr;
+    mutable SDL_Texture* upload_ = nullptr;  // of its own; null on a page
     mutable SDL_Renderer* uploadOwner_ = nullptr;
     // A decode under way on another thread (waited for when destroyed).
     mutable std::future<Decoded> ahead_;
@@ -117,6 +125,10 @@ public:
     // their own, then uploads them here (the main thread) and frees their
     // pixels. Returns how many were uploaded; with no target, none.
     size_t uploadAll();
+    // Uploads to the target every texture whose pixels are decoded and not
+    // uploaded yet, those of a screen onto a page of their own together.
+    // Returns how many were uploaded.
+    size_t uploadReady();
     // Lets go of every texture that only the library holds and that was not
     // preloaded, freeing its upload; only while there is an upload target.
     // Returns how many went.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/media/texture_pages.h"
 #include "engine/scene/sprite.h"
 #include "tests/engine/media_fixture.h"
 
@@ -27,9 +28,12 @@ protected:
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(target);
     }
-    static int uploadedWidth(SDL_Texture* upload) {
+    // The width of the pixels uploaded: their area on a texture page, or
+    // their texture of their own.
+    int uploadedWidth(const eng::Texture* t) const {
+        if (const eng::TexturePages::Place* place = eng::TexturePages::of(renderer).find(t)) return place->area.w;
         int w = 0;
-        SDL_QueryTexture(upload, nullptr, nullptr, &w, nullptr);
+        SDL_QueryTexture(t->uploadedTo(renderer), nullptr, nullptr, &w, nullptr);
         return w;
     }
 
@@ -102,8 +106,8 @@ TEST_F(TextureUpload, APictureDrawnSmallerIsUploadedAtTheSizeItIsDrawn) {
     eng::sharedTextures().setDrawScale(0.5f);
     eng::Texture* half = eng::sharedTextures().get("half.png");
     eng::sharedTextures().uploadAll();
-    EXPECT_EQ(uploadedWidth(full->uploadedTo(renderer)), 40) << "decoded before the scale was set";
-    EXPECT_EQ(uploadedWidth(half->uploadedTo(renderer)), 20);
+    EXPECT_EQ(uploadedWidth(full), 40) << "decoded before the scale was set";
+    EXPECT_EQ(uploadedWidth(half), 20);
     EXPECT_EQ(half->size(), eng::Size(40, 20)) << "frames and texture coordinates keep the file's size";
 }
 

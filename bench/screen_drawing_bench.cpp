@@ -1,0 +1,300 @@
+// Drawing the game's own screens offscreen at the window's size (768 x 1365),
+// reached as a player reaches them: title, planet page, level page, level
+// intro, a level at rest and the result page, each reporting the draw calls
+// of its frame ("draw_calls", as SDL_RenderGeometry calls). Level 1 played
+// by its solution reports the median and the peak draw calls of its frames,
+// images from texture pages or each from its own texture as before; a level
+// in play times whole frames (step and draw) with 100 bubbles falling, a
+// group popping and the portals' particles running.
+//
+//   build/dev/bench/screen_drawing_bench
+//   build/dev/bench/screen_drawing_bench --benchmark_filter=Solution
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "app/level_probe.h"
+#include "app/script.h"
+#include "app/script_runner.h"
+#include "engine/backend/headless_runner.h"
+#include "engine/base/random.h"
+#include "engine/media/media_caches.h"
+#include "engine/media/shared_files.h"
+#include "engine/media/texture_pages.h"
+#include "engine/scene/label.h"
+#include "engine/store/shared_settings.h"
+#include "engine/ui/image_control.h"
+#include "game/board/Bubble.h"
+#include "game/board/Level.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/CannonFeed.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/platform/HostBridge.h"
+#include "game/screens/Loading.h"
+#include "game/screens/PlanetPage.h"
+#include "game/screens/QuillmereApp.h"
+
+namespace {
+
+enum class Screen { Title, Planets, Levels, Intro, LevelAtRest, Result };
+
+eng::Node* findNode(eng::Node* root, const std::function<bool(eng::Node*)>& match) {
+    if (!root) return nullptr;
+    if (match(root)) return root;
+    for (eng::Node* child : root->children())
+        if (eng::Node* found = findNode(child, match)) return found;
+    return nullptr;
+}
+
+// The program on a data folder of its own, driven through its screens.
+struct Tour {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quillmere-screen-bench-" + std::to_string(::getpid()));
+    std::unique_ptr<eng::HeadlessRunner> runner;
+    QuillmereApp app;
+
+    // directLevel: start that level at once after loading, from levelFile if given.
+    explicit Tour(int directLevel = 0, const std::string& levelFile = {}) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
+        eng::openSharedSettings((dir / "data").string());
+        eng::seedSharedRandom(2);
+        setHostBridge(nullptr);
+        Loading::startLevelAfterLoading(directLevel, levelFile);
+        runner = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
+        runner->launch(app);
+    }
+    ~Tour() {
+        runner.reset();
+        CannonFeed::set({});
+        Loading::startLevelAfterLoading(0, {});
+        eng::clearMediaCaches();
+        std::filesystem::remove_all(dir);
+    }
+
+    // Frames, each drawn as a window would draw it, until this screen runs
+    // with no scene change left (at most 20 s).
+    bool waitFor(const std::string& name) {
+        for (int i = 0; i < 20 * 60 && (runningScreenName() != name || eng::sharedStage().isInTransition()); ++i)
+            frame();
+        return runningScreenName() == name;
+    }
+    void frame() {
+        runner->stepFrames(1);
+        runner->renderOffscreen();
+        peak = std::max(peak, runner->lastDrawCalls());
+    }
+    bool tap(eng::Node* node) {
+        if (!node) return false;
+        const eng::Vec2 at = node->toWorldSpace({node->contentSize().width / 2, node->contentSize().height / 2});
+        runner->touchDown(at);
+        runner->touchUp(at);
+        frame();
+        return true;
+    }
+    bool tapButton(const std::string& image) {
+        return tap(findNode(runningLayer(), [&](eng::Node* n) {
+            auto* b = dynamic_cast<eng::ImageControl*>(n);
+            return b && b->normalImage() == image && n->isVisible();
+        }));
+    }
+    bool tapLabel(const std::string& text) {
+        return tap(findNode(runningLayer(), [&](eng::Node* n) {
+            auto* label = dynamic_cast<eng::Label*>(n);
+            return label && label->string() == text;
+        }));
+    }
+    // Up to the screen asked for, as a player goes there.
+    bool reach(Screen screen) {
+        if (!waitFor("MainPage")) return false;
+        if (screen == Screen::Title) return true;
+        if (!tapButton("mainplay.png") || !waitFor("PlanetPage")) return false;
+        if (screen == Screen::Planets) return true;
+        if (!tapButton("res/planet_0.png") || !waitFor("LevelPage")) return false;
+        if (screen == Screen::Levels) return true;
+        if (!tapLabel("1") || !waitFor("GameOverPage")) return false;
+        if (screen == Screen::Intro) return true;
+        if (!tapButton("Panel/button/play.png") || !waitFor("ScrollLevel")) return false;
+        for (int i = 0; i < 600 && !boardIsIdle(); ++i) frame();
+        if (screen == Screen::LevelAtRest) return true;
+        // The last move made with the target reached.
+        HelloWorld* hw = runningLevel();
+        hw->gameScene->level->movesLeft = 0;
+        hw->targetCount = hw->gameScene->level->levelTarget;
+        return waitFor("WinLoose");
+    }
+    int peak = 0;
+};
+
+const char* const kScreenNames[] = {"Title", "PlanetPage", "LevelPage", "Intro", "LevelAtRest", "ResultPage"};
+
+}  // namespace
+
+static void BM_DrawScreen(benchmark::State& state) {
+    const auto screen = Screen(state.range(0));
+    Tour tour;
+    if (!tour.reach(screen)) {
+        state.SkipWithError("the screen was not reached");
+        return;
+    }
+    // Whatever the screen still animates settles first.
+    for (int i = 0; i < 120; ++i) tour.frame();
+    for (auto _ : state) tour.runner->renderOffscreen();
+    state.SetLabel(kScreenNames[state.range(0)]);
+    state.counters["draw_calls"] = tour.runner->lastDrawCalls();
+}
+BENCHMARK(BM_DrawScreen)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// Level 1 played to its win by its recorded solution, every frame drawn:
+// the median and the most draw calls of its frames, scene changes left out.
+// First argument 0 starts the level at once, as its replay does; 1 goes
+// there through the title, planet, level and intro pages, as a player does,
+// so that the pages also hold those screens' images. Second argument 1 draws
+// from texture pages, 0 each image from its own texture with only
+// consecutive draws batched (the drawing before pages, for comparing).
+static void BM_DrawScreenLevelOneSolution(benchmark::State& state) {
+    const std::filesystem::path solutions = QUILLMERE_LEVEL_DIR "/solutions";
+    std::ifstream in(solutions / "level001.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = parseScript(text, "level001.txt");
+    if (!std::holds_alternative<std::vector<ScriptCommand>>(parsed)) {
+        state.SkipWithError("no solution of level 1");
+        return;
+    }
+    const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
+    const bool throughMenus = state.range(0) == 1;
+    const auto batching = state.range(1) == 1 ? eng::SdlCanvas::Batching::Pages : eng::SdlCanvas::Batching::PerTexture;
+    std::vector<int> calls;
+    std::string ending;
+    double pageMiB = 0, imageMiB = 0;
+    for (auto _ : state) {
+        // As its replay runs it: --seed 2 --level 1 --cannon 1,3,3,1,3,2,1
+        CannonFeed::set({1, 3, 3, 1, 3, 2, 1});
+        Tour tour(throughMenus ? 0 : 1);
+        tour.runner->setBatching(batching);
+        if (throughMenus && (!tour.reach(Screen::Intro) || !tour.tapButton("Panel/button/play.png"))) {
+            state.SkipWithError("level 1 was not reached");
+            return;
+        }
+        auto frame = [&] {
+            tour.frame();
+            if (runningLevel() && !eng::sharedStage().isInTransition()) calls.push_back(tour.runner->lastDrawCalls());
+        };
+        auto quiet = [&] {
+            for (int i = 0, still = 0; i < 20 * 60 && still < 6; ++i) {
+                still = boardIsIdle() ? still + 1 : 0;
+                if (still < 6) frame();
+            }
+        };
+        for (const ScriptCommand& c : commands) {
+            using Kind = ScriptCommand::Kind;
+            if (c.kind == Kind::Frames)
+                for (long i = 0; i < c.frames; ++i) frame();
+            if (c.kind == Kind::Settle) quiet();
+            if (c.kind == Kind::Tap || c.kind == Kind::Shoot) {
+                tour.runner->touchDown(c.point);
+                tour.runner->touchUp(c.point);
+                frame();
+                if (c.kind == Kind::Shoot) quiet();
+            }
+        }
+        ending = runningScreenName();
+        pageMiB = double(eng::TexturePages::allPagePixels()) * 4 / (1 << 20);
+        imageMiB = double(eng::TexturePages::allImagePixels()) * 4 / (1 << 20);
+    }
+    std::sort(calls.begin(), calls.end());
+    state.SetLabel("ended on " + ending);
+    state.counters["level_frames"] = double(calls.size());
+    state.counters["median_draw_calls"] = calls.empty() ? 0 : calls[calls.size() / 2];
+    state.counters["peak_draw_calls"] = calls.empty() ? 0 : calls.back();
+    state.counters["page_MiB"] = pageMiB;
+    state.counters["packed_image_MiB"] = imageMiB;
+}
+BENCHMARK(BM_DrawScreenLevelOneSolution)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"menus", "pages"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+namespace {
+
+// A level of 11 columns and 40 rows of colours 1 to 6 in short runs, with a
+// bunny cage in the top corner that keeps the level going.
+std::string bigLevel() {
+    std::string a = "30";
+    for (int i = 1; i < 40 * 11; ++i) a += "," + std::to_string(1 + (i / 2 + i / 11) % 6);
+    return "{\"leveltype\":2,\"target\":0,\"move\":99,\"a\":[" + a + "]}";
+}
+
+// Cuts bubbles from the bottom rows loose until 100 are falling, and queues
+// a group of ten to pop.
+void stir(HelloWorld* hw) {
+    auto& matrix = hw->gameScene->level->bubbleMatrix;
+    std::vector<Bubble*> loose;
+    for (int r = int(matrix.size()) - 1; r >= 0 && loose.size() < 100; --r)
+        for (Bubble*& b : matrix[size_t(r)])
+            if (b && b->category == 0 && loose.size() < 100) {
+                loose.push_back(b);
+                b = nullptr;
+            }
+    for (Bubble* b : loose) {
+        const eng::Vec2 at = hw->toNodeSpace(b->parent()->toWorldSpace(b->position()));
+        eng::Ref<Bubble> keep(b);
+        b->removeFromParent(false);
+        hw->addChild(b);
+        b->setPosition(at);
+    }
+    hw->gameScene->convert_ToPhysicsBubbles(loose);
+    for (auto& row : matrix)
+        for (Bubble* b : row)
+            if (b && b->category == 0 && !b->isPopped && hw->matchedBubbles_Queue.size() < 10) {
+                b->isPopped = true;
+                hw->matchedBubbles_Queue.push_back(b);
+            }
+}
+
+}  // namespace
+
+// Whole frames of a level in play at the window's size: the step and the
+// drawing, with 100 bubbles falling into the portals, a group popping and
+// the portals' particles. Argument 1 draws from texture pages, 0 as before.
+static void BM_DrawScreenLevelInPlay(benchmark::State& state) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quillmere-big-level-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << bigLevel();
+    {
+        CannonFeed::set({1, 2, 3});
+        Tour tour(1, file.string());
+        tour.runner->setBatching(state.range(0) == 1 ? eng::SdlCanvas::Batching::Pages
+                                                     : eng::SdlCanvas::Batching::PerTexture);
+        for (int i = 0; i < 600 && (!runningLevel() || !boardIsIdle()); ++i) tour.frame();
+        HelloWorld* hw = runningLevel();
+        if (!hw) {
+            state.SkipWithError("the level did not start");
+            return;
+        }
+        stir(hw);
+        tour.peak = 0;
+        int frames = 0;
+        for (auto _ : state) {
+            tour.frame();
+            if (++frames % 40 == 0) {
+                state.PauseTiming();
+                stir(hw);
+                state.ResumeTiming();
+            }
+        }
+        state.counters["peak_draw_calls"] = tour.peak;
+        state.counters["draw_calls"] = tour.runner->lastDrawCalls();
+    }
+    std::filesystem::remove(file);
+}
+// 440 bubbles last four rounds of 100 falling: measure those frames.
+BENCHMARK(BM_DrawScreenLevelInPlay)->ArgName("pages")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(150);
