@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/level_probe.h"
+#include "bench/falling_bubbles.h"
 #include "engine/backend/headless_runner.h"
 #include "engine/base/random.h"
 #include "engine/media/shared_files.h"
@@ -53,47 +54,19 @@ struct RunningLevel {
         Loading::startLevelAfterLoading(0, {});
         std::filesystem::remove_all(dir);
     }
-
-    // Cuts bubbles from the bottom rows loose until 100 are falling, and
-    // queues a group of ten to pop.
-    void stir() {
-        HelloWorld* hw = runningLevel();
-        auto& matrix = hw->gameScene->level->bubbleMatrix;
-        std::vector<Bubble*> loose;
-        for (int r = int(matrix.size()) - 1; r >= 0 && loose.size() < 100; --r)
-            for (Bubble*& b : matrix[size_t(r)])
-                if (b && b->category == 0 && loose.size() < 100) {
-                    loose.push_back(b);
-                    b = nullptr;
-                }
-        for (Bubble* b : loose) {
-            const eng::Vec2 at = hw->toNodeSpace(b->parent()->toWorldSpace(b->position()));
-            eng::Ref<Bubble> keep(b);
-            b->removeFromParent(false);
-            hw->addChild(b);
-            b->setPosition(at);
-        }
-        hw->gameScene->convert_ToPhysicsBubbles(loose);
-        for (auto& row : matrix)
-            for (Bubble* b : row)
-                if (b && b->category == 0 && !b->isPopped && hw->matchedBubbles_Queue.size() < 10) {
-                    b->isPopped = true;
-                    hw->matchedBubbles_Queue.push_back(b);
-                }
-    }
 };
 
 }  // namespace
 
 static void BM_GameplayFrameWithFallingBubbles(benchmark::State& state) {
     RunningLevel level;
-    level.stir();
+    stirLevel(runningLevel());
     int frames = 0;
     for (auto _ : state) {
         level.runner->stepFrames(1);
         if (++frames % 40 == 0) {
             state.PauseTiming();
-            level.stir();
+            stirLevel(runningLevel());
             state.ResumeTiming();
         }
     }

@@ -22,6 +22,7 @@
 #include "app/level_probe.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "bench/falling_bubbles.h"
 #include "engine/backend/headless_runner.h"
 #include "engine/base/random.h"
 #include "engine/media/media_caches.h"
@@ -233,33 +234,6 @@ std::string bigLevel() {
     return "{\"leveltype\":2,\"target\":0,\"move\":99,\"a\":[" + a + "]}";
 }
 
-// Cuts bubbles from the bottom rows loose until 100 are falling, and queues
-// a group of ten to pop.
-void stir(HelloWorld* hw) {
-    auto& matrix = hw->gameScene->level->bubbleMatrix;
-    std::vector<Bubble*> loose;
-    for (int r = int(matrix.size()) - 1; r >= 0 && loose.size() < 100; --r)
-        for (Bubble*& b : matrix[size_t(r)])
-            if (b && b->category == 0 && loose.size() < 100) {
-                loose.push_back(b);
-                b = nullptr;
-            }
-    for (Bubble* b : loose) {
-        const eng::Vec2 at = hw->toNodeSpace(b->parent()->toWorldSpace(b->position()));
-        eng::Ref<Bubble> keep(b);
-        b->removeFromParent(false);
-        hw->addChild(b);
-        b->setPosition(at);
-    }
-    hw->gameScene->convert_ToPhysicsBubbles(loose);
-    for (auto& row : matrix)
-        for (Bubble* b : row)
-            if (b && b->category == 0 && !b->isPopped && hw->matchedBubbles_Queue.size() < 10) {
-                b->isPopped = true;
-                hw->matchedBubbles_Queue.push_back(b);
-            }
-}
-
 }  // namespace
 
 // Whole frames of a level in play at the window's size: the step and the
@@ -280,14 +254,14 @@ static void BM_DrawScreenLevelInPlay(benchmark::State& state) {
             state.SkipWithError("the level did not start");
             return;
         }
-        stir(hw);
+        stirLevel(hw);
         tour.peak = 0;
         int frames = 0;
         for (auto _ : state) {
             tour.frame();
             if (++frames % 40 == 0) {
                 state.PauseTiming();
-                stir(hw);
+                stirLevel(hw);
                 state.ResumeTiming();
             }
         }

@@ -75,6 +75,30 @@ protected:
     std::vector<std::string> warnings;
 };
 
+// A media test with a 64 x 64 software renderer that textures upload to,
+// as a window's renderer would take them.
+class UploadTargetTest : public MediaTest {
+protected:
+    void SetUp() override {
+        MediaTest::SetUp();
+        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr);
+        eng::sharedTextures().setUploadTarget(renderer);
+    }
+    void TearDown() override {
+        eng::sharedTextures().setUploadTarget(nullptr);
+        eng::sharedTextures().setDrawScale(1);
+        MediaTest::TearDown();
+        eng::Texture::forgetUploadsTo(renderer);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
 // Reads back a pixel of a PNG written by a screenshot, (x, y) y down.
 inline SDL_Color pixelAt(const std::string& png, int x, int y) {
     SDL_Surface* loaded = IMG_Load(png.c_str());

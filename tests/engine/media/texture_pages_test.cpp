@@ -11,22 +11,8 @@
 
 namespace {
 
-class TexturePaging : public MediaTest {
+class TexturePaging : public UploadTargetTest {
 protected:
-    void SetUp() override {
-        MediaTest::SetUp();
-        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(target);
-        ASSERT_NE(renderer, nullptr);
-        eng::sharedTextures().setUploadTarget(renderer);
-    }
-    void TearDown() override {
-        eng::sharedTextures().setUploadTarget(nullptr);
-        MediaTest::TearDown();
-        eng::Texture::forgetUploadsTo(renderer);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
-    }
     eng::TexturePages& pages() { return eng::TexturePages::of(renderer); }
     // Draws each texture whole over a square of the 64 x 64 target, left to right.
     int draw(const std::vector<eng::Texture*>& textures) {
@@ -52,9 +38,6 @@ protected:
         SDL_GetRGBA(reinterpret_cast<const uint32_t*>(row)[x], target->format, &c.r, &c.g, &c.b, &c.a);
         return c;
     }
-
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
 };
 
 TEST_F(TexturePaging, PreloadedImagesArePackedTogetherAndDrawnInOneCallWithoutTheirFiles) {

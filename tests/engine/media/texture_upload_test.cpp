@@ -11,23 +11,8 @@
 
 namespace {
 
-class TextureUpload : public MediaTest {
+class TextureUpload : public UploadTargetTest {
 protected:
-    void SetUp() override {
-        MediaTest::SetUp();
-        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        renderer = SDL_CreateSoftwareRenderer(target);
-        ASSERT_NE(renderer, nullptr);
-        eng::sharedTextures().setUploadTarget(renderer);
-    }
-    void TearDown() override {
-        eng::sharedTextures().setUploadTarget(nullptr);
-        eng::sharedTextures().setDrawScale(1);
-        MediaTest::TearDown();
-        eng::Texture::forgetUploadsTo(renderer);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
-    }
     // The width of the pixels uploaded: their area on a texture page, or
     // their texture of their own.
     int uploadedWidth(const eng::Texture* t) const {
@@ -36,9 +21,6 @@ protected:
         SDL_QueryTexture(t->uploadedTo(renderer), nullptr, nullptr, &w, nullptr);
         return w;
     }
-
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = nullptr;
 };
 
 TEST_F(TextureUpload, UploadAllLeavesNoPixelsAndADrawDoesNotReadTheFileAgain) {
