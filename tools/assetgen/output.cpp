@@ -178,8 +178,8 @@ void Output::writeContactSheet(const FontFace& labelFace, WorkQueue& queue) {
 
 void Output::finish(const FontFace& labelFace, WorkQueue& queue) {
     std::vector<std::future<void>> jobs;
-    for (const auto& [sheet, items] : sheets_)
-        jobs.push_back(queue.submit([this, &sheet, &items] { writeSheet(sheet, items); }));
+    for (const auto& entry : sheets_)
+        jobs.push_back(queue.submit([this, &entry] { writeSheet(entry.first, entry.second); }));
     jobs.push_back(queue.submit([this] { writeAnimations(); }));
     try {
         writeContactSheet(labelFace, queue);
