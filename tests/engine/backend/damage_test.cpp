@@ -13,6 +13,7 @@
 #include "engine/backend/damage_painter.h"
 #include "engine/backend/damage_region.h"
 #include "engine/media/texture.h"
+#include "tests/engine/driver_leaks.h"
 
 namespace {
 
@@ -190,6 +191,8 @@ protected:
         if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
     }
+    // First, so that it covers the driver from its loading to its closing.
+    const IgnoreDriverLeaks driver;
     bool video = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -247,6 +250,7 @@ int comparePatchedAndWhole(SDL_Renderer* renderer) {
 
 TEST_F(DamageOnGl, PatchedPictureEqualsWholeRedraws) {
     EXPECT_GE(comparePatchedAndWhole(renderer), 20) << "frames patched rather than drawn whole";
+    eng::ReleaseQueue::drain();
 }
 
 // SDL's software renderer blits axis-aligned quads, and a blit cut by a clip
@@ -256,6 +260,7 @@ TEST(Damage, SoftwareRendererDrawsWhole) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
     EXPECT_EQ(comparePatchedAndWhole(renderer), 0);
+    eng::ReleaseQueue::drain();
     eng::Texture::forgetUploadsTo(renderer);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -21,6 +21,7 @@
 #include "engine/scene/color_layer.h"
 #include "engine/scene/particle_system.h"
 #include "engine/stage/stage.h"
+#include "tests/engine/driver_leaks.h"
 
 namespace {
 
@@ -245,6 +246,7 @@ TEST_F(DesktopLoopTest, AnEarlyWakeTakesNoStepAndDrawsNothingNew) {
 // a frame in which a small box moved draws again only around it, a window
 // that asks to be painted again gets all of it.
 TEST_F(DesktopLoopTest, DrawsAgainOnlyWhatChangedUnlessThePictureIsLost) {
+    const IgnoreDriverLeaks driver;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto scene = [](eng::Scene&, eng::Layer& l) {
         eng::Node* b = l.childByName("box");

@@ -49,7 +49,13 @@ public:
     std::vector<std::string> calls;
 };
 
-TEST(FrameRecord, EqualOnlyForTheSameDrawing) {
+// Textures go by the release queue; a test drains it once it holds none.
+class FrameRecordTest : public ::testing::Test {
+protected:
+    void TearDown() override { eng::ReleaseQueue::drain(); }
+};
+
+TEST_F(FrameRecordTest, EqualOnlyForTheSameDrawing) {
     eng::Ref<eng::Texture> a(smallTexture("a")), b(smallTexture("b"));
     const Frame base{.texture = a.get()};
     const struct {
@@ -81,7 +87,7 @@ TEST(FrameRecord, EqualOnlyForTheSameDrawing) {
     }
 }
 
-TEST(FrameRecord, ReplaysInOrderAndHoldsItsTextures) {
+TEST_F(FrameRecordTest, ReplaysInOrderAndHoldsItsTextures) {
     FrameRecord r;
     {
         eng::Ref<eng::Texture> t(smallTexture("held"));
