@@ -24,5 +24,9 @@ public:
     IgnoreDriverLeaks& operator=(const IgnoreDriverLeaks&) = delete;
 };
 #else
-class IgnoreDriverLeaks {};
+class IgnoreDriverLeaks {
+public:
+    // User-provided, so that a const one needs no initialiser.
+    IgnoreDriverLeaks() {}
+};
 #endif
