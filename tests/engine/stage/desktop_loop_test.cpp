@@ -246,7 +246,7 @@ TEST_F(DesktopLoopTest, AnEarlyWakeTakesNoStepAndDrawsNothingNew) {
 // a frame in which a small box moved draws again only around it, a window
 // that asks to be painted again gets all of it.
 TEST_F(DesktopLoopTest, DrawsAgainOnlyWhatChangedUnlessThePictureIsLost) {
-    const IgnoreDriverLeaks driver;
+    [[maybe_unused]] const IgnoreDriverLeaks driver;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto scene = [](eng::Scene&, eng::Layer& l) {
         eng::Node* b = l.childByName("box");
