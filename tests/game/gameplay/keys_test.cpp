@@ -106,6 +106,7 @@ struct FireCase {
     KeyCode fire;
     KeyCode turn;
     long frames;
+    int touchScore;  // 0: it lands; six bubbles of colour 1 pop; an inner portal
 };
 
 void PrintTo(const FireCase& c, std::ostream* out) { *out << c.name; }
@@ -119,11 +120,14 @@ TEST_P(KeyFire, AKeyShotLandsAndScoresAsATouchAtTheSameAngle) {
     const float radians = angle / 57.29578f;
     play(1, 10, kRows, {1, 2, 4});
     sounds();
+    // As many frames before the shot as the keys take, for the same random draws.
+    runner().stepFrames(c.frames + 1);
     shootToward(kCannon + eng::Vec2{std::cos(radians), std::sin(radians)} * 400);
     const auto touchGrid = grid();
     const int touchScore = level()->score;
     const auto touchSounds = sounds();
     const int touchNext = level()->bubbleCannon->cannonMag.front()->image_Id;
+    ASSERT_EQ(touchScore, c.touchScore) << "the case plays out as its name says";
 
     // The same level again from the same seed, played with keys.
     TearDown();
@@ -143,11 +147,12 @@ TEST_P(KeyFire, AKeyShotLandsAndScoresAsATouchAtTheSameAngle) {
     EXPECT_EQ(hw->bubbleCannon->cannonMag.front()->image_Id, touchNext);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyFire,
-                         ::testing::Values(FireCase{"SpaceLeftIntoTheMatchingRow", KeyCode::Space, KeyCode::AimLeft,
-                                                    12},
-                                           FireCase{"EnterRightOffTheWall", KeyCode::Enter, KeyCode::AimRight, 36}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyFire,
+    ::testing::Values(FireCase{"SpaceIntoAFreeCell", KeyCode::Space, KeyCode::AimRight, 4, 0},
+                      FireCase{"EnterOffTheWallIntoTheMatchingRow", KeyCode::Enter, KeyCode::AimRight, 36, 120},
+                      FireCase{"SpaceLeftUnderTheFullRowFallsToAPortal", KeyCode::Space, KeyCode::AimLeft, 12, 300}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Keys, NoKeyShotWhileTheCannonIsBusyOrWithNoMovesLeft) {
     play(1, 2, kRows, {1, 2, 4});
