@@ -17,6 +17,8 @@
 #include "engine/audio/mixer_audio.h"
 #include "engine/audio/shared_audio.h"
 #include "engine/backend/damage_painter.h"
+#include "engine/backend/game_pads.h"
+#include "engine/backend/input_map.h"
 #include "engine/backend/png_file.h"
 #include "engine/backend/window_renderer.h"
 #include "engine/base/log.h"
@@ -255,6 +257,7 @@ struct LoopState {
     bool mouseDown = false;
     // The window's picture may be gone (exposed, resized, shown again).
     bool repaint = true;
+    GamePads* pads = nullptr;
 };
 
 void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, LoopState& loop) {
@@ -286,11 +289,7 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                     requestScreenshot(config.screenshotPrefix + "-" + std::to_string(stage.frameCount()) + ".png");
                 break;
             }
-            KeyCode code = (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) ? KeyCode::Back
-                           : (k == SDLK_RETURN)                                           ? KeyCode::Enter
-                           : (k == SDLK_SPACE)                                            ? KeyCode::Space
-                                                                                          : KeyCode::Other;
-            stage.queueKey(code, e.type == SDL_KEYDOWN);
+            stage.queueKey(keyForKeyboard(k), e.type == SDL_KEYDOWN);
             break;
         }
         case SDL_WINDOWEVENT:
@@ -314,7 +313,9 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: loop.repaint = true; break;
-        default: break;
+        default:
+            if (loop.pads) loop.pads->handle(e);
+            break;
     }
 }
 
@@ -390,6 +391,8 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         WindowPainter painter(host.renderer(), config.wholeRedraws);
         LoopReport report(config.reportEverySeconds, ticksPerSecond);
         LoopState loop;
+        GamePads pads([&stage](KeyCode key, bool pressed) { stage.queueKey(key, pressed); });
+        loop.pads = &pads;
         bool done = status != 0;
         while (!done) {
             SDL_Event e;

@@ -18,7 +18,8 @@ struct Touch {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-enum class KeyCode { Back, Enter, Space, Other };
+// Enter and Space also fire the cannon; AimLeft and AimRight are held to turn it.
+enum class KeyCode { Back, Enter, Space, AimLeft, AimRight, Swap, Pause, Other };
 
 // Handed to every listener of one event; a listener may stop it from going on.
 class InputEvent {

@@ -138,13 +138,19 @@ void BubbleCannon::reload_CannonMagBubbles(LevelLayer* layer) {
 
 bool BubbleCannon::swap_CannonBubbles(LevelLayer* layer, const eng::Touch& touch) {
     if (cannonMag.size() < 2) return false;
-    Bubble* loaded = cannonMag.front();
     Bubble* next = cannonMag.back();
     const eng::Vec2 onLayer = layer->toNodeSpace(touch.location);
     const bool onNext =
         next->boundingBox().contains(next->parent() ? next->parent()->toNodeSpace(touch.location) : onLayer);
     const bool onGlass = bubbleGlass->boundingBox().contains(cannonSprite->toNodeSpace(touch.location));
     if (!onNext && !onGlass) return false;
+    return swapLoadedAndNext(layer);
+}
+
+bool BubbleCannon::swapLoadedAndNext(LevelLayer* layer) {
+    if (cannonMag.size() < 2) return false;
+    Bubble* loaded = cannonMag.front();
+    Bubble* next = cannonMag.back();
     g_soundManager.PlaySound(sound::Exchange);
 
     {

@@ -24,9 +24,14 @@ public:
     eng::Vec2 getCannonPosition() const;
     // Clockwise degrees; 0 points straight up.
     void setCannonRotation(float degrees);
+    float cannonRotation() const { return cannonSprite->rotation(); }
     void fillCannon_Mag(LevelLayer* layer);
     void reload_CannonMagBubbles(LevelLayer* layer);
+    // Swaps when the touch is on the waiting bubble or the glass.
     bool swap_CannonBubbles(LevelLayer* layer, const eng::Touch& touch);
+    // Sends the loaded bubble back and brings the waiting one in; false with
+    // only one bubble left.
+    bool swapLoadedAndNext(LevelLayer* layer);
 
     bool isCannonBusy = false;
     eng::Sprite* cannonSprite = nullptr;

@@ -79,6 +79,7 @@ bool HelloWorld::init() {
     eng::sharedInput().addTouchListener(touchListener.get(), this);
 
     eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyPressed = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyPressed(k, e); };
     keys->onKeyReleased = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyReleased(k, e); };
     eng::sharedInput().addKeyListener(keys, this);
 
@@ -238,7 +239,8 @@ void HelloWorld::buildHud() {
     addChild(movesLabel, 4, "movesLable");
 }
 
-void HelloWorld::update(float) {
+void HelloWorld::update(float seconds) {
+    turnAimByKeys(seconds);
     for (size_t i = 0; i < bonusBubbles.size();) {
         FallingEffect* bonus = bonusBubbles[i];
         bonus->fallingMotion();
@@ -316,6 +318,8 @@ void HelloWorld::updateProgressBar(float) {
 }
 
 void HelloWorld::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {
+    if (key == eng::KeyCode::AimLeft) aimLeftHeld_ = std::max(0, aimLeftHeld_ - 1);
+    if (key == eng::KeyCode::AimRight) aimRightHeld_ = std::max(0, aimRightHeld_ - 1);
     if (key != eng::KeyCode::Back) return;
     assert(exits.back && "the screen that starts a level installs its exits");
     eng::sharedStage().replaceScene(exits.back());

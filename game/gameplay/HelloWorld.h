@@ -8,7 +8,7 @@
 // Sections of HelloWorld.cpp and its companions:
 //   HelloWorld.cpp            creation (walls, portals, cannon, HUD), frame update, stars
 //   HelloWorldGrid.cpp        slot choice, snapping a shot into the grid
-//   HelloWorldShot.cpp        touches, aiming, grid contact, physics contacts
+//   HelloWorldShot.cpp        touches and keys, aiming, grid contact, physics contacts
 //   HelloWorldMatching.cpp    groups, the pop timer, floating bubbles, bottom rows
 //   HelloWorldLanding.cpp     a landed shot's group and its special neighbours
 //   HelloWorldTurnEnd.cpp     the end check, bonus throws, recolouring the cannon
@@ -49,6 +49,7 @@ public:
     virtual bool onTouchBegan(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onTouchMoved(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onTouchEnded(const eng::Touch& touch, eng::InputEvent& event);
+    virtual void onKeyPressed(eng::KeyCode key, eng::InputEvent& event);
     virtual void onKeyReleased(eng::KeyCode key, eng::InputEvent& event);
 
     void updateProgressBar(float) override;
@@ -66,6 +67,17 @@ public:
     // The cell (column, row) of the grid bubble the shot touches, or (-1, -1).
     eng::Vec2 chk_Bubblescollision(Bubble* shot, eng::Vec2 cell);
     bool onContactBegin(const eng::BodyContact& contact);
+    // No shot in flight or popping, the cannon idle, target not reached, moves left.
+    bool canFire() const;
+    // Keys aim at a steady rate while held, between the play area's sides on
+    // the touch line, and fire as a touch release at that angle would.
+    static constexpr float kKeyTurnDegreesPerSecond = 90;
+    float keyAimAngle() const;
+    float lowestAimAngle();
+    float highestAimAngle();
+    void turnAimByKeys(float seconds);
+    void fireByKey();
+    void swapByKey();
 
     // --- Matching (HelloWorldMatching.cpp) ----------------------------------------------
     std::vector<Bubble*> findLinked_Bubble(Bubble* start, bool resetFirst, bool sameKindOnly) override;
@@ -109,6 +121,9 @@ protected:
 
 private:
     bool contactListenerAdded_ = false;
+    // Keys held to turn the aim (two keys, or a key and a pad, may hold one way).
+    int aimLeftHeld_ = 0;
+    int aimRightHeld_ = 0;
 
     void buildWalls();
     void buildPortals();

@@ -12,6 +12,7 @@
 #include "game/effects/BubbleExplode.h"
 #include "game/effects/ScoreEffect.h"
 #include "game/gameplay/HelloWorld.h"
+#include "game/platform/AppVisibleGameFrame.h"
 #include "game/platform/SoundManager.h"
 
 namespace {
@@ -60,9 +61,7 @@ void HelloWorld::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
     myRay.hideRay();
     const eng::Vec2 at = toNodeSpace(touch.location);
     const eng::Vec2 cannon = bubbleCannon->getCannonPosition();
-    const bool allowed = shootingBubbles.empty() && !bubbleCannon->isCannonBusy && matchedBubbles_Queue.empty() &&
-                         targetCount < gameScene->level->levelTarget && gameScene->level->movesLeft > 0;
-    if (allowed) {
+    if (canFire()) {
         shootDirection = (at - cannon).normalized();
         const bool swapped = bubbleCannon->swap_CannonBubbles(this, touch);
         if (at.y < touchLine() || swapped) {
@@ -74,6 +73,67 @@ void HelloWorld::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
     }
     cannonAngle = getAngleOfTwoVectors(cannon, at);
     bubbleCannon->setCannonRotation(90 - cannonAngle);
+}
+
+bool HelloWorld::canFire() const {
+    return shootingBubbles.empty() && !bubbleCannon->isCannonBusy && matchedBubbles_Queue.empty() &&
+           targetCount < gameScene->level->levelTarget && gameScene->level->movesLeft > 0;
+}
+
+void HelloWorld::onKeyPressed(eng::KeyCode key, eng::InputEvent&) {
+    if (key == eng::KeyCode::AimLeft) ++aimLeftHeld_;
+    if (key == eng::KeyCode::AimRight) ++aimRightHeld_;
+    // Like touches, keys do nothing while the out-of-moves panel is up.
+    if (childByName("layerColor")) return;
+    switch (key) {
+        case eng::KeyCode::AimLeft:
+        case eng::KeyCode::AimRight:
+            // The line shows at once, where the barrel points.
+            myRay.update(this, keyAimAngle());
+            break;
+        case eng::KeyCode::Enter:
+        case eng::KeyCode::Space: fireByKey(); break;
+        case eng::KeyCode::Swap: swapByKey(); break;
+        default: break;
+    }
+}
+
+// Where the barrel points, as an aim angle: after a touch swap it points up
+// while cannonAngle still holds the touch's angle.
+float HelloWorld::keyAimAngle() const { return 90 - bubbleCannon->cannonRotation(); }
+
+float HelloWorld::lowestAimAngle() {
+    return getAngleOfTwoVectors(bubbleCannon->getCannonPosition(),
+                                {g_visibleframeRect.designRect->maxX(), touchLine()});
+}
+
+float HelloWorld::highestAimAngle() {
+    return getAngleOfTwoVectors(bubbleCannon->getCannonPosition(),
+                                {g_visibleframeRect.designRect->origin.x, touchLine()});
+}
+
+void HelloWorld::turnAimByKeys(float seconds) {
+    const int lean = (aimLeftHeld_ > 0 ? 1 : 0) - (aimRightHeld_ > 0 ? 1 : 0);
+    if (lean == 0 || childByName("layerColor")) return;
+    const float turned = keyAimAngle() + float(lean) * kKeyTurnDegreesPerSecond * seconds;
+    cannonAngle = std::clamp(turned, lowestAimAngle(), highestAimAngle());
+    bubbleCannon->setCannonRotation(90 - cannonAngle);
+    myRay.update(this, cannonAngle);
+}
+
+void HelloWorld::fireByKey() {
+    if (!canFire()) return;
+    myRay.hideRay();
+    cannonAngle = keyAimAngle();
+    const float radians = cannonAngle / 57.29578f;
+    shootDirection = {std::cos(radians), std::sin(radians)};
+    bubbleCannon->setCannonRotation(90 - cannonAngle);
+    bubbleCannon->reload_CannonMagBubbles(this);
+}
+
+// Unlike a release on the waiting bubble, the aim stays where the player put it.
+void HelloWorld::swapByKey() {
+    if (canFire()) bubbleCannon->swapLoadedAndNext(this);
 }
 
 eng::Vec2 HelloWorld::chk_Bubblescollision(Bubble* shot, eng::Vec2) {

@@ -1,0 +1,172 @@
+// Keyboard keys, controller buttons and the stick as the game's key codes,
+// and the controllers themselves through SDL's virtual joystick.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/game_pads.h"
+#include "engine/backend/input_map.h"
+
+namespace {
+
+using eng::KeyCode;
+
+std::string name(KeyCode k) {
+    switch (k) {
+        case KeyCode::Back: return "Back";
+        case KeyCode::Enter: return "Enter";
+        case KeyCode::Space: return "Space";
+        case KeyCode::AimLeft: return "AimLeft";
+        case KeyCode::AimRight: return "AimRight";
+        case KeyCode::Swap: return "Swap";
+        case KeyCode::Pause: return "Pause";
+        case KeyCode::Other: return "Other";
+    }
+    return "?";
+}
+
+TEST(InputMap, KeyboardKeys) {
+    const std::vector<std::pair<SDL_Keycode, KeyCode>> table = {
+        {SDLK_ESCAPE, KeyCode::Back},  {SDLK_BACKSPACE, KeyCode::Back}, {SDLK_AC_BACK, KeyCode::Back},
+        {SDLK_RETURN, KeyCode::Enter}, {SDLK_KP_ENTER, KeyCode::Enter}, {SDLK_SPACE, KeyCode::Space},
+        {SDLK_LEFT, KeyCode::AimLeft}, {SDLK_a, KeyCode::AimLeft},      {SDLK_RIGHT, KeyCode::AimRight},
+        {SDLK_d, KeyCode::AimRight},   {SDLK_TAB, KeyCode::Swap},       {SDLK_p, KeyCode::Pause},
+        {SDLK_PAUSE, KeyCode::Pause},  {SDLK_UP, KeyCode::Other},       {SDLK_w, KeyCode::Other},
+        {SDLK_F11, KeyCode::Other},    {SDLK_LALT, KeyCode::Other},
+    };
+    for (const auto& [key, code] : table) EXPECT_EQ(name(eng::keyForKeyboard(key)), name(code)) << SDL_GetKeyName(key);
+}
+
+TEST(InputMap, ControllerButtons) {
+    const std::vector<std::pair<SDL_GameControllerButton, std::optional<KeyCode>>> table = {
+        {SDL_CONTROLLER_BUTTON_A, KeyCode::Enter},
+        {SDL_CONTROLLER_BUTTON_B, KeyCode::Back},
+        {SDL_CONTROLLER_BUTTON_X, KeyCode::Swap},
+        {SDL_CONTROLLER_BUTTON_START, KeyCode::Pause},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::AimLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::AimRight},
+        {SDL_CONTROLLER_BUTTON_Y, std::nullopt},
+        {SDL_CONTROLLER_BUTTON_BACK, std::nullopt},
+        {SDL_CONTROLLER_BUTTON_GUIDE, std::nullopt},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, std::nullopt},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, std::nullopt},
+    };
+    for (const auto& [button, code] : table) {
+        const std::optional<KeyCode> got = eng::keyForControllerButton(button);
+        EXPECT_EQ(got ? name(*got) : "none", code ? name(*code) : "none")
+            << SDL_GameControllerGetStringForButton(button);
+    }
+}
+
+TEST(InputMap, TheStickLeansPastTheEngagePointAndStopsInTheDeadZone) {
+    struct Case {
+        Sint16 value;
+        int before, lean;
+    };
+    const Case table[] = {
+        {0, 0, 0},       {7999, 0, 0},    {13999, 0, 0}, {14000, 0, 1},  {-14000, 0, -1}, {32767, 0, 1},
+        {-32768, 0, -1}, {13999, 1, 1},   {8001, 1, 1},  {8000, 1, 0},   {-8001, -1, -1}, {-8000, -1, 0},
+        {0, 1, 0},       {-20000, 1, -1}, {-9000, 1, 0}, {20000, -1, 1},
+    };
+    for (const Case& c : table) EXPECT_EQ(eng::stickLean(c.value, c.before), c.lean) << c.value << " from " << c.before;
+}
+
+// A controller made by SDL itself, plugged in and out while the pads listen.
+class VirtualPad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        pads_ =
+            std::make_unique<eng::GamePads>([this](KeyCode k, bool down) { sent_ += name(k) + (down ? "+ " : "- "); });
+    }
+    void TearDown() override {
+        pads_.reset();
+        SDL_Quit();
+    }
+    int plugIn() {
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
+        EXPECT_GE(index, 0) << SDL_GetError();
+        pump();
+        joystick_ = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+        return index;
+    }
+    void pump() {
+        SDL_JoystickUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) pads_->handle(e);
+    }
+    void button(SDL_GameControllerButton b, bool down) {
+        SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
+        pump();
+    }
+    void stick(Sint16 x) {
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, x);
+        pump();
+    }
+    std::string sent() { return std::exchange(sent_, ""); }
+    static std::string sorted(const std::string& words) {
+        std::vector<std::string> list;
+        std::istringstream in(words);
+        for (std::string w; in >> w;) list.push_back(w);
+        std::sort(list.begin(), list.end());
+        std::string out;
+        for (const std::string& w : list) out += w + " ";
+        return out;
+    }
+
+    std::unique_ptr<eng::GamePads> pads_;
+    SDL_Joystick* joystick_ = nullptr;
+    std::string sent_;
+};
+
+TEST_F(VirtualPad, ButtonsAndTheStickArriveAsKeysAndUnpluggingLetsGo) {
+    const int index = plugIn();
+    ASSERT_EQ(pads_->connected(), 1u);
+    ASSERT_NE(joystick_, nullptr) << "the pads opened it";
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    button(SDL_CONTROLLER_BUTTON_A, false);
+    button(SDL_CONTROLLER_BUTTON_X, true);
+    button(SDL_CONTROLLER_BUTTON_B, true);
+    button(SDL_CONTROLLER_BUTTON_START, true);
+    button(SDL_CONTROLLER_BUTTON_Y, true);
+    EXPECT_EQ(sent(), "Enter+ Enter- Swap+ Back+ Pause+ ");
+
+    stick(-5000);
+    EXPECT_EQ(sent(), "") << "inside the dead zone";
+    stick(-30000);
+    stick(-10000);
+    EXPECT_EQ(sent(), "AimLeft+ ");
+    // The d-pad the same way while the stick leans: still one key held.
+    button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    stick(0);
+    EXPECT_EQ(sent(), "");
+    button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    EXPECT_EQ(sent(), "AimLeft- ");
+    stick(30000);
+    EXPECT_EQ(sent(), "AimRight+ ");
+
+    // Pulled out while leaning right with buttons down: everything held lets go.
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+    pump();
+    EXPECT_EQ(pads_->connected(), 0u);
+    EXPECT_EQ(sorted(sent()), "AimRight- Back- Pause- Swap- ");
+
+    // Plugged in again, it works again.
+    plugIn();
+    EXPECT_EQ(pads_->connected(), 1u);
+    button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(sent(), "Enter+ ");
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Aiming, firing and swapping with keys, played through the stage's key queue
+// as the desktop sends them. Layout as in aim_and_cannon_test.cpp: cannon at
+// (384, 315), touch line y = 350, play area x 56.5 .. 711.5, so the keys turn
+// the aim between the play area's sides on the touch line: atan2(35, 327.5) =
+// 6.10 to 173.90 degrees.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/stage/stage.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/platform/SoundManager.h"
+#include "tests/game/gameplay/level_scenario.h"
+
+namespace {
+
+using eng::KeyCode;
+
+constexpr eng::Vec2 kCannon{384, 315};
+// Two rows, colours 3 on top, a row of colour 1 under the left half.
+const std::vector<std::vector<int>> kRows = {std::vector<int>(11, 3), {1, 1, 1, 1, 1, 0, 0, 0, 0, 0}};
+
+size_t visibleDots(const HelloWorld& hw) {
+    size_t n = 0;
+    for (const eng::Sprite* dot : hw.myRay.aimDots) n += dot->opacity() > 0 ? 1 : 0;
+    return n;
+}
+
+int count(const std::vector<int>& ids, int id) { return int(std::count(ids.begin(), ids.end(), id)); }
+
+}  // namespace
+
+class Keys : public LevelScenario {
+protected:
+    void press(KeyCode key) { eng::sharedStage().queueKey(key, true); }
+    void release(KeyCode key) { eng::sharedStage().queueKey(key, false); }
+    // Holds a key for this many frames.
+    void hold(KeyCode key, long frames) {
+        press(key);
+        runner().stepFrames(frames);
+        release(key);
+        runner().stepFrames(1);
+    }
+    void tap(KeyCode key) {
+        press(key);
+        release(key);
+        runner().stepFrames(1);
+    }
+    float aim() const { return 90 - level()->bubbleCannon->cannonRotation(); }
+};
+
+TEST_F(Keys, HeldKeysTurnTheAimAtASteadyRateWithTheLineShowing) {
+    play(1, 10, kRows, {1, 2, 4});
+    HelloWorld* hw = level();
+    EXPECT_EQ(visibleDots(*hw), 0u);
+    hold(KeyCode::AimLeft, 20);
+    EXPECT_NEAR(aim(), 90 + 20 * 1.5f, 0.01f) << "90 degrees a second, one frame a 60th";
+    EXPECT_NEAR(hw->cannonAngle, aim(), 0.01f);
+    EXPECT_GT(visibleDots(*hw), 0u) << "the line shows the aim";
+    runner().stepFrames(30);
+    EXPECT_NEAR(aim(), 120, 0.01f) << "released: the aim stays";
+    EXPECT_GT(visibleDots(*hw), 0u) << "and so does the line";
+    hold(KeyCode::AimRight, 40);
+    EXPECT_NEAR(aim(), 60, 0.01f);
+
+    // Both ways at once hold still; letting go of one turns the other way.
+    press(KeyCode::AimLeft);
+    press(KeyCode::AimRight);
+    runner().stepFrames(10);
+    EXPECT_NEAR(aim(), 60, 0.01f);
+    release(KeyCode::AimLeft);
+    runner().stepFrames(10);
+    EXPECT_NEAR(aim(), 45, 0.01f);
+    release(KeyCode::AimRight);
+    runner().stepFrames(1);
+
+    // Two keys held the same way (Left and A) keep turning until both are up.
+    press(KeyCode::AimLeft);
+    press(KeyCode::AimLeft);
+    runner().stepFrames(10);
+    release(KeyCode::AimLeft);
+    runner().stepFrames(10);
+    EXPECT_NEAR(aim(), 75, 0.01f);
+    release(KeyCode::AimLeft);
+    runner().stepFrames(10);
+    EXPECT_NEAR(aim(), 75, 0.01f);
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 10) << "aiming fires nothing";
+}
+
+TEST_F(Keys, TheAimStopsAtThePlayAreaSidesOnTheTouchLine) {
+    play(1, 10, kRows, {1, 2, 4});
+    const float lowest = std::atan2(35.f, 327.5f) * 57.29578f;
+    hold(KeyCode::AimRight, 600);
+    EXPECT_NEAR(aim(), lowest, 0.01f);
+    hold(KeyCode::AimLeft, 600);
+    EXPECT_NEAR(aim(), 180 - lowest, 0.01f);
+}
+
+struct FireCase {
+    const char* name;
+    KeyCode fire;
+    KeyCode turn;
+    long frames;
+    int touchScore;  // 0: it lands; six bubbles of colour 1 pop; an inner portal
+};
+
+void PrintTo(const FireCase& c, std::ostream* out) { *out << c.name; }
+
+class KeyFire : public Keys, public ::testing::WithParamInterface<FireCase> {};
+
+TEST_P(KeyFire, AKeyShotLandsAndScoresAsATouchAtTheSameAngle) {
+    const FireCase& c = GetParam();
+    // The touch first, toward the point the keys will aim at.
+    const float angle = 90 + (c.turn == KeyCode::AimLeft ? 1.5f : -1.5f) * float(c.frames);
+    const float radians = angle / 57.29578f;
+    play(1, 10, kRows, {1, 2, 4});
+    sounds();
+    // As many frames before the shot as the keys take, for the same random draws.
+    runner().stepFrames(c.frames + 1);
+    shootToward(kCannon + eng::Vec2{std::cos(radians), std::sin(radians)} * 400);
+    const auto touchGrid = grid();
+    const int touchScore = level()->score;
+    const auto touchSounds = sounds();
+    const int touchNext = level()->bubbleCannon->cannonMag.front()->image_Id;
+    ASSERT_EQ(touchScore, c.touchScore) << "the case plays out as its name says";
+
+    // The same level again from the same seed, played with keys.
+    TearDown();
+    SetUp();
+    play(1, 10, kRows, {1, 2, 4});
+    HelloWorld* hw = level();
+    sounds();
+    hold(c.turn, c.frames);
+    ASSERT_NEAR(aim(), angle, 0.01f);
+    tap(c.fire);
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 9);
+    EXPECT_EQ(visibleDots(*hw), 0u) << "firing hides the line";
+    settle();
+    EXPECT_EQ(grid(), touchGrid);
+    EXPECT_EQ(hw->score, touchScore);
+    EXPECT_EQ(sounds(), touchSounds);
+    EXPECT_EQ(hw->bubbleCannon->cannonMag.front()->image_Id, touchNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyFire,
+    ::testing::Values(FireCase{"SpaceIntoAFreeCell", KeyCode::Space, KeyCode::AimRight, 4, 0},
+                      FireCase{"EnterOffTheWallIntoTheMatchingRow", KeyCode::Enter, KeyCode::AimRight, 36, 120},
+                      FireCase{"SpaceLeftUnderTheFullRowFallsToAPortal", KeyCode::Space, KeyCode::AimLeft, 12, 300}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Keys, NoKeyShotWhileTheCannonIsBusyOrWithNoMovesLeft) {
+    play(1, 2, kRows, {1, 2, 4});
+    HelloWorld* hw = level();
+    sounds();
+    tap(KeyCode::Space);
+    tap(KeyCode::Space);  // the shot still flies, the next bubble is on its way
+    tap(KeyCode::Enter);
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 1);
+    settle();
+    EXPECT_EQ(count(sounds(), sound::Shoot), 1);
+
+    tap(KeyCode::Space);
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    settle();
+    sounds();
+    const auto board = grid();
+    tap(KeyCode::Space);
+    tap(KeyCode::Swap);
+    settle();
+    const auto after = sounds();
+    EXPECT_EQ(count(after, sound::Shoot), 0) << "no moves left";
+    EXPECT_EQ(count(after, sound::Exchange), 0);
+    EXPECT_EQ(grid(), board);
+}
+
+TEST_F(Keys, SwapExchangesTheBubblesAndKeepsTheAim) {
+    play(1, 10, kRows, {1, 2, 4});
+    HelloWorld* hw = level();
+    const BubbleCannon& cannon = *hw->bubbleCannon;
+    hold(KeyCode::AimLeft, 10);
+    sounds();
+    tap(KeyCode::Swap);
+    tap(KeyCode::Swap);  // the bubbles are still moving: the cannon is busy
+    EXPECT_EQ(count(sounds(), sound::Exchange), 1);
+    seconds(1);
+    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 2);
+    EXPECT_EQ(cannon.cannonMag.back()->image_Id, 1);
+    EXPECT_EQ(hw->gameScene->level->movesLeft, 10) << "nothing fired";
+    EXPECT_NEAR(aim(), 105, 0.01f);
+    tap(KeyCode::Swap);
+    seconds(1);
+    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 1) << "and back";
+}
