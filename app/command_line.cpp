@@ -1,19 +1,8 @@
 #include "app/command_line.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
-
-const char* const kUsage =
-    "usage: quillmere [options]\n"
-    "  --headless        no window and no audio device; 1/60 s per frame\n"
-    "  --size WxH        the screen whose aspect sets the visible height\n"
-    "                    (default 768x1365 headless, 9:16 fitted to the display otherwise)\n"
-    "  --data-dir DIR    keep the player's progress in DIR\n"
-    "  --seed N          seed of the shared random engine\n"
-    "  --level N         start level N at once, as its intro page's play button would\n"
-    "  --level-file FILE play the level in FILE (as level --level, default 1)\n"
-    "  --cannon LIST     colour codes (e.g. 0,3,3,1) new cannon bubbles take in turn\n"
-    "  --script FILE     headless commands to run (see README)\n"
-    "  --help            this text\n";
+#include <functional>
 
 namespace {
 
@@ -50,55 +39,116 @@ bool parseCodes(const std::string& text, std::vector<int>& out) {
     return !out.empty();
 }
 
+// An option that takes a value: the value is read as text by the parser and
+// then checked here, so that a missing and a bad value get the same message.
+struct ValueOption {
+    const char* flag;
+    const char* typeName;
+    const char* description;
+    const char* needs;                                            // "--flag needs ..." when missing or bad
+    std::function<bool(const std::string&, CommandLine&)> apply;  // false when the value is bad
+};
+
+const std::vector<ValueOption>& valueOptions() {
+    static const std::vector<ValueOption> options = {
+        {"--size", "WxH",
+         "the screen whose aspect sets the visible height (default 768x1365 headless, 9:16 fitted to the "
+         "display otherwise)",
+         "WxH, for example 768x1365",
+         [](const std::string& v, CommandLine& cl) {
+             eng::Size s;
+             if (!parseSize(v, s)) return false;
+             cl.screen = s;
+             return true;
+         }},
+        {"--data-dir", "DIR", "keep the player's progress in DIR", "a folder",
+         [](const std::string& v, CommandLine& cl) {
+             cl.dataDir = v;
+             return !v.empty();
+         }},
+        {"--seed", "N", "seed of the shared random engine", "a whole number from 0 to 4294967295",
+         [](const std::string& v, CommandLine& cl) {
+             uint32_t seed = 0;
+             if (!parseNumber(v, seed)) return false;
+             cl.seed = seed;
+             return true;
+         }},
+        {"--level", "N", "start level N at once, as its intro page's play button would", "a level from 1 to 360",
+         [](const std::string& v, CommandLine& cl) {
+             int level = 0;
+             if (!parseNumber(v, level) || level < 1 || level > 360) return false;
+             cl.level = level;
+             return true;
+         }},
+        {"--level-file", "FILE", "play the level in FILE (as level --level, default 1)", "a file",
+         [](const std::string& v, CommandLine& cl) {
+             cl.levelFile = v;
+             return !v.empty();
+         }},
+        {"--cannon", "LIST", "colour codes 0 to 8 (e.g. 0,3,3,1) new cannon bubbles take in turn",
+         "colour codes 0 to 8 separated by commas",
+         [](const std::string& v, CommandLine& cl) { return parseCodes(v, cl.cannon); }},
+        {"--script", "FILE", "headless only: commands to run, one a line (see README)", "a file",
+         [](const std::string& v, CommandLine& cl) {
+             cl.scriptFile = v;
+             return !v.empty();
+         }},
+    };
+    return options;
+}
+
+// The parser; `values` receives the text of each value option, in the order of valueOptions().
+std::unique_ptr<CLI::App> makeParser(CommandLine& cl, std::vector<std::string>& values) {
+    auto app = std::make_unique<CLI::App>("Quillmere, a bubble shooter.", "quillmere");
+    // A flag given twice counts once; a value option given twice takes the last value.
+    app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    // Help is a flag like the others, so that a bad flag beside it is still refused.
+    app->set_help_flag();
+    app->add_flag("--headless", cl.headless, "no window and no audio device; 1/60 s per frame");
+    app->add_flag("--fullscreen", cl.fullscreen, "start in fullscreen");
+    values.assign(valueOptions().size(), std::string());
+    for (size_t i = 0; i < valueOptions().size(); ++i) {
+        const ValueOption& o = valueOptions()[i];
+        app->add_option(o.flag, values[i], o.description)->type_name(o.typeName);
+    }
+    app->add_flag("-h,--help", cl.help, "print this text and exit");
+    app->add_flag("--version", cl.version, "print the version and exit");
+    return app;
+}
+
 }  // namespace
 
 std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        auto value = [&]() -> const std::string* {
-            if (i + 1 >= args.size()) return nullptr;
-            return &args[++i];
-        };
-        if (flag == "--headless") {
-            cl.headless = true;
-        } else if (flag == "--help" || flag == "-h") {
-            cl.help = true;
-        } else if (flag == "--size") {
-            const std::string* v = value();
-            eng::Size s;
-            if (!v || !parseSize(*v, s)) return "--size needs WxH, for example 768x1365";
-            cl.screen = s;
-        } else if (flag == "--data-dir") {
-            const std::string* v = value();
-            if (!v || v->empty()) return "--data-dir needs a folder";
-            cl.dataDir = *v;
-        } else if (flag == "--seed") {
-            const std::string* v = value();
-            uint32_t seed = 0;
-            if (!v || !parseNumber(*v, seed)) return "--seed needs a whole number from 0 to 4294967295";
-            cl.seed = seed;
-        } else if (flag == "--level") {
-            const std::string* v = value();
-            int level = 0;
-            if (!v || !parseNumber(*v, level) || level < 1 || level > 360) return "--level needs a level from 1 to 360";
-            cl.level = level;
-        } else if (flag == "--level-file") {
-            const std::string* v = value();
-            if (!v || v->empty()) return "--level-file needs a file";
-            cl.levelFile = *v;
-        } else if (flag == "--cannon") {
-            const std::string* v = value();
-            if (!v || !parseCodes(*v, cl.cannon)) return "--cannon needs colour codes 0 to 8 separated by commas";
-        } else if (flag == "--script") {
-            const std::string* v = value();
-            if (!v || v->empty()) return "--script needs a file";
-            cl.scriptFile = *v;
-        } else {
-            return "unknown option '" + flag + "'";
-        }
+    std::vector<std::string> values;
+    auto app = makeParser(cl, values);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app->parse(reversed);
+    } catch (const CLI::ExtrasError&) {
+        for (const std::string& extra : app->remaining()) return "unknown option '" + extra + "'";
+        return std::string("unknown option");
+    } catch (const CLI::ParseError& e) {
+        // A value option without its value: the message that option gives.
+        const std::string what = e.what();
+        for (const ValueOption& o : valueOptions())
+            if (what.rfind(std::string(o.flag) + ":", 0) == 0) return std::string(o.flag) + " needs " + o.needs;
+        return what;
+    }
+    for (size_t i = 0; i < valueOptions().size(); ++i) {
+        const ValueOption& o = valueOptions()[i];
+        if (app->count(o.flag) > 0 && !o.apply(values[i], cl)) return std::string(o.flag) + " needs " + o.needs;
     }
     if (!cl.scriptFile.empty() && !cl.headless) return "--script runs only with --headless";
     if (!cl.levelFile.empty() && cl.level == 0) cl.level = 1;
     return cl;
 }
+
+std::string commandLineUsage() {
+    CommandLine cl;
+    std::vector<std::string> values;
+    return makeParser(cl, values)->help();
+}
+
+std::string versionLine() { return std::string("quillmere ") + QUILLMERE_VERSION + "\n"; }

@@ -11,6 +11,7 @@
 
 struct CommandLine {
     bool headless = false;
+    bool fullscreen = false;          // --fullscreen
     std::optional<eng::Size> screen;  // --size WxH
     std::string dataDir;              // --data-dir DIR
     std::optional<uint32_t> seed;     // --seed N
@@ -18,10 +19,15 @@ struct CommandLine {
     int level = 0;                    // --level N
     std::string levelFile;            // --level-file FILE
     std::vector<int> cannon;          // --cannon LIST
-    bool help = false;
+    bool help = false;                // -h, --help
+    bool version = false;             // --version
 };
 
-// The parsed options, or a message naming what is wrong.
+// The parsed options, or a message naming what is wrong. Values follow their
+// flag as the next argument or after "=" (--seed 3, --seed=3).
 std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args);
 
-extern const char* const kUsage;
+// What --help prints.
+std::string commandLineUsage();
+// What --version prints: the program's name and version, one line.
+std::string versionLine();

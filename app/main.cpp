@@ -43,7 +43,7 @@ std::string resourceRoot(const char* argv0) {
 const std::vector<std::string> kResourceMarkers = {"res/bg.jpg", "res/icon.png", "levelData/levelData1.json"};
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "quillmere: %s\n%s", message.c_str(), kUsage);
+    std::fprintf(stderr, "quillmere: %s\n%s", message.c_str(), commandLineUsage().c_str());
     return 2;
 }
 
@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
     auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (auto* error = std::get_if<std::string>(&parsed)) return usageError(*error);
     const CommandLine& cl = std::get<CommandLine>(parsed);
-    if (cl.help) {
-        std::fputs(kUsage, stdout);
+    if (cl.help || cl.version) {
+        std::fputs(cl.help ? commandLineUsage().c_str() : versionLine().c_str(), stdout);
         return 0;
     }
     // Bad input stops the program (status 2) before anything starts; so does

@@ -42,15 +42,16 @@ void checkOptions(const CommandLine& cl) {
 std::vector<std::string> flagsOf(const CommandLine& cl) {
     std::vector<std::string> args;
     if (cl.headless) args.push_back("--headless");
+    if (cl.fullscreen) args.push_back("--fullscreen");
     if (cl.help) args.push_back("--help");
+    if (cl.version) args.push_back("--version");
     if (cl.screen) {
         args.push_back("--size");
         args.push_back(std::to_string(long(cl.screen->width)) + "x" + std::to_string(long(cl.screen->height)));
     }
+    // "--flag=value": a value that begins with "-" would read as a flag after a space.
     auto add = [&](const char* flag, const std::string& value) {
-        if (value.empty()) return;
-        args.push_back(flag);
-        args.push_back(value);
+        if (!value.empty()) args.push_back(std::string(flag) + "=" + value);
     };
     add("--data-dir", cl.dataDir);
     if (cl.seed) add("--seed", std::to_string(*cl.seed));
@@ -66,8 +67,9 @@ std::vector<std::string> flagsOf(const CommandLine& cl) {
 bool sameOptions(const CommandLine& a, const CommandLine& b) {
     const bool sameScreen = a.screen.has_value() == b.screen.has_value() &&
                             (!a.screen || (a.screen->width == b.screen->width && a.screen->height == b.screen->height));
-    return sameScreen && a.headless == b.headless && a.help == b.help && a.dataDir == b.dataDir && a.seed == b.seed &&
-           a.level == b.level && a.levelFile == b.levelFile && a.cannon == b.cannon && a.scriptFile == b.scriptFile;
+    return sameScreen && a.headless == b.headless && a.fullscreen == b.fullscreen && a.help == b.help &&
+           a.version == b.version && a.dataDir == b.dataDir && a.seed == b.seed && a.level == b.level &&
+           a.levelFile == b.levelFile && a.cannon == b.cannon && a.scriptFile == b.scriptFile;
 }
 
 }  // namespace

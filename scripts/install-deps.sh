@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libchipmunk-dev rapidjson-dev libpugixml-dev
+  libchipmunk-dev rapidjson-dev libpugixml-dev libcli11-dev
   libgtest-dev libbenchmark-dev
   libpng-dev libjpeg-dev libvorbis-dev libfreetype-dev fonts-quicksand
   default-jdk-headless xdg-utils xvfb xauth clang-format-14 git

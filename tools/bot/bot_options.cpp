@@ -1,12 +1,15 @@
 #include "tools/bot/bot_options.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <thread>
 
 namespace bot {
 
-const char* const kBotUsage =
-    "usage: bot COMMAND [options]\n"
+namespace {
+
+const char* const kCommands =
+    "commands:\n"
     "  play       play one level over several seeds and report each game\n"
     "             --level N [--level-file F] [--seeds A-B] [--noise DEG] [--moves M] [--script FILE]\n"
     "  solve      write a winning replay for every level\n"
@@ -16,14 +19,7 @@ const char* const kBotUsage =
     "  calibrate  set each level's moves so that the noisy bot wins as often as planned\n"
     "             (seeds 1-96 unless given)\n"
     "             [--levels A-B] [--keep A-B] [--seeds A-B] [--noise DEG] [--moves CAP]\n"
-    "             (--keep: levels measured but not changed; --moves: the most moves a level gets)\n"
-    "shared options:\n"
-    "  --levels-dir DIR  the level files (default: the source tree's assets/levelData)\n"
-    "  --resources DIR   the generated resources the game loads\n"
-    "  --jobs N          games played side by side (default: one per processor);\n"
-    "                    0 plays them in the bot's own process, for a debugger\n";
-
-namespace {
+    "             (--keep: levels measured but not changed; --moves: the most moves a level gets)\n";
 
 bool parseInt(const std::string& text, int& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -41,57 +37,100 @@ bool parseRange(const std::string& text, Range& out) {
     return out.first >= 0 && out.first <= out.last;
 }
 
+// The options' texts as given; each is checked, with a message of its own, once all are read.
+struct Given {
+    std::string level, levels, keep, seeds, noise, moves, jobs;
+};
+
+std::unique_ptr<CLI::App> makeParser(BotOptions& o, Given& g) {
+    auto app = std::make_unique<CLI::App>("Plays Quillmere levels headless through the real game, by touches.", "bot");
+    app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app->set_help_flag();
+    app->footer(kCommands);
+    app->add_option("COMMAND", o.command, "play, solve, curve or calibrate");
+    app->add_option("--level", g.level, "the level to play (1-360)")->type_name("N");
+    app->add_option("--levels", g.levels, "the levels to work on (default 1-360)")->type_name("A-B");
+    app->add_option("--level-file", o.levelFile, "play: this level file instead of the level's own")->type_name("FILE");
+    app->add_option("--seeds,--seed", g.seeds, "the seeds of the games")->type_name("A-B");
+    app->add_option("--noise", g.noise, "aim noise in degrees")->type_name("DEG");
+    app->add_option("--moves", g.moves, "play: moves instead of the file's; calibrate: the most a level gets")
+        ->type_name("M");
+    app->add_option("--keep", g.keep, "calibrate: levels measured but not changed")->type_name("A-B");
+    app->add_option("--out", o.out, "solve: the folder of replays; curve: the table file")->type_name("PATH");
+    app->add_option("--script", o.script, "play: write the first winning run here")->type_name("FILE");
+    app->add_option("--levels-dir", o.levelsDir, "the level files (default: the source tree's assets/levelData)")
+        ->type_name("DIR");
+    app->add_option("--resources", o.resources, "the generated resources the game loads")->type_name("DIR");
+    app->add_option("--jobs", g.jobs,
+                    "games played side by side (default: one per processor); 0 plays them in the bot's own "
+                    "process, for a debugger")
+        ->type_name("N");
+    app->add_flag("-h,--help", o.help, "print this text and exit");
+    app->add_flag("--version", o.version, "print the version and exit");
+    return app;
+}
+
 }  // namespace
+
+std::string botUsage() {
+    BotOptions o;
+    Given g;
+    return makeParser(o, g)->help();
+}
+
+std::string botVersionLine() { return std::string("bot ") + QUILLMERE_VERSION + "\n"; }
 
 std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::string>& args) {
     BotOptions o;
+    Given g;
+    auto app = makeParser(o, g);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    try {
+        app->parse(reversed);
+    } catch (const CLI::ExtrasError&) {
+        return "unknown option '" + app->remaining().front() + "'";
+    } catch (const CLI::ParseError& e) {
+        return std::string(e.what());
+    }
+    if (o.help || o.version) return o;
     o.jobs = int(std::max(1u, std::thread::hardware_concurrency()));
-    if (args.empty()) return std::string("no command");
-    o.command = args[0];
+    if (o.command.empty()) return std::string("no command");
     if (o.command != "play" && o.command != "solve" && o.command != "curve" && o.command != "calibrate")
         return "unknown command '" + o.command + "'";
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& flag = args[i];
-        if (i + 1 >= args.size()) return flag + " needs a value";
-        const std::string& v = args[++i];
+    auto given = [&](const char* flag) { return app->count(flag) > 0; };
+    // --level and --levels both name the levels: the one given last counts.
+    std::vector<std::string> levelFlags;
+    for (const CLI::Option* opt : app->parse_order())
+        if (opt->get_name() == "--level" || opt->get_name() == "--levels") levelFlags.push_back(opt->get_name());
+    for (const std::string& flag : {std::string("--levels"), std::string("--level")}) {
+        if (!given(flag.c_str())) continue;
         if (flag == "--level") {
             int n = 0;
-            if (!parseInt(v, n) || n < 1 || n > 360) return "--level needs a level from 1 to 360";
-            o.levels = {n, n};
-        } else if (flag == "--levels") {
-            if (!parseRange(v, o.levels) || o.levels.first < 1 || o.levels.last > 360)
-                return "--levels needs A-B within 1-360";
-        } else if (flag == "--keep") {
-            if (!parseRange(v, o.keep)) return std::string("--keep needs A-B");
-        } else if (flag == "--seeds" || flag == "--seed") {
-            if (!parseRange(v, o.seeds) || o.seeds.first < 1) return flag + " needs A-B or N, from 1";
-            o.seedsGiven = true;
-        } else if (flag == "--noise") {
-            try {
-                o.noise = std::stod(v);
-            } catch (...) {
-                return std::string("--noise needs degrees");
-            }
-            if (o.noise < 0) return std::string("--noise needs degrees");
-            o.noiseGiven = true;
-        } else if (flag == "--moves") {
-            if (!parseInt(v, o.moves) || o.moves < 1) return std::string("--moves needs a count");
-        } else if (flag == "--jobs") {
-            if (!parseInt(v, o.jobs) || o.jobs < 0) return std::string("--jobs needs a count");
-        } else if (flag == "--level-file") {
-            o.levelFile = v;
-        } else if (flag == "--out") {
-            o.out = v;
-        } else if (flag == "--script") {
-            o.script = v;
-        } else if (flag == "--levels-dir") {
-            o.levelsDir = v;
-        } else if (flag == "--resources") {
-            o.resources = v;
+            if (!parseInt(g.level, n) || n < 1 || n > 360) return std::string("--level needs a level from 1 to 360");
+            if (levelFlags.back() == "--level") o.levels = {n, n};
         } else {
-            return "unknown option '" + flag + "'";
+            Range r;
+            if (!parseRange(g.levels, r) || r.first < 1 || r.last > 360)
+                return std::string("--levels needs A-B within 1-360");
+            if (levelFlags.back() == "--levels") o.levels = r;
         }
     }
+    if (given("--keep") && !parseRange(g.keep, o.keep)) return std::string("--keep needs A-B");
+    if (given("--seeds")) {
+        if (!parseRange(g.seeds, o.seeds) || o.seeds.first < 1) return std::string("--seeds needs A-B or N, from 1");
+        o.seedsGiven = true;
+    }
+    if (given("--noise")) {
+        try {
+            o.noise = std::stod(g.noise);
+        } catch (...) {
+            return std::string("--noise needs degrees");
+        }
+        if (o.noise < 0) return std::string("--noise needs degrees");
+        o.noiseGiven = true;
+    }
+    if (given("--moves") && (!parseInt(g.moves, o.moves) || o.moves < 1)) return std::string("--moves needs a count");
+    if (given("--jobs") && (!parseInt(g.jobs, o.jobs) || o.jobs < 0)) return std::string("--jobs needs a count");
     return o;
 }
 

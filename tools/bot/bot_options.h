@@ -4,7 +4,8 @@
 //   bot solve     [--levels A-B] [--out DIR]
 //   bot curve     [--levels A-B] [--seeds A-B] [--noise D] [--out FILE]
 //   bot calibrate [--levels A-B] [--keep A-B] [--seeds A-B] [--noise D] [--moves CAP]
-// Shared: --levels-dir DIR, --resources DIR, --jobs N.
+// Shared: --levels-dir DIR, --resources DIR, --jobs N. Every option is read
+// after any command; values follow their flag or an "=" (--jobs 4, --jobs=4).
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,8 @@ struct BotOptions {
     std::string levelsDir;
     std::string resources;
     int jobs = 1;
+    bool help = false;     // -h, --help: the usage, and nothing else
+    bool version = false;  // --version
 
     bool keeps(int level) const { return level >= keep.first && level <= keep.last; }
 };
@@ -48,6 +51,8 @@ constexpr Range kCurveSeeds{101, 164};
 
 std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::string>& args);
 
-extern const char* const kBotUsage;
+// What --help prints.
+std::string botUsage();
+std::string botVersionLine();
 
 }  // namespace bot

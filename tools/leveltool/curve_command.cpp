@@ -9,31 +9,22 @@
 #include "tools/levelkit/curve_chart.h"
 #include "tools/levelkit/difficulty_table.h"
 #include "tools/leveltool/leveltool_commands.h"
-#include "tools/leveltool/tool_args.h"
 
-int runCurve(const std::vector<std::string>& args) {
-    ToolArgs a = parseToolArgs(args, {"table", "out"});
-    const auto table = a.option("table");
-    const auto out = a.option("out");
-    if (a.error.empty() && (!table || !out)) a.error = "--table and --out are needed";
-    if (!a.error.empty()) {
-        std::fprintf(stderr, "leveltool curve: %s\n", a.error.c_str());
-        return 2;
-    }
-    std::ifstream in(*table, std::ios::binary);
+int runCurve(const CurveOptions& o) {
+    std::ifstream in(o.table, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     auto parsed = levels::parseCurveTable(text.str());
     if (!in || std::holds_alternative<std::string>(parsed)) {
-        std::fprintf(stderr, "leveltool curve: %s: %s\n", table->c_str(),
+        std::fprintf(stderr, "leveltool curve: %s: %s\n", o.table.c_str(),
                      in ? std::get<std::string>(parsed).c_str() : "cannot be read");
         return 1;
     }
     const auto& rows = std::get<std::vector<levels::CurveRow>>(parsed);
     std::error_code ec;
-    std::filesystem::create_directories(*out, ec);
+    std::filesystem::create_directories(o.out, ec);
     for (int planet = 1; planet <= 6; ++planet) {
-        const std::string path = *out + "/curve_planet" + std::to_string(planet) + ".png";
+        const std::string path = o.out + "/curve_planet" + std::to_string(planet) + ".png";
         if (!levels::drawPlanetCurve(planet, rows).save(path)) {
             std::fprintf(stderr, "leveltool curve: %s: cannot be written\n", path.c_str());
             return 1;

@@ -1,13 +1,32 @@
 #pragma once
-// The level tool's commands; each takes the arguments after its name and
-// returns the exit status (0 done, 1 problems found, 2 bad arguments).
+// The level tool's commands; each takes its parsed options and returns the
+// exit status (0 done, 1 problems found; bad arguments, 2, stop the parser).
 
 #include <string>
+#include <utility>
 #include <vector>
 
-extern const char* const kLeveltoolUsage;
+struct PreviewOptions {
+    std::string file;
+    std::string out;
+    long seed = 1;
+    std::string resources;
+};
 
-int runValidate(const std::vector<std::string>& args);
-int runPreview(const std::vector<std::string>& args);
-int runGenerate(const std::vector<std::string>& args);
-int runCurve(const std::vector<std::string>& args);
+struct GenerateOptions {
+    std::pair<int, int> levels{1, 360};
+    std::string out;
+    long seed = 0;
+    std::string ease;  // empty: OUT/ease.tsv, if there is one
+};
+
+struct CurveOptions {
+    std::string table;
+    std::string out;
+};
+
+int runValidate(const std::vector<std::string>& paths);
+int runPreview(const PreviewOptions& options);
+int runGenerate(const GenerateOptions& options);
+int runCurve(const CurveOptions& options);
+int runKinds();

@@ -11,28 +11,9 @@
 #include "tools/bot/level_player.h"
 #include "tools/levelkit/level_check.h"
 #include "tools/leveltool/leveltool_commands.h"
-#include "tools/leveltool/tool_args.h"
 
-const char* const kLeveltoolUsage =
-    "usage: leveltool COMMAND ...\n"
-    "  validate FILE|DIR...                     report what is wrong with level files\n"
-    "  preview FILE --out PNG [--seed N] [--resources DIR]\n"
-    "                                           the level as the game shows it\n"
-    "  generate --levels A-B --out DIR [--seed N] [--ease FILE]\n"
-    "                                           make level files from the planet recipes\n"
-    "                                           (FILE, default DIR/ease.tsv: eased levels)\n"
-    "  curve --table FILE --out DIR             chart the difficulty table, one PNG a planet\n";
-
-int runPreview(const std::vector<std::string>& args) {
-    ToolArgs a = parseToolArgs(args, {"out", "seed", "resources"});
-    const long seed = a.number("seed", 1);
-    const auto out = a.option("out");
-    if (a.error.empty() && (a.words.size() != 1 || !out)) a.error = "name one level file and --out PNG";
-    if (!a.error.empty()) {
-        std::fprintf(stderr, "leveltool preview: %s\n", a.error.c_str());
-        return 2;
-    }
-    const std::string file = a.words.front();
+int runPreview(const PreviewOptions& o) {
+    const std::string& file = o.file;
     auto parsed = levels::loadLevelFile(file);
     if (auto* error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "leveltool preview: %s\n", error->c_str());
@@ -50,17 +31,17 @@ int runPreview(const std::vector<std::string>& args) {
     {
         bot::GameSession session({1,
                                   file,
-                                  uint32_t(seed),
-                                  a.option("resources").value_or(QUILLMERE_RESOURCE_DIR),
+                                  uint32_t(o.seed),
+                                  o.resources.empty() ? QUILLMERE_RESOURCE_DIR : o.resources,
                                   data.string(),
                                   {colours.front(), colours.back()}});
-        saved = session.started() && session.screenshot(*out);
+        saved = session.started() && session.screenshot(o.out);
     }
     std::filesystem::remove_all(data);
     if (!saved) {
-        std::fprintf(stderr, "leveltool preview: the level did not start or %s cannot be written\n", out->c_str());
+        std::fprintf(stderr, "leveltool preview: the level did not start or %s cannot be written\n", o.out.c_str());
         return 1;
     }
-    std::printf("%s\n", out->c_str());
+    std::printf("%s\n", o.out.c_str());
     return 0;
 }

@@ -8,7 +8,6 @@
 
 #include "tools/levelkit/level_check.h"
 #include "tools/leveltool/leveltool_commands.h"
-#include "tools/leveltool/tool_args.h"
 
 namespace fs = std::filesystem;
 
@@ -32,15 +31,9 @@ std::vector<std::string> levelFilesIn(const std::string& where) {
 
 }  // namespace
 
-int runValidate(const std::vector<std::string>& args) {
-    ToolArgs a = parseToolArgs(args, {});
-    if (!a.error.empty() || a.words.empty()) {
-        std::fprintf(stderr, "leveltool validate: %s\n",
-                     a.error.empty() ? "name level files or folders" : a.error.c_str());
-        return 2;
-    }
+int runValidate(const std::vector<std::string>& paths) {
     int files = 0, bad = 0, warnings = 0;
-    for (const std::string& where : a.words)
+    for (const std::string& where : paths)
         for (const std::string& path : levelFilesIn(where)) {
             ++files;
             std::ifstream in(path, std::ios::binary);
