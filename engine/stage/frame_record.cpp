@@ -31,7 +31,8 @@ void FrameRecord::drawTriangles(const Texture* texture, const CanvasVertex* vert
     if (count == 0) return;
     if (texture && (textures_.empty() || textures_.back().get() != texture))
         textures_.emplace_back(const_cast<Texture*>(texture));  // held, never changed
-    commands_.push_back({Kind::Triangles, blend, texture, vertices_.size(), count, {}});
+    const bool pending = texture && texture->isDecoding();
+    commands_.push_back({Kind::Triangles, blend, texture, vertices_.size(), count, {}, pending});
     vertices_.insert(vertices_.end(), vertices, vertices + count);
 }
 
@@ -72,15 +73,15 @@ Rect FrameRecord::bounds(size_t i) const {
 bool FrameRecord::sameCommand(size_t i, const FrameRecord& other, size_t j) const {
     const Command& a = commands_[i];
     const Command& b = other.commands_[j];
-    return a.kind == b.kind && a.blend == b.blend && a.texture == b.texture && a.count == b.count &&
-           std::memcmp(&a.clip, &b.clip, sizeof a.clip) == 0 &&
+    return a.kind == b.kind && a.blend == b.blend && a.texture == b.texture && a.pending == b.pending &&
+           a.count == b.count && std::memcmp(&a.clip, &b.clip, sizeof a.clip) == 0 &&
            (a.count == 0 || std::memcmp(vertices_.data() + a.first, other.vertices_.data() + b.first,
                                         a.count * sizeof(CanvasVertex)) == 0);
 }
 
 bool FrameRecord::Command::operator==(const Command& o) const {
-    return kind == o.kind && blend == o.blend && texture == o.texture && first == o.first && count == o.count &&
-           std::memcmp(&clip, &o.clip, sizeof clip) == 0;
+    return kind == o.kind && blend == o.blend && texture == o.texture && pending == o.pending && first == o.first &&
+           count == o.count && std::memcmp(&clip, &o.clip, sizeof clip) == 0;
 }
 
 bool FrameRecord::operator==(const FrameRecord& other) const {

@@ -1,8 +1,9 @@
 #pragma once
 // One frame's drawing kept as a list: the triangles and clips the stage
 // handed its canvas, in order. Drawing depends on nothing else (textures
-// never change their pixels), so two records that compare equal put the same
-// pixels on the screen through the same canvas. The window form draws the
+// never change their pixels) but whether a texture's pixels are still being
+// decoded, when it draws nothing: that is kept too. So two records that
+// compare equal put the same pixels on the screen through the same canvas. The window form draws the
 // stage into a record every turn and presents it only when it differs from
 // the record on screen: a frame in which nothing moved, animated, faded or
 // changed scene costs a walk of the tree, never a present.
@@ -54,6 +55,7 @@ private:
         const Texture* texture;
         size_t first, count;  // into vertices_
         Rect clip;
+        bool pending = false;  // the texture was still decoding: nothing drawn
         bool operator==(const Command& o) const;
     };
 

@@ -7,6 +7,7 @@
 
 #include "engine/media/texture_pages.h"
 #include "engine/scene/sprite.h"
+#include "engine/stage/frame_record.h"
 #include "tests/engine/media_fixture.h"
 
 namespace {
@@ -59,6 +60,33 @@ TEST_F(TextureUpload, ALoadedTextureIsDecodedAheadAndDrawnOnceReady) {
     ASSERT_NE(upload, nullptr);
     EXPECT_FALSE(t->holdsPixels());
     EXPECT_FALSE(eng::sharedTextures().anyDecoding());
+}
+
+// A still screen whose picture arrives late must be drawn again when it does:
+// the frame record tells a texture still decoding from one that is ready.
+TEST_F(TextureUpload, ARecordOfATextureStillDecodingDiffersFromOneOfItReady) {
+    // Large enough that decoding outlasts the first record by far.
+    writeSolidPng("big.png", 4096, 4096, {0, 0, 255, 255});
+    eng::Texture* t = eng::sharedTextures().get("big.png");
+    ASSERT_NE(t, nullptr);
+    const eng::CanvasVertex corners[3] = {{{0, 0}, {0, 0}, {255, 255, 255, 255}},
+                                          {{8, 0}, {1, 0}, {255, 255, 255, 255}},
+                                          {{0, 8}, {0, 1}, {255, 255, 255, 255}}};
+    const auto record = [&](eng::FrameRecord& r) {
+        r.begin(1, 64);
+        r.drawTriangles(t, corners, 3, eng::BlendMode::Normal);
+    };
+    eng::FrameRecord decoding, ready, readyAgain;
+    record(decoding);
+    ASSERT_TRUE(t->isDecoding());
+    for (int i = 0; i < 20000 && t->isDecoding(); ++i) SDL_Delay(1);
+    record(ready);
+    record(readyAgain);
+    EXPECT_FALSE(decoding == ready) << "the picture arrived: the frame must be drawn again";
+    EXPECT_TRUE(ready == readyAgain);
+    decoding.clear();
+    ready.clear();
+    readyAgain.clear();
 }
 
 TEST_F(TextureUpload, TexturesNothingHoldsGoUnlessPreloaded) {
