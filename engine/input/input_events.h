@@ -18,7 +18,7 @@ struct Touch {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-enum class KeyCode { Back, Enter, Space, Other };
+enum class KeyCode { Back, Enter, Space, Other, AimLeft, AimRight, Swap, Pause };
 
 // Handed to every listener of one event; a listener may stop it from going on.
 class InputEvent {

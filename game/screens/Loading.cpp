@@ -71,9 +71,10 @@ void Loading::preload() {
         PlanetPage::loadProgress();
         PlanetPage::currentPlanetNumber = (g_directLevel - 1) / 60 + 1;
         GameOverPage::levelNumber = g_directLevel;
-        LevelReadFromJson::read_Json(g_directLevelFile.empty()
-                                         ? "levelData/levelData" + std::to_string(g_directLevel) + ".json"
-                                         : g_directLevelFile);
+        GameOverPage::levelFile = g_directLevelFile.empty()
+                                      ? "levelData/levelData" + std::to_string(g_directLevel) + ".json"
+                                      : g_directLevelFile;
+        LevelReadFromJson::read_Json(GameOverPage::levelFile);
         if (GameOverPage::launchLevel()) return;
     }
     eng::sharedStage().replaceScene(MainPage::createScene(), {eng::TransitionKind::Fade, 0.2f});
