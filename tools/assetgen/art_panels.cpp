@@ -66,11 +66,13 @@ Image button(int w, int h, Rgba base, const std::string& kind) {
     } else if (kind == "leave") {
         // A door and an arrow going out of it.
         icon(subtract(roundRect(c.x - 26, c.y - 22, 26, 44, 3), rect(c.x - 20, c.y - 16, 14, 38)));
-        icon(unite(rect(c.x - 8, c.y - 4, 20, 8), polygon({{c.x + 10, c.y - 14}, {c.x + 28, c.y}, {c.x + 10, c.y + 14}})));
+        icon(unite(rect(c.x - 8, c.y - 4, 20, 8),
+                   polygon({{c.x + 10, c.y - 14}, {c.x + 28, c.y}, {c.x + 10, c.y + 14}})));
     } else if (kind == "yes") {
-        icon(strokePath({{c.x - 20, c.y}, {c.x - 6, c.y + 14}, {c.x + 22, c.y - 16}}, 9));
+        icon(strokePath({{c.x - 22, c.y - 4}, {c.x - 7, c.y + 12}, {c.x + 22, c.y - 18}}, 12));
     } else if (kind == "no") {
-        icon(unite(capsule({c.x - 16, c.y - 16}, {c.x + 16, c.y + 16}, 5), capsule({c.x - 16, c.y + 16}, {c.x + 16, c.y - 16}, 5)));
+        icon(unite(capsule({c.x - 16, c.y - 16}, {c.x + 16, c.y + 16}, 5),
+                   capsule({c.x - 16, c.y + 16}, {c.x + 16, c.y - 16}, 5)));
     } else {  // reload
         const Shape arc =
             subtract(outline(circle(c, 16), 7), polygon({{c.x, c.y}, {c.x + 30, c.y - 30}, {c.x + 30, c.y}}));

@@ -116,11 +116,11 @@ Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
             break;
         case Glyph::Speaker:
         case Glyph::SpeakerOff: {
-            const Shape speaker = unite(rect(c.x - 26 * u, c.y - 10 * u, 14 * u, 20 * u),
-                                        polygon({{c.x - 14 * u, c.y - 10 * u},
-                                                 {c.x + 4 * u, c.y - 26 * u},
-                                                 {c.x + 4 * u, c.y + 26 * u},
-                                                 {c.x - 14 * u, c.y + 10 * u}}));
+            const Shape speaker =
+                unite(rect(c.x - 26 * u, c.y - 10 * u, 14 * u, 20 * u), polygon({{c.x - 14 * u, c.y - 10 * u},
+                                                                                 {c.x + 4 * u, c.y - 26 * u},
+                                                                                 {c.x + 4 * u, c.y + 26 * u},
+                                                                                 {c.x - 14 * u, c.y + 10 * u}}));
             icon(speaker);
             if (g == Glyph::Speaker) {
                 // Two sound waves, cut to the right of the cone.
