@@ -8,6 +8,7 @@
 #include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/GameOverPage.h"
 #include "game/screens/MainPage.h"
+#include "game/screens/PauseMenu.h"
 #include "game/screens/PlanetPage.h"
 #include "game/screens/ScreenLayout.h"
 
@@ -60,6 +61,7 @@ bool Loading::init() {
 
 void Loading::preload() {
     for (int i = 0; i <= 6; ++i) eng::sharedTextures().preload("res/planet_" + std::to_string(i) + ".png");
+    PauseMenu::preloadArt();
     for (const auto& sheet : kSheets) eng::sharedSpriteFrames().addSheet(sheet[0], sheet[1]);
     eng::sharedAnimations().addFile("animations/animations.plist");
     // Decoded now, while the loading screen shows, not on first draw.

@@ -2,6 +2,8 @@
 
 #include "engine/audio/shared_audio.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/media/bitmap_font.h"
+#include "engine/media/texture.h"
 #include "engine/scene/color_layer.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
@@ -14,6 +16,12 @@
 namespace {
 
 constexpr const char* kCaptionFont = "Panel/newFont/targetpanel.fnt";
+constexpr const char* kNumberFont = "Panel/newFont/levelNo.fnt";
+// Every picture the menu shows, the switches' other faces included.
+constexpr const char* kArt[] = {
+    "Panel/readybase.png",    "Panel/paused.png",     "Panel/button/play.png", "Panel/button/reload.png",
+    "Panel/button/leave.png", "Panel/button/yes.png", "Panel/button/no.png",   "musicon.png",
+    "musicoff.png",           "soundon.png",          "soundoff.png"};
 
 eng::PushButton* addButton(eng::Node* parent, const std::string& image, const std::string& name, eng::Vec2 at,
                            eng::PushButton::Callback onClick) {
@@ -45,6 +53,13 @@ PauseMenu* PauseMenu::open(HelloWorld* level) {
     return menu;
 }
 
+void PauseMenu::preloadArt() {
+    for (const char* file : kArt) eng::sharedTextures().preload(file);
+    for (const char* font : {kCaptionFont, kNumberFont})
+        if (const eng::BitmapFont* f = eng::sharedFonts().get(font); f && f->texture())
+            eng::sharedTextures().preload(f->texture()->name());
+}
+
 bool PauseMenu::init() {
     const AppVisibleGameFrame& f = g_visibleframeRect;
     // A veil over the whole level that takes every touch the menu's buttons leave.
@@ -61,8 +76,7 @@ bool PauseMenu::init() {
     panel->setPosition(f.center);
     addChild(panel, 1, "pausePanel");
     const float W = panel->contentSize().width, H = panel->contentSize().height;
-    eng::Label* number =
-        eng::Label::create(numberText(level_->levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
+    eng::Label* number = eng::Label::create(numberText(level_->levelNumber), kNumberFont, eng::TextAlign::Center);
     placeLevelNumber(number, {W / 2 + 70, H - 50});
     panel->addChild(number, 4);
 

@@ -19,6 +19,11 @@ class PauseMenu : public eng::Layer {
 public:
     // Pauses the level and puts the menu over it, in the level's scene.
     static PauseMenu* open(HelloWorld* level);
+    // Keeps the menu's pictures decoded for the whole run. A window draws a
+    // picture only once its pixels are ready, and over a level that stands
+    // still nothing would draw the menu again when they were: the loading
+    // screen has them ready before any level starts.
+    static void preloadArt();
 
     void resume();
     void restart();
