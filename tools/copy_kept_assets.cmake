@@ -1,9 +1,10 @@
 # Copies the hand-kept files into the resources, leaving out what only the
 # level tools and the tests read: the solution replays and the difficulty
-# table and charts beside the levels.
+# table and charts beside the levels, and the templates the build fills in.
 #   -DFROM=assets folder -DTO=resource folder
 file(COPY ${FROM}/ DESTINATION ${TO}
   PATTERN "solutions" EXCLUDE
   PATTERN "ease.tsv" EXCLUDE
   PATTERN "difficulty.tsv" EXCLUDE
-  PATTERN "curve_planet*.png" EXCLUDE)
+  PATTERN "curve_planet*.png" EXCLUDE
+  PATTERN "*.in" EXCLUDE)

@@ -120,6 +120,11 @@ void ActionRunner::resume(Node* target) {
     if (Entry* e = entryFor(target)) e->paused = false;
 }
 
+bool ActionRunner::isPaused(const Node* target) const {
+    const Entry* e = entryFor(target);
+    return e && e->paused;
+}
+
 void ActionRunner::clear() {
     for (auto& e : entries_)
         for (Ref<Action>& a : e->actions)

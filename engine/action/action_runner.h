@@ -28,6 +28,8 @@ public:
     size_t countFor(const Node* target) const;
     void pause(Node* target);
     void resume(Node* target);
+    // True when the target has actions and they are paused.
+    bool isPaused(const Node* target) const;
     // Stops everything (between tests, or when the stage ends).
     void clear();
 

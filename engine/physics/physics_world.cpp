@@ -212,7 +212,7 @@ Vec2 PhysicsWorld::gravity() const {
 void PhysicsWorld::setGravity(Vec2 gravity) { cpSpaceSetGravity(space_, cpv(gravity.x, gravity.y)); }
 
 void PhysicsWorld::step(float seconds) {
-    if (seconds <= 0) return;
+    if (seconds <= 0 || paused_) return;
     moveBodiesToTheirNodes();
     cpSpaceStep(space_, seconds);
     applyPendingChanges();

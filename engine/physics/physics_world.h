@@ -39,8 +39,11 @@ public:
     Vec2 gravity() const;
     void setGravity(Vec2 gravity);
 
-    // Advances the world by this much time (see the steps above).
+    // Advances the world by this much time (see the steps above); a paused
+    // world stands still: no body moves and no contact is reported.
     void step(float seconds);
+    void setPaused(bool paused) { paused_ = paused; }
+    bool isPaused() const { return paused_; }
 
     // --- Bodies -------------------------------------------------------------------
     // Takes the body out of the world and off its node.
@@ -104,6 +107,7 @@ private:
     std::vector<std::unique_ptr<Listener>> listeners_;
     ContactListenerId nextListenerId_ = 1;
     int dispatching_ = 0;
+    bool paused_ = false;
 };
 
 // A scene with its own physics world, stepped by the stage every frame.

@@ -12,6 +12,7 @@
 #include "engine/scene/skeleton_node.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/progress_bar.h"
+#include "engine/ui/push_button.h"
 #include "game/board/Bubble.h"
 #include "game/board/ContactMasks.h"
 #include "game/board/MyGameScene.h"
@@ -100,6 +101,7 @@ bool HelloWorld::init() {
     callEvery([this](float) { popNextMatchedBubble(); }, 0.03f, "chech_matchingBubbles");
     callEvery([this](float) { moveFallingPieces(); }, 0.01f, "stonefall");
     buildHud();
+    buildPauseButton();
     return true;
 }
 
@@ -239,6 +241,39 @@ void HelloWorld::buildHud() {
     addChild(movesLabel, 4, "movesLable");
 }
 
+// Right of the cannon, across from the bunny: below the touch line, so no
+// aim needs the spot, and clear of the magazine, the moves and the portals.
+void HelloWorld::buildPauseButton() {
+    eng::PushButton* pause = eng::PushButton::create("pause.png");
+    pause->setSwallowsTouches(true);
+    const eng::Vec2 cannon = bubbleCannon->getCannonPosition();
+    pause->setPosition(g_visibleframeRect.designRect->maxX() - pause->contentSize().width / 2 - 20, cannon.y - 40);
+    pause->setOnClick([this](eng::PushButton*) { openPauseMenu(); });
+    addChild(pause, 45, "pauseButton");
+}
+
+void HelloWorld::openPauseMenu() {
+    if (isPaused() || !exits.pause) return;
+    exits.pause(this);
+}
+
+void HelloWorld::setPaused(bool paused) {
+    // Keys let go while the menu is open never reach the level.
+    aimLeftHeld_ = aimRightHeld_ = 0;
+    eng::PhysicsWorld* world = eng::physicsWorldOf(this);
+    if (paused) {
+        freeze_.freeze(this);
+    } else {
+        freeze_.thaw(this);
+    }
+    if (world) world->setPaused(paused);
+}
+
+void HelloWorld::leave() {
+    assert(exits.back && "the screen that starts a level installs its exits");
+    eng::sharedStage().replaceScene(exits.back());
+}
+
 void HelloWorld::update(float seconds) {
     turnAimByKeys(seconds);
     for (size_t i = 0; i < bonusBubbles.size();) {
@@ -320,8 +355,12 @@ void HelloWorld::updateProgressBar(float) {
 void HelloWorld::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {
     if (key == eng::KeyCode::AimLeft) aimLeftHeld_ = std::max(0, aimLeftHeld_ - 1);
     if (key == eng::KeyCode::AimRight) aimRightHeld_ = std::max(0, aimRightHeld_ - 1);
+    if (key == eng::KeyCode::Pause) {
+        event.stopPropagation();
+        openPauseMenu();
+        return;
+    }
     if (key != eng::KeyCode::Back) return;
-    assert(exits.back && "the screen that starts a level installs its exits");
-    eng::sharedStage().replaceScene(exits.back());
+    leave();
     event.stopPropagation();
 }

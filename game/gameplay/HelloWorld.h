@@ -19,6 +19,7 @@
 #include "engine/base/ref_counted.h"
 #include "engine/input/input_events.h"
 #include "engine/physics/contact.h"
+#include "engine/stage/tree_freeze.h"
 #include "game/board/LevelLayer.h"
 #include "game/cannon/MyRay.h"
 
@@ -36,6 +37,10 @@ public:
         std::function<eng::Scene*()> back;
         // The result page for a finished level.
         std::function<eng::Scene*(int level, int score, bool won, int stars)> result;
+        // The same level started afresh, as its intro page's play button starts it.
+        std::function<void()> restart;
+        // Opens the pause menu over the level (the pause button, the pause key).
+        std::function<void(HelloWorld* level)> pause;
     };
     static Exits exits;
 
@@ -51,6 +56,16 @@ public:
     virtual void onTouchEnded(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onKeyPressed(eng::KeyCode key, eng::InputEvent& event);
     virtual void onKeyReleased(eng::KeyCode key, eng::InputEvent& event);
+
+    // A paused level stands still: nothing on it moves, counts down or takes
+    // a touch or a key, and its physics does not step; what runs over it
+    // (the pause menu) is not part of it.
+    void setPaused(bool paused);
+    bool isPaused() const { return freeze_.isFrozen(); }
+    // Opens the pause menu unless it is open already.
+    void openPauseMenu();
+    // Leaves the level the way the back key does.
+    void leave();
 
     void updateProgressBar(float) override;
     std::vector<int> cannonMagazineColours() const override;
@@ -124,8 +139,10 @@ private:
     // Keys held to turn the aim (two keys, or a key and a pad, may hold one way).
     int aimLeftHeld_ = 0;
     int aimRightHeld_ = 0;
+    eng::TreeFreeze freeze_;
 
     void buildWalls();
     void buildPortals();
     void buildHud();
+    void buildPauseButton();
 };

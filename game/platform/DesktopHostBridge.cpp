@@ -10,7 +10,7 @@
 #include "game/platform/ProgramLauncher.h"
 
 #ifndef QUILLMERE_PROJECT_PAGE
-#error "QUILLMERE_PROJECT_PAGE must name the project's https page"
+#error "QUILLMERE_PROJECT_PAGE must name the project's https page, or be empty"
 #endif
 
 namespace {
@@ -19,10 +19,15 @@ void noAdvert(const char* request) { eng::logDebug("host: %s: the desktop shows 
 
 const char* DesktopHostBridge::builtInProjectPage() { return QUILLMERE_PROJECT_PAGE; }
 
-DesktopHostBridge::DesktopHostBridge() : DesktopHostBridge(launchProgram, kPrivacyPageFile, builtInProjectPage()) {}
+DesktopHostBridge::DesktopHostBridge()
+    : DesktopHostBridge(launchProgram, kPrivacyPageFile, kAboutPageFile, builtInProjectPage()) {}
 
-DesktopHostBridge::DesktopHostBridge(PageOpener opener, std::string privacyFile, std::string projectPage)
-    : opener_(std::move(opener)), privacyFile_(std::move(privacyFile)), projectPage_(std::move(projectPage)) {}
+DesktopHostBridge::DesktopHostBridge(PageOpener opener, std::string privacyFile, std::string aboutFile,
+                                     std::string projectPage)
+    : opener_(std::move(opener)),
+      privacyFile_(std::move(privacyFile)),
+      aboutFile_(std::move(aboutFile)),
+      projectPage_(std::move(projectPage)) {}
 
 void DesktopHostBridge::loadRewardedVideoAd() { noAdvert("loadRewardedVideoAd"); }
 
@@ -31,6 +36,10 @@ void DesktopHostBridge::loadIntestial() { noAdvert("loadIntestial"); }
 void DesktopHostBridge::showIntestial() { noAdvert("showIntestial"); }
 
 void DesktopHostBridge::rateMe() {
+    if (projectPage_.empty()) {
+        openShippedPage(aboutFile_, "about");
+        return;
+    }
     std::optional<std::string> page = checkedHttpsUrl(projectPage_);
     if (!page) {
         eng::logWarning("project page '%s' is not an https address; not opened", projectPage_.c_str());
@@ -39,21 +48,23 @@ void DesktopHostBridge::rateMe() {
     opener_({kOpenerProgram, *page});
 }
 
-void DesktopHostBridge::privacyPolicy() {
-    std::string found = eng::sharedFiles().fullPath(privacyFile_);
+void DesktopHostBridge::privacyPolicy() { openShippedPage(privacyFile_, "privacy"); }
+
+bool DesktopHostBridge::openShippedPage(const std::string& file, const char* what) {
+    std::string found = eng::sharedFiles().fullPath(file);
     if (found.empty()) {
-        eng::logWarning("privacy page %s is missing", privacyFile_.c_str());
-        return;
+        eng::logWarning("%s page %s is missing", what, file.c_str());
+        return false;
     }
     // The resource root may be relative to the working folder; the opener
     // must get an absolute address.
     std::error_code ec;
     std::optional<std::string> url = fileUrlForPath(std::filesystem::absolute(found, ec).string());
     if (ec || !url) {
-        eng::logWarning("privacy page %s cannot be opened", found.c_str());
-        return;
+        eng::logWarning("%s page %s cannot be opened", what, found.c_str());
+        return false;
     }
-    opener_({kOpenerProgram, *url});
+    return opener_({kOpenerProgram, *url});
 }
 
 void DesktopHostBridge::closeApp() { eng::sharedStage().requestQuit(); }

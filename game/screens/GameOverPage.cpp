@@ -12,12 +12,14 @@
 #include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/LevelPage.h"
 #include "game/screens/MainPage.h"
+#include "game/screens/PauseMenu.h"
 #include "game/screens/ScreenLayout.h"
 #include "game/screens/WinLoose.h"
 #include "game/variants/RotateLevel.h"
 #include "game/variants/ScrollLevel.h"
 
 int GameOverPage::levelNumber = 0;
+std::string GameOverPage::levelFile;
 
 eng::Scene* GameOverPage::createScene(int level, int) {
     levelNumber = level;
@@ -28,7 +30,8 @@ eng::Scene* GameOverPage::createScene(int level, int) {
 }
 
 bool GameOverPage::init() {
-    LevelReadFromJson::read_Json("levelData/levelData" + std::to_string(levelNumber) + ".json");
+    levelFile = "levelData/levelData" + std::to_string(levelNumber) + ".json";
+    LevelReadFromJson::read_Json(levelFile);
     MainPage::soundManager.playBgmusic(false);
     addBackground(this, "bg1.jpg", -98);
 
@@ -94,6 +97,8 @@ bool GameOverPage::launchLevel() {
     HelloWorld::exits.result = [](int level, int score, bool won, int stars) {
         return WinLoose::createScene(level, score, won ? 1 : 0, stars);
     };
+    HelloWorld::exits.restart = [] { relaunchLevel(); };
+    HelloWorld::exits.pause = [](HelloWorld* running) { PauseMenu::open(running); };
     const int type = LevelReadFromJson::levelType;
     eng::Scene* level = nullptr;
     if (type == 1 || type == 2)
@@ -103,6 +108,11 @@ bool GameOverPage::launchLevel() {
     if (!level) return false;
     eng::sharedStage().replaceScene(level, {eng::TransitionKind::Fade, 0.5f});
     return true;
+}
+
+bool GameOverPage::relaunchLevel() {
+    LevelReadFromJson::read_Json(levelFile);
+    return launchLevel();
 }
 
 void GameOverPage::restartGame(eng::Node*) {

@@ -2,6 +2,8 @@
 // The level intro: reads the chosen level's file, shows its number and what
 // it asks for, and starts it when play is pressed.
 
+#include <string>
+
 #include "engine/scene/layer.h"
 
 class GameOverPage : public eng::Layer {
@@ -12,8 +14,13 @@ public:
     // Starts the level last read into the level reader as levelNumber, as
     // play does; false for a level type without a variant.
     static bool launchLevel();
+    // Reads the level file again and starts the level afresh (the pause
+    // menu's restart): a level in play changes what the reader holds.
+    static bool relaunchLevel();
 
     static int levelNumber;
+    // The file the level reader last read the level from.
+    static std::string levelFile;
 
 protected:
     GameOverPage() = default;

@@ -8,6 +8,7 @@
 #include "game/platform/AppVisibleGameFrame.h"
 #include "game/screens/GameOverPage.h"
 #include "game/screens/MainPage.h"
+#include "game/screens/PauseMenu.h"
 #include "game/screens/PlanetPage.h"
 #include "game/screens/ScreenLayout.h"
 
@@ -60,6 +61,7 @@ bool Loading::init() {
 
 void Loading::preload() {
     for (int i = 0; i <= 6; ++i) eng::sharedTextures().preload("res/planet_" + std::to_string(i) + ".png");
+    PauseMenu::preloadArt();
     for (const auto& sheet : kSheets) eng::sharedSpriteFrames().addSheet(sheet[0], sheet[1]);
     eng::sharedAnimations().addFile("animations/animations.plist");
     // Decoded now, while the loading screen shows, not on first draw.
@@ -71,9 +73,10 @@ void Loading::preload() {
         PlanetPage::loadProgress();
         PlanetPage::currentPlanetNumber = (g_directLevel - 1) / 60 + 1;
         GameOverPage::levelNumber = g_directLevel;
-        LevelReadFromJson::read_Json(g_directLevelFile.empty()
-                                         ? "levelData/levelData" + std::to_string(g_directLevel) + ".json"
-                                         : g_directLevelFile);
+        GameOverPage::levelFile = g_directLevelFile.empty()
+                                      ? "levelData/levelData" + std::to_string(g_directLevel) + ".json"
+                                      : g_directLevelFile;
+        LevelReadFromJson::read_Json(GameOverPage::levelFile);
         if (GameOverPage::launchLevel()) return;
     }
     eng::sharedStage().replaceScene(MainPage::createScene(), {eng::TransitionKind::Fade, 0.2f});

@@ -63,6 +63,16 @@ Image button(int w, int h, Rgba base, const std::string& kind) {
     } else if (kind == "home") {
         icon(unite(polygon({{c.x - 24, c.y - 2}, {c.x, c.y - 24}, {c.x + 24, c.y - 2}}),
                    subtract(rect(c.x - 16, c.y - 4, 32, 24), rect(c.x - 5, c.y + 6, 10, 14))));
+    } else if (kind == "leave") {
+        // A door and an arrow going out of it.
+        icon(subtract(roundRect(c.x - 26, c.y - 22, 26, 44, 3), rect(c.x - 20, c.y - 16, 14, 38)));
+        icon(unite(rect(c.x - 8, c.y - 4, 20, 8),
+                   polygon({{c.x + 10, c.y - 14}, {c.x + 28, c.y}, {c.x + 10, c.y + 14}})));
+    } else if (kind == "yes") {
+        icon(strokePath({{c.x - 22, c.y - 4}, {c.x - 7, c.y + 12}, {c.x + 22, c.y - 18}}, 12));
+    } else if (kind == "no") {
+        icon(unite(capsule({c.x - 16, c.y - 16}, {c.x + 16, c.y + 16}, 5),
+                   capsule({c.x - 16, c.y + 16}, {c.x + 16, c.y - 16}, 5)));
     } else {  // reload
         const Shape arc =
             subtract(outline(circle(c, 16), 7), polygon({{c.x, c.y}, {c.x + 30, c.y - 30}, {c.x + 30, c.y}}));
@@ -126,6 +136,10 @@ void drawPanels(ArtContext& ctx) {
     o.addFileAndFrame(sheets::kPanels, "Panel/button/next.png", button(240, 100, hex(0x35c84a), "next"));
     o.addFileAndFrame(sheets::kPanels, "Panel/button/home.png", button(200, 100, hex(0x2f8cff), "home"));
     o.addFileAndFrame(sheets::kPanels, "Panel/button/reload.png", button(200, 100, hex(0xff9a1f), "reload"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/leave.png", button(200, 100, hex(0xe8434c), "leave"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/yes.png", button(200, 100, hex(0xe8434c), "yes"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/no.png", button(200, 100, hex(0x2f8cff), "no"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/paused.png", resultTitle(f, "Paused", hex(0x8a9cff), hex(0x3a3ab8)));
     o.addFileAndFrame(sheets::kPanels, "Panel/target.png", targetPlate(f));
     o.addFileAndFrame(sheets::kPanels, "Panel/completed.png",
                       resultTitle(f, "Level Complete!", hex(0x4fe07a), hex(0x169a3f)));

@@ -53,7 +53,7 @@ Image title(const Fonts& f) {
     return img;
 }
 
-enum class Glyph { Play, Heart, Shield, Note, NoteOff };
+enum class Glyph { Play, Heart, Shield, Note, NoteOff, Pause, Speaker, SpeakerOff };
 
 Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
     Image img(size, size);
@@ -104,6 +104,30 @@ Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
                                                                                       {c.x - 4 * u, c.y - 14 * u}}))));
             icon(note);
             if (g == Glyph::NoteOff) {
+                const Shape slash = capsule({c.x - 30 * u, c.y - 30 * u}, {c.x + 30 * u, c.y + 30 * u}, 9 * u);
+                fill(img, grown(slash, 3), kWhite);
+                fill(img, slash, hex(0xe8333c));
+            }
+            break;
+        }
+        case Glyph::Pause:
+            icon(unite(roundRect(c.x - 22 * u, c.y - 26 * u, 15 * u, 52 * u, 4 * u),
+                       roundRect(c.x + 7 * u, c.y - 26 * u, 15 * u, 52 * u, 4 * u)));
+            break;
+        case Glyph::Speaker:
+        case Glyph::SpeakerOff: {
+            const Shape speaker =
+                unite(rect(c.x - 26 * u, c.y - 10 * u, 14 * u, 20 * u), polygon({{c.x - 14 * u, c.y - 10 * u},
+                                                                                 {c.x + 4 * u, c.y - 26 * u},
+                                                                                 {c.x + 4 * u, c.y + 26 * u},
+                                                                                 {c.x - 14 * u, c.y + 10 * u}}));
+            icon(speaker);
+            if (g == Glyph::Speaker) {
+                // Two sound waves, cut to the right of the cone.
+                const Shape right = rect(c.x + 8 * u, c.y - 40 * u, 40 * u, 80 * u);
+                icon(intersect(outline(circle({c.x + 2 * u, c.y}, 16 * u), 3 * u), right));
+                icon(intersect(outline(circle({c.x + 2 * u, c.y}, 28 * u), 3 * u), right));
+            } else {
                 const Shape slash = capsule({c.x - 30 * u, c.y - 30 * u}, {c.x + 30 * u, c.y + 30 * u}, 9 * u);
                 fill(img, grown(slash, 3), kWhite);
                 fill(img, slash, hex(0xe8333c));
@@ -168,6 +192,10 @@ void drawScreens(ArtContext& ctx) {
     o.addFileAndFrame(sheets::kPanels, "privacy.png", roundButton(130, hex(0x2f8cff), Glyph::Shield, f));
     o.addFileAndFrame(sheets::kPanels, "musicon.png", roundButton(130, hex(0xff9a1f), Glyph::Note, f));
     o.addFileAndFrame(sheets::kPanels, "musicoff.png", roundButton(130, hex(0x8a8aa0), Glyph::NoteOff, f));
+    o.addFileAndFrame(sheets::kPanels, "soundon.png", roundButton(130, hex(0x35b8c8), Glyph::Speaker, f));
+    o.addFileAndFrame(sheets::kPanels, "soundoff.png", roundButton(130, hex(0x8a8aa0), Glyph::SpeakerOff, f));
+    // The level's pause button, smaller: it sits on the HUD beside the cannon.
+    o.addFileAndFrame(sheets::kPanels, "pause.png", roundButton(96, hex(0x7a5cff), Glyph::Pause, f));
     o.addFileAndFrame(sheets::kPanels, "unlocked.png", levelTile(true));
     o.addFileAndFrame(sheets::kPanels, "locked.png", levelTile(false));
     for (int k = 1; k <= 3; ++k) o.writePng("star" + std::to_string(k) + ".png", starRow(k));

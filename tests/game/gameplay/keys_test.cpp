@@ -197,3 +197,21 @@ TEST_F(Keys, SwapExchangesTheBubblesAndKeepsTheAim) {
     seconds(1);
     EXPECT_EQ(cannon.cannonMag.front()->image_Id, 1) << "and back";
 }
+
+// The level takes no keys while paused: an aim key let go behind the pause
+// menu must not leave the cannon turning once play resumes.
+TEST_F(Keys, AnAimKeyLetGoWhilePausedDoesNotTurnOnAfterResuming) {
+    play(1, 10, kRows, {1, 2, 4});
+    HelloWorld* hw = level();
+    press(KeyCode::AimLeft);
+    runner().stepFrames(10);
+    tap(KeyCode::Pause);
+    ASSERT_TRUE(hw->isPaused());
+    release(KeyCode::AimLeft);
+    runner().stepFrames(5);
+    tap(KeyCode::Pause);
+    ASSERT_FALSE(hw->isPaused());
+    const float resumedAt = aim();
+    runner().stepFrames(30);
+    EXPECT_NEAR(aim(), resumedAt, 0.01f);
+}

@@ -36,7 +36,7 @@ protected:
                 opened.push_back(argv);
                 return true;
             },
-            "privacy.html", projectPage);
+            "privacy.html", "about.html", projectPage);
     }
 
     std::vector<Argv> opened;
@@ -95,11 +95,26 @@ TEST_F(DesktopHostBridgeTest, AdvertRequestsShowNothingAndLeaveADebugLine) {
     EXPECT_NE(debugLines[2].find("showIntestial"), std::string::npos);
 }
 
+TEST_F(DesktopHostBridgeTest, RateMeWithoutAProjectPageOpensTheShippedAboutPage) {
+    writeFile("about.html");
+    bridgeWithPage("").rateMe();
+    EXPECT_EQ(opened, (std::vector<Argv>{{"xdg-open", "file://" + (folder / "about.html").string()}}));
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(DesktopHostBridgeTest, AMissingAboutPageIsAWarningAndOpensNothing) {
+    bridgeWithPage("").rateMe();
+    EXPECT_TRUE(opened.empty());
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("about.html"), std::string::npos);
+}
+
 // The rating button is useless if the build was configured with a page the
-// bridge refuses.
-TEST(DesktopHostBridgeSetup, TheBuiltInProjectPageIsAnHttpsAddress) {
-    EXPECT_TRUE(checkedHttpsUrl(DesktopHostBridge::builtInProjectPage()).has_value())
-        << DesktopHostBridge::builtInProjectPage();
+// bridge refuses; without one it opens the about page.
+TEST(DesktopHostBridgeSetup, TheBuiltInProjectPageIsEmptyOrAnHttpsAddress) {
+    const std::string page = DesktopHostBridge::builtInProjectPage();
+    EXPECT_TRUE(page.empty() || checkedHttpsUrl(page).has_value()) << page;
+    EXPECT_EQ(page.find("example."), std::string::npos) << "a placeholder is no page of ours: " << page;
 }
 
 // The quit request cannot be taken back in-process, so it is watched in a
@@ -109,7 +124,7 @@ TEST(DesktopHostBridgeDeathTest, CloseAppEndsTheProgramLoop) {
     EXPECT_EXIT(
         {
             if (eng::sharedStage().quitRequested()) std::exit(2);
-            DesktopHostBridge bridge([](const Argv&) { return true; }, "privacy.html", "https://example.org");
+            DesktopHostBridge bridge([](const Argv&) { return true; }, "privacy.html", "about.html", "");
             bridge.closeApp();
             std::exit(eng::sharedStage().quitRequested() ? 0 : 1);
         },

@@ -1,0 +1,262 @@
+// The pause button and menu of a level: what stands still while it is open,
+// and where each of its buttons leads.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/physics/physics_world.h"
+#include "engine/stage/stage.h"
+#include "game/board/Bubble.h"
+#include "game/board/MyGameScene.h"
+#include "game/cannon/BubbleCannon.h"
+#include "game/gameplay/HelloWorld.h"
+#include "game/screens/MainPage.h"
+#include "tests/game/gameplay/level_scenario.h"
+
+namespace {
+
+const std::vector<int> kTopRow(11, 3);
+// A shot of colour 1 at (7, 1) pops three and lets the colour-4 bubble fall.
+const std::vector<std::vector<int>> kDropLevel = {kTopRow, {0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 4}};
+
+// Everything that shows where a node is and how it looks, for the whole tree.
+struct NodeLook {
+    const eng::Node* node;
+    float x, y, rotation, scaleX, scaleY;
+    int opacity;
+    bool visible;
+    bool operator==(const NodeLook&) const = default;
+};
+
+std::vector<NodeLook> lookOf(const eng::Node* root) {
+    std::vector<NodeLook> out;
+    std::function<void(const eng::Node*)> walk = [&](const eng::Node* n) {
+        const eng::Vec2 at = n->position();
+        out.push_back({n, at.x, at.y, n->rotation(), n->scaleX(), n->scaleY(), n->opacity(), n->isVisible()});
+        for (const eng::Node* child : n->children()) walk(child);
+    };
+    walk(root);
+    return out;
+}
+
+class Pause : public LevelScenario {
+protected:
+    eng::Node* menu() const {
+        eng::Scene* scene = eng::sharedStage().runningScene();
+        return scene ? scene->childByName("pauseMenu") : nullptr;
+    }
+    // A named button anywhere under root.
+    static eng::Node* find(eng::Node* root, std::string_view name) {
+        if (!root) return nullptr;
+        if (root->name() == name) return root;
+        for (eng::Node* child : root->children())
+            if (eng::Node* found = find(child, name)) return found;
+        return nullptr;
+    }
+    void tap(eng::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const eng::Vec2 world = node->parent()->toWorldSpace(node->position());
+        runner().touchDown(world);
+        runner().touchUp(world);
+        runner().stepFrames(1);
+    }
+    void tapMenu(std::string_view name) { tap(find(menu(), name)); }
+    void pressKey(eng::KeyCode key) {
+        eng::sharedStage().queueKey(key, true);
+        eng::sharedStage().queueKey(key, false);
+        runner().stepFrames(1);
+    }
+    // Fires toward a cell and returns at once, the shot still flying.
+    void fireAt(int column, int row) {
+        eng::Node* grid = level()->gameScene->bubbleLayer;
+        const eng::Vec2 world = grid->toWorldSpace(Bubble::calculate_Spritepos({float(column), float(row)}));
+        runner().touchDown(world);
+        runner().touchUp(world);
+        runner().stepFrames(1);
+    }
+    void waitForNewLevel(const HelloWorld* old) {
+        for (int i = 0; i < 600 && (level() == old || !level() || eng::sharedStage().isInTransition()); ++i)
+            runner().stepFrames(1);
+    }
+    int moves() const { return level()->gameScene->level->movesLeft; }
+};
+
+TEST_F(Pause, ThePauseButtonFreezesTheLevelAtAnyMomentAndResumingPlaysOnAlike) {
+    // The same shot played through once, and then paused at every stage of it:
+    // the shot in flight, the group popping, the loose bubble falling.
+    play(1, 10, kDropLevel, {1, 2, 2});
+    fireAt(7, 1);
+    settle();
+    const std::vector<std::vector<int>> finalGrid = grid();
+    const int finalScore = level()->score;
+
+    struct Moment {
+        const char* name;
+        std::function<bool(HelloWorld*)> reached;
+        int thenFrames;
+    };
+    const Moment moments[] = {
+        {"the shot in flight", [](HelloWorld* hw) { return !hw->shootingBubbles.empty(); }, 10},
+        {"the group popping", [](HelloWorld* hw) { return !hw->matchedBubbles_Queue.empty(); }, 0},
+        {"the loose bubble falling",
+         [](HelloWorld* hw) { return hw->matchedBubbles_Queue.empty() && hw->shootingBubbles.empty(); }, 20},
+    };
+    for (const auto& [moment, reached, thenFrames] : moments) {
+        SCOPED_TRACE(moment);
+        TearDown();
+        SetUp();
+        play(1, 10, kDropLevel, {1, 2, 2});
+        fireAt(7, 1);
+        for (int i = 0; i < 600 && !reached(level()); ++i) runner().stepFrames(1);
+        ASSERT_TRUE(reached(level()));
+        runner().stepFrames(thenFrames);
+        tap(level()->childByName("pauseButton"));
+        ASSERT_NE(menu(), nullptr);
+        ASSERT_TRUE(level()->isPaused());
+        EXPECT_TRUE(eng::physicsWorldOf(level())->isPaused());
+        const std::vector<NodeLook> before = lookOf(level());
+        const std::vector<std::vector<int>> gridBefore = grid();
+        const int scoreBefore = level()->score;
+        sounds();
+        seconds(5);
+        EXPECT_TRUE(lookOf(level()) == before) << "something moved, appeared or went while paused";
+        EXPECT_EQ(grid(), gridBefore);
+        EXPECT_EQ(level()->score, scoreBefore);
+        EXPECT_TRUE(sounds().empty());
+
+        tapMenu("resumeButton");
+        EXPECT_EQ(menu(), nullptr);
+        EXPECT_FALSE(level()->isPaused());
+        settle();
+        EXPECT_EQ(grid(), finalGrid);
+        EXPECT_EQ(level()->score, finalScore);
+        EXPECT_EQ(moves(), 9);
+    }
+}
+
+TEST_F(Pause, NothingCanBeAimedOrShotWhilePaused) {
+    play(1, 10, kDropLevel, {1, 2, 2});
+    tap(level()->childByName("pauseButton"));
+    const std::vector<NodeLook> before = lookOf(level());
+    // Aiming points clear of the menu's panel, and the waiting bubble.
+    for (eng::Vec2 at : {eng::Vec2{150, 1100}, eng::Vec2{650, 1080}, eng::Vec2{256.5f, 250}}) {
+        runner().touchDown(at);
+        runner().touchMove(at + eng::Vec2{30, 30});
+        runner().touchUp(at);
+        runner().stepFrames(1);
+    }
+    for (eng::KeyCode key : {eng::KeyCode::Enter, eng::KeyCode::Space, eng::KeyCode::AimLeft, eng::KeyCode::Swap})
+        pressKey(key);
+    seconds(2);
+    EXPECT_EQ(moves(), 10);
+    EXPECT_TRUE(level()->shootingBubbles.empty());
+    EXPECT_TRUE(lookOf(level()) == before) << "the cannon turned or the aim line showed";
+    EXPECT_NE(menu(), nullptr) << "a touch beside the menu's buttons leaves it open";
+
+    tapMenu("resumeButton");
+    fireAt(7, 1);
+    settle();
+    EXPECT_EQ(moves(), 9) << "after resuming the board takes shots again";
+}
+
+TEST_F(Pause, ThePauseKeyOpensAndClosesTheMenu) {
+    play(1, 10, kDropLevel, {1, 2, 2});
+    pressKey(eng::KeyCode::Pause);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_TRUE(level()->isPaused());
+    pressKey(eng::KeyCode::Pause);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FALSE(level()->isPaused());
+    // From the leave question too.
+    pressKey(eng::KeyCode::Pause);
+    tapMenu("leaveButton");
+    pressKey(eng::KeyCode::Pause);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FALSE(level()->isPaused());
+    EXPECT_EQ(sceneName(), "ScrollLevel");
+}
+
+TEST_F(Pause, RestartStartsTheSameLevelAfresh) {
+    play(1, 10, kDropLevel, {1, 2, 2});
+    const std::vector<std::vector<int>> fresh = grid();
+    shootAt(7, 1);
+    ASSERT_NE(grid(), fresh);
+    ASSERT_EQ(moves(), 9);
+    HelloWorld* played = level();
+    tap(played->childByName("pauseButton"));
+    tapMenu("restartButton");
+    waitForNewLevel(played);
+    ASSERT_NE(level(), nullptr);
+    EXPECT_NE(level(), played);
+    EXPECT_EQ(sceneName(), "ScrollLevel");
+    EXPECT_FALSE(level()->isPaused());
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(grid(), fresh);
+    EXPECT_EQ(moves(), 10);
+    EXPECT_EQ(level()->score, 0);
+    // And it plays.
+    settle();
+    shootAt(7, 1);
+    EXPECT_EQ(moves(), 9);
+}
+
+TEST_F(Pause, LeavingAsksFirstAndNoKeepsTheLevel) {
+    play(1, 10, kDropLevel, {1, 2, 2});
+    tap(level()->childByName("pauseButton"));
+    tapMenu("leaveButton");
+    runner().stepFrames(30);
+    EXPECT_EQ(sceneName(), "ScrollLevel") << "leave only asks";
+    EXPECT_TRUE(find(menu(), "leaveQuestion")->isVisible());
+    EXPECT_FALSE(find(menu(), "choices")->isVisible());
+    EXPECT_TRUE(level()->isPaused());
+
+    tapMenu("leaveNo");
+    runner().stepFrames(30);
+    EXPECT_EQ(sceneName(), "ScrollLevel");
+    EXPECT_TRUE(find(menu(), "choices")->isVisible());
+    EXPECT_TRUE(level()->isPaused());
+
+    tapMenu("leaveButton");
+    tapMenu("leaveYes");
+    runner().stepFrames(5);
+    EXPECT_EQ(sceneName(), "LevelPage");
+}
+
+TEST_F(Pause, TheBackKeyLeavesForTheLevelPageAsInPlay) {
+    play(1, 10, kDropLevel, {1, 2, 2});
+    tap(level()->childByName("pauseButton"));
+    runner().keyBack();
+    runner().stepFrames(5);
+    EXPECT_EQ(sceneName(), "LevelPage");
+}
+
+TEST_F(Pause, MusicAndSoundEffectsSwitchEachOnTheirOwn) {
+    SoundManager& sm = MainPage::soundManager;
+    play(1, 10, kDropLevel, {1, 2, 2});
+    tap(level()->childByName("pauseButton"));
+    tapMenu("soundSwitch");
+    EXPECT_FALSE(sm.isSoundOn);
+    EXPECT_TRUE(sm.isMusicOn);
+    tapMenu("resumeButton");
+    sounds();
+    shootAt(7, 1);
+    EXPECT_TRUE(sounds().empty()) << "effects are off";
+
+    tap(level()->childByName("pauseButton"));
+    tapMenu("musicSwitch");
+    EXPECT_FALSE(sm.isMusicOn);
+    EXPECT_FALSE(sm.isSoundOn);
+    tapMenu("soundSwitch");
+    EXPECT_TRUE(sm.isSoundOn);
+    EXPECT_FALSE(sm.isMusicOn) << "turning effects on leaves the music off";
+    // The menu shows the switches as they stand when it opens again.
+    tapMenu("resumeButton");
+    tap(level()->childByName("pauseButton"));
+    tapMenu("musicSwitch");
+    EXPECT_TRUE(sm.isMusicOn);
+    EXPECT_TRUE(sm.isSoundOn);
+}
+
+}  // namespace
