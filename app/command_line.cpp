@@ -13,6 +13,7 @@ const char* const kUsage =
     "  --level-file FILE play the level in FILE (as level --level, default 1)\n"
     "  --cannon LIST     colour codes (e.g. 0,3,3,1) new cannon bubbles take in turn\n"
     "  --script FILE     headless commands to run (see README)\n"
+    "  --fullscreen      start on the full screen (F11 or Alt+Enter switches; remembered)\n"
     "  --help            this text\n";
 
 namespace {
@@ -64,6 +65,8 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             cl.headless = true;
         } else if (flag == "--help" || flag == "-h") {
             cl.help = true;
+        } else if (flag == "--fullscreen") {
+            cl.fullscreen = true;
         } else if (flag == "--size") {
             const std::string* v = value();
             eng::Size s;
@@ -99,6 +102,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         }
     }
     if (!cl.scriptFile.empty() && !cl.headless) return "--script runs only with --headless";
+    if (cl.fullscreen && cl.headless) return "--fullscreen needs a window: it cannot go with --headless";
     if (!cl.levelFile.empty() && cl.level == 0) cl.level = 1;
     return cl;
 }

@@ -19,6 +19,7 @@ struct CommandLine {
     std::string levelFile;            // --level-file FILE
     std::vector<int> cannon;          // --cannon LIST
     bool help = false;
+    bool fullscreen = false;  // --fullscreen
 };
 
 // The parsed options, or a message naming what is wrong.

@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
     eng::DesktopConfig desktop;
     desktop.screen = cl.screen.value_or(kWindowAspect);
     desktop.screenshotPrefix = kProgramName;
+    desktop.fullscreen = cl.fullscreen;
     // For measuring a window from outside (bench/window_cpu.sh).
     if (const char* every = std::getenv("QUILLMERE_FRAME_REPORT")) desktop.reportEverySeconds = std::atof(every);
     if (const char* whole = std::getenv("QUILLMERE_WHOLE_REDRAWS")) desktop.wholeRedraws = std::atoi(whole) != 0;
