@@ -550,9 +550,8 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
                 if (scale > uploadedAt * 1.01f) {
                     // Uploads made smaller would look soft now: decode them again at the new size.
                     painter.forget();
-                    Texture::forgetUploadsTo(host.renderer());
                     sharedTextures().setDrawScale(stage.contentScale());
-                    sharedTextures().uploadAll();
+                    sharedTextures().uploadAgain();
                     uploadedAt = scale;
                 }
             }
