@@ -31,3 +31,11 @@ TEST(CommandLine, RejectsBadFlagsWithAMessage) {
         EXPECT_FALSE(std::get<std::string>(r).empty());
     }
 }
+
+TEST(CommandLine, FullscreenStartsTheWindowOnTheFullScreen) {
+    auto r = parse({"--fullscreen", "--size", "1920x1080"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << std::get<std::string>(r);
+    EXPECT_TRUE(std::get<CommandLine>(r).fullscreen);
+    EXPECT_FALSE(std::get<CommandLine>(parse({})).fullscreen);
+    EXPECT_TRUE(std::holds_alternative<std::string>(parse({"--fullscreen", "--headless"}))) << "it needs a window";
+}
