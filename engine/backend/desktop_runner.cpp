@@ -40,6 +40,8 @@ std::string g_screenshotPath;
 constexpr double kBackgroundWaitSeconds = 0.25;
 // Design units the wheel scrolls a view by for each notch.
 constexpr float kWheelNotch = 120.0f;
+// Steps between looks at what lies under a pointer that stands still.
+constexpr long kStepsBetweenHoverLooks = 6;
 
 // The pause veil: the picture dimmed, with a pause sign in its middle.
 void drawPauseVeil(Canvas& canvas, Size visible) {
@@ -353,6 +355,7 @@ struct LoopState {
     std::optional<Vec2> pointer;
     bool hoverStale = false;      // the pointer moved, or what is under it may have
     bool swallowEnterUp = false;  // an Alt+Enter's Enter, not the game's
+    long stepsSinceHover = 0;
 };
 
 void enterBackground(AppHooks& hooks, LoopState& loop) {
@@ -573,8 +576,10 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
                     ++stats.steps;
                     done = stage.quitRequested() || (config.maxFrames > 0 && stats.steps >= config.maxFrames);
                 }
-                // A screen may have come or gone under a still pointer.
-                if (steps > 0) loop.hoverStale = true;
+                // A screen may have come or gone under a still pointer; a
+                // look a few times a second finds it.
+                loop.stepsSinceHover += steps;
+                if (loop.pointer && loop.stepsSinceHover >= kStepsBetweenHoverLooks) loop.hoverStale = true;
                 stats.mostStepsInATurn = std::max(stats.mostStepsInATurn, steps);
             } else {
                 paced = false;  // time in the background is not caught up
@@ -584,6 +589,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
                 const bool overButton = sharedInput().dispatchHover(loop.veiled ? std::nullopt : loop.pointer);
                 host.showHand(overButton);
                 loop.hoverStale = false;
+                loop.stepsSinceHover = 0;
             }
             if (painter.paint(loop.repaint, loop.veiled, stats)) {
                 ++stats.presents;
