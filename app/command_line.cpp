@@ -105,7 +105,7 @@ std::unique_ptr<CLI::App> makeParser(CommandLine& cl, std::vector<std::string>& 
     // Help is a flag like the others, so that a bad flag beside it is still refused.
     app->set_help_flag();
     app->add_flag("--headless", cl.headless, "no window and no audio device; 1/60 s per frame");
-    app->add_flag("--fullscreen", cl.fullscreen, "start in fullscreen");
+    app->add_flag("--fullscreen", cl.fullscreen, "start on the full screen (F11 or Alt+Enter switches; remembered)");
     values.assign(valueOptions().size(), std::string());
     for (size_t i = 0; i < valueOptions().size(); ++i) {
         const ValueOption& o = valueOptions()[i];
@@ -141,6 +141,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         if (app->count(o.flag) > 0 && !o.apply(values[i], cl)) return std::string(o.flag) + " needs " + o.needs;
     }
     if (!cl.scriptFile.empty() && !cl.headless) return "--script runs only with --headless";
+    if (cl.fullscreen && cl.headless) return "--fullscreen needs a window: it cannot go with --headless";
     if (!cl.levelFile.empty() && cl.level == 0) cl.level = 1;
     return cl;
 }

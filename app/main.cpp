@@ -17,6 +17,7 @@
 #include "app/script_runner.h"
 #include "engine/backend/desktop_runner.h"
 #include "engine/backend/headless_runner.h"
+#include "engine/backend/window_fit.h"
 #include "engine/base/random.h"
 #include "engine/media/file_system.h"
 #include "engine/media/resource_folder.h"
@@ -116,7 +117,8 @@ constexpr eng::Size kWindowAspect{9, 16};
 constexpr const char* kProgramName = "quillmere";
 
 int runHeadless(const CommandLine& cl, QuillmereApp& app, const std::vector<ScriptCommand>& commands) {
-    eng::HeadlessRunner runner(cl.screen.value_or(kHeadlessScreen));
+    // A landscape --size gets the game's own shape, as a window does.
+    eng::HeadlessRunner runner(eng::pillarboxedFrame(cl.screen.value_or(kHeadlessScreen)));
     runner.launch(app);
     return runScript(runner, commands, std::cout, cl.scriptFile);
 }
@@ -164,6 +166,7 @@ int main(int argc, char** argv) {
     eng::DesktopConfig desktop;
     desktop.screen = cl.screen.value_or(kWindowAspect);
     desktop.screenshotPrefix = kProgramName;
+    desktop.fullscreen = cl.fullscreen;
     // For measuring a window from outside (bench/window_cpu.sh).
     if (const char* every = std::getenv("QUILLMERE_FRAME_REPORT")) desktop.reportEverySeconds = std::atof(every);
     if (const char* whole = std::getenv("QUILLMERE_WHOLE_REDRAWS")) desktop.wholeRedraws = std::atoi(whole) != 0;

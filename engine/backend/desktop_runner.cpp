@@ -1,6 +1,7 @@
 #include "engine/backend/desktop_runner.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,13 +21,16 @@
 #include "engine/backend/game_pads.h"
 #include "engine/backend/input_map.h"
 #include "engine/backend/png_file.h"
+#include "engine/backend/window_fit.h"
 #include "engine/backend/window_renderer.h"
 #include "engine/base/log.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/media/texture.h"
 #include "engine/stage/frame_drawer.h"
 #include "engine/stage/frame_pacer.h"
 #include "engine/stage/frame_record.h"
 #include "engine/stage/stage.h"
+#include "engine/store/shared_settings.h"
 
 namespace eng {
 namespace {
@@ -36,6 +40,27 @@ std::string g_screenshotPath;
 // How long the loop sleeps at most while the game is in the background; only
 // events wake it with work to do.
 constexpr double kBackgroundWaitSeconds = 0.25;
+// Design units the wheel scrolls a view by for each notch.
+constexpr float kWheelNotch = 120.0f;
+// Steps between looks at what lies under a pointer that stands still.
+constexpr long kStepsBetweenHoverLooks = 6;
+
+// The pause veil: the picture dimmed, with a pause sign in its middle.
+void drawPauseVeil(Canvas& canvas, Size visible) {
+    auto rect = [&canvas](Rect r, Color4 c) {
+        const CanvasVertex corners[4] = {{{r.origin.x, r.origin.y}, {0, 1}, c},
+                                         {{r.origin.x + r.size.width, r.origin.y}, {1, 1}, c},
+                                         {{r.origin.x, r.origin.y + r.size.height}, {0, 0}, c},
+                                         {{r.origin.x + r.size.width, r.origin.y + r.size.height}, {1, 0}, c}};
+        canvas.drawQuad(nullptr, corners, BlendMode::Normal);
+    };
+    canvas.setClip(nullptr);
+    rect({{0, 0}, visible}, {0, 0, 0, 150});
+    const float bar = visible.width * 0.06f, gap = bar, high = bar * 3.5f;
+    const Vec2 c{visible.width / 2, visible.height / 2};
+    rect({{c.x - gap / 2 - bar, c.y - high / 2}, {bar, high}}, {255, 255, 255, 230});
+    rect({{c.x + gap / 2, c.y - high / 2}, {bar, high}}, {255, 255, 255, 230});
+}
 
 void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
     int w = 0, h = 0;
@@ -69,11 +94,13 @@ public:
     // Draws and presents the stage when it changed, or anyway when `force`
     // (the picture may be lost: all of it is drawn again); true when it
     // presented.
-    bool paint(bool force, DesktopStats& stats) {
+    bool paint(bool force, bool veiled, DesktopStats& stats) {
         if (!renderer_) return false;
         Stage& stage = sharedStage();
         next_.begin(stage.contentScale(), stage.visibleSize().height);
         drawStage(next_);
+        // Part of the drawing, so that an exposed window gets it back too.
+        if (veiled) drawPauseVeil(next_, stage.visibleSize());
         const bool shot = !g_screenshotPath.empty();
         if (!force && !shot && next_ == shown_) return false;
         if (force) damage_.forget();  // a reset renderer may have lost it
@@ -188,8 +215,9 @@ Size fittedWindow(Size screen) {
 
 class SdlWindowHost : public ViewHost {
 public:
-    explicit SdlWindowHost(Size screen) : screen_(screen) {}
+    SdlWindowHost(Size screen, bool fullscreen) : screen_(screen), fullscreen_(fullscreen) {}
     ~SdlWindowHost() override {
+        if (handCursor_) SDL_FreeCursor(handCursor_);
         if (renderer_) {
             sharedTextures().setUploadTarget(nullptr);
             Texture::forgetUploadsTo(renderer_);
@@ -199,32 +227,95 @@ public:
     }
 
     Size openView(const std::string& title) override {
+        // Whole pixels, as the window gets them.
         Size win = fittedWindow(screen_);
+        win = {std::floor(win.width), std::floor(win.height)};
+        // The game's shape for the whole run: its layout is made once.
+        shape_ = pillarboxedFrame(win);
+        frame_ = shape_;
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(win.width),
                                    int(win.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             logWarning("cannot open a window: %s", SDL_GetError());
-            return win;
+            return frame_;
         }
         renderer_ = createWindowRenderer(window_);
         if (!renderer_) {
             logWarning("cannot create a renderer: %s", SDL_GetError());
-            return win;
+            return frame_;
         }
-        // The logical size keeps the picture letterboxed on any window shape
-        // and hands mouse positions back in logical pixels.
-        SDL_RenderSetLogicalSize(renderer_, int(win.width), int(win.height));
+        if (fullscreen_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            logWarning("cannot go to the full screen: %s", SDL_GetError());
+        frame_ = fittedFrame(shape_, outputSize());
+        applyLogicalSize();
         // Textures are decoded and uploaded as they load, not on first draw.
         sharedTextures().setUploadTarget(renderer_);
-        return win;
+        return frame_;
     }
 
     SDL_Renderer* renderer() const { return renderer_; }
+    bool isFullscreen() const {
+        return window_ &&
+               (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+
+    // Between the window and the full screen, keeping the choice for the next start.
+    void toggleFullscreen() {
+        if (!window_) return;
+        const bool on = !isFullscreen();
+        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            logWarning("cannot leave or enter the full screen: %s", SDL_GetError());
+            return;
+        }
+        sharedSettings().setInt(kFullscreenSetting, on ? 1 : 0);
+    }
+
+    // Follows the window's size: the picture, of the same shape, as large as
+    // fits. True when its size changed.
+    bool refit() {
+        if (!renderer_) return false;
+        const Size frame = fittedFrame(shape_, outputSize());
+        if (frame.width < 1 || frame.height < 1 || frame == frame_) return false;
+        frame_ = frame;
+        applyLogicalSize();
+        sharedStage().setFrameSize(frame_);
+        return true;
+    }
+
+    // The hand over a button, the arrow elsewhere.
+    void showHand(bool hand) {
+        if (hand == handShown_) return;
+        if (hand && !handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        if (hand && !arrowCursor_) arrowCursor_ = SDL_GetDefaultCursor();
+        SDL_Cursor* cursor = hand ? handCursor_ : arrowCursor_;
+        if (!cursor) return;
+        SDL_SetCursor(cursor);
+        handShown_ = hand;
+    }
 
 private:
+    Size outputSize() const {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return frame_;
+        return {float(w), float(h)};
+    }
+
+    // The logical size centres the picture between bars on any window shape
+    // and hands mouse positions back in the picture's pixels.
+    void applyLogicalSize() {
+        SDL_RenderSetLogicalSize(renderer_, std::max(1, int(std::lround(frame_.width))),
+                                 std::max(1, int(std::lround(frame_.height))));
+    }
+
     Size screen_;
+    bool fullscreen_;
+    Size shape_;  // the picture's size when the window opened
+    Size frame_;  // and now
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Cursor* handCursor_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
+    bool handShown_ = false;
 };
 
 // A line on stderr every so often with what the loop did since the last one,
@@ -258,7 +349,39 @@ struct LoopState {
     // The window's picture may be gone (exposed, resized, shown again).
     bool repaint = true;
     GamePads* pads = nullptr;
+    // The window's size changed, or may have.
+    bool resized = false;
+    bool fullscreenAsked = false;
+    // In the background because the window lost focus: sound paused, veil shown.
+    bool veiled = false;
+    // Where the pointer is, in the world, while it is over the window.
+    std::optional<Vec2> pointer;
+    bool hoverStale = false;      // the pointer moved, or what is under it may have
+    bool swallowEnterUp = false;  // an Alt+Enter's Enter, not the game's
+    long stepsSinceHover = 0;
 };
+
+void enterBackground(AppHooks& hooks, LoopState& loop) {
+    if (!sharedStage().isLoopRunning()) return;
+    hooks.enteredBackground();
+    // The game's hook stops its frames; the window stops what it hears.
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+    loop.veiled = true;
+    loop.hoverStale = true;
+}
+
+void enterForeground(AppHooks& hooks, LoopState& loop) {
+    loop.repaint = true;
+    if (sharedStage().isLoopRunning()) return;
+    hooks.enteredForeground();
+    if (loop.veiled) {
+        Mix_ResumeMusic();
+        Mix_Resume(-1);
+    }
+    loop.veiled = false;
+    loop.hoverStale = true;
+}
 
 void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, LoopState& loop) {
     Stage& stage = sharedStage();
@@ -271,9 +394,18 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
             }
             break;
         case SDL_MOUSEMOTION:
-            if (loop.mouseDown)
-                stage.queueTouch(TouchPhase::Moved, stage.pixelToWorld({float(e.motion.x), float(e.motion.y)}));
+            loop.pointer = stage.pixelToWorld({float(e.motion.x), float(e.motion.y)});
+            loop.hoverStale = true;
+            if (loop.mouseDown) stage.queueTouch(TouchPhase::Moved, *loop.pointer);
             break;
+        case SDL_MOUSEWHEEL: {
+            if (!loop.pointer || loop.veiled) break;
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            // Away from the player shows what is above, as a finger dragging down would.
+            if (notches != 0) sharedInput().dispatchWheel(*loop.pointer, notches * kWheelNotch);
+            break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && loop.mouseDown) {
                 loop.mouseDown = false;
@@ -284,6 +416,15 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
         case SDL_KEYUP: {
             if (e.key.repeat) break;
             SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+                if (e.type == SDL_KEYDOWN) loop.fullscreenAsked = true;
+                loop.swallowEnterUp = k == SDLK_RETURN && e.type == SDL_KEYDOWN;
+                break;
+            }
+            if (k == SDLK_RETURN && e.type == SDL_KEYUP && loop.swallowEnterUp) {
+                loop.swallowEnterUp = false;
+                break;
+            }
             if (k == SDLK_F12) {
                 if (e.type == SDL_KEYUP)
                     requestScreenshot(config.screenshotPrefix + "-" + std::to_string(stage.frameCount()) + ".png");
@@ -295,19 +436,21 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    if (stage.isLoopRunning()) hooks.enteredBackground();
-                    break;
+                case SDL_WINDOWEVENT_MINIMIZED: enterBackground(hooks, loop); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED:
-                    loop.repaint = true;
-                    if (!stage.isLoopRunning()) hooks.enteredForeground();
+                case SDL_WINDOWEVENT_RESTORED: enterForeground(hooks, loop); break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    loop.pointer.reset();
+                    loop.hoverStale = true;
                     break;
-                case SDL_WINDOWEVENT_SHOWN:
-                case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_RESIZED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_MAXIMIZED: loop.repaint = true; break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    loop.resized = true;
+                    loop.repaint = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED: loop.repaint = true; break;
                 default: break;
             }
             break;
@@ -373,7 +516,8 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     int status = 0;
     setSharedAudio(std::make_unique<MixerAudio>());
     {
-        SdlWindowHost host(config.screen);
+        const bool fullscreen = config.fullscreen || sharedSettings().getInt(kFullscreenSetting, 0) == 1;
+        SdlWindowHost host(config.screen, fullscreen);
         Stage& stage = sharedStage();
         stage.setViewHost(&host);
         hooks.launched();
@@ -393,11 +537,31 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         LoopState loop;
         GamePads pads([&stage](KeyCode key, bool pressed) { stage.queueKey(key, pressed); });
         loop.pads = &pads;
+        // The scale the textures held were uploaded at (at most 1: never more
+        // pixels than the file has).
+        float uploadedAt = std::min(stage.contentScale(), 1.0f);
         bool done = status != 0;
         while (!done) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) handleEvent(e, hooks, config, loop);
             if (stage.quitRequested()) break;
+            if (loop.fullscreenAsked) {
+                host.toggleFullscreen();
+                loop.fullscreenAsked = false;
+                loop.resized = loop.repaint = true;
+            }
+            if (loop.resized && host.refit()) {
+                loop.hoverStale = true;
+                const float scale = std::min(stage.contentScale(), 1.0f);
+                if (scale > uploadedAt * 1.01f) {
+                    // Uploads made smaller would look soft now: decode them again at the new size.
+                    painter.forget();
+                    sharedTextures().setDrawScale(stage.contentScale());
+                    sharedTextures().uploadAgain();
+                    uploadedAt = scale;
+                }
+            }
+            loop.resized = false;
             ++stats.turns;
             const Uint64 turnBegan = SDL_GetPerformanceCounter();
             const double turnTime = now();
@@ -415,11 +579,22 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
                     ++stats.steps;
                     done = stage.quitRequested() || (config.maxFrames > 0 && stats.steps >= config.maxFrames);
                 }
+                // A screen may have come or gone under a still pointer; a
+                // look a few times a second finds it.
+                loop.stepsSinceHover += steps;
+                if (loop.pointer && loop.stepsSinceHover >= kStepsBetweenHoverLooks) loop.hoverStale = true;
                 stats.mostStepsInATurn = std::max(stats.mostStepsInATurn, steps);
             } else {
                 paced = false;  // time in the background is not caught up
             }
-            if (painter.paint(loop.repaint, stats)) {
+            if (loop.hoverStale) {
+                // Nothing lights up behind the veil.
+                const bool overButton = sharedInput().dispatchHover(loop.veiled ? std::nullopt : loop.pointer);
+                host.showHand(overButton);
+                loop.hoverStale = false;
+                loop.stepsSinceHover = 0;
+            }
+            if (painter.paint(loop.repaint, loop.veiled, stats)) {
                 ++stats.presents;
                 stats.lastPresentStep = stats.steps;
             }

@@ -1,8 +1,18 @@
 #pragma once
 // The desktop form: an SDL2 window showing the design resolution scaled to
-// fit (letterboxed when resized), the mouse as the finger, Escape and
-// Backspace as the back key, focus loss and minimising as the background
-// hook. Closing the window ends the program.
+// fit (letterboxed when resized, pillarboxed when wider than the game's
+// widest shape: see window_fit.h), the mouse as the finger, Escape and
+// Backspace as the back key. Closing the window ends the program.
+//
+// F11 and Alt+Enter switch between the window and the full screen; the
+// choice is kept in the settings under kFullscreenSetting and taken again at
+// the next start. When the window grows, the textures are uploaded again at
+// the new size, so that they stay sharp.
+//
+// Losing focus or being minimised is the game's background hook; the window
+// then also pauses the music and the effects and lays a pause veil over
+// the picture, until focus comes back. The pointer lights up the button
+// under it and turns into a hand there; the wheel scrolls what it is over.
 //
 // Each turn of the loop takes as many whole steps of the stage's frame
 // interval as real time asks (see FramePacer: up to six, then late time is
@@ -55,7 +65,12 @@ struct DesktopConfig {
     // of every turn; empty: SDL's performance counter. Tests give their own
     // to stand for late turns.
     std::function<double()> clock = {};
+    // Starts on the full screen whatever the settings say.
+    bool fullscreen = false;
 };
+
+// The settings key (an integer, 1 or 0) for starting on the full screen.
+constexpr const char* kFullscreenSetting = "fullscreen";
 
 // Runs until the window is closed or the game asks the stage to quit; returns the exit
 // status. Without a display (see missingDisplay) it opens nothing and returns 1.

@@ -112,6 +112,39 @@ void InputRouter::dispatchKey(KeyCode key, bool pressed) {
     compact();
 }
 
+bool InputRouter::dispatchHover(std::optional<Vec2> point) {
+    // Also while off: what was lit must go out.
+    const bool live = enabled_ && point.has_value();
+    ++dispatching_;
+    bool lit = false;
+    for (Entry* e : orderedFor(true)) {
+        auto* l = static_cast<TouchListener*>(e->listener.get());
+        if (e->dead || !l->onHover) continue;
+        Ref<Listener> keep = e->listener;
+        const bool asks = live && !lit && l->isEnabled();
+        const bool litHere = l->onHover(asks ? &*point : nullptr);
+        if (asks && litHere) lit = true;
+    }
+    --dispatching_;
+    compact();
+    return lit;
+}
+
+bool InputRouter::dispatchWheel(Vec2 point, float amount) {
+    if (!enabled_) return false;
+    ++dispatching_;
+    bool used = false;
+    for (Entry* e : orderedFor(true)) {
+        auto* l = static_cast<TouchListener*>(e->listener.get());
+        if (e->dead || !l->isEnabled() || !l->onWheel) continue;
+        Ref<Listener> keep = e->listener;
+        if ((used = l->onWheel(point, amount))) break;
+    }
+    --dispatching_;
+    compact();
+    return used;
+}
+
 void InputRouter::compact() {
     if (dispatching_ > 0) return;
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->dead; }),

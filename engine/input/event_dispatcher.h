@@ -4,6 +4,7 @@
 // nodes that are not on the running stage are paused.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/input/input_events.h"
@@ -34,6 +35,11 @@ public:
 
     void dispatchTouch(TouchPhase phase, const Touch& touch);
     void dispatchKey(KeyCode key, bool pressed);
+    // The pointer moved to this world point, or left (nullopt); true when a
+    // listener lit something up under it (see TouchListener::onHover).
+    bool dispatchHover(std::optional<Vec2> point);
+    // True when a listener scrolled something (see TouchListener::onWheel).
+    bool dispatchWheel(Vec2 point, float amount);
 
     size_t listenerCount() const;
 

@@ -52,6 +52,14 @@ public:
     std::function<void(const Touch&, InputEvent&)> onMoved;
     std::function<void(const Touch&, InputEvent&)> onEnded;
     std::function<void(const Touch&, InputEvent&)> onCancelled;
+    // A pointer with no button held (a mouse) is at this world point, or
+    // has gone (null): light up what is under it. True when something of
+    // this listener's is; the listeners behind it then hear that it has gone.
+    std::function<bool(const Vec2* point)> onHover;
+    // The wheel turned over this world point by `amount` design units (plus:
+    // away from the player). True when it scrolled something; the
+    // listeners behind it then do not hear of it.
+    std::function<bool(Vec2 point, float amount)> onWheel;
     bool swallowsTouches = false;
 
 private:

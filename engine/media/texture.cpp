@@ -202,6 +202,7 @@ size_t Texture::upload(SDL_Renderer* renderer, const std::vector<const Texture*>
         std::vector<const Texture*> placed = TexturePages::of(renderer).add(small, together);
         for (const Texture* t : placed) {
             t->uploadOwner_ = renderer;
+            t->uploadedWidth_ = t->surface_ ? t->surface_->w : 0;
             uploadedTextures().insert(t);
             t->freePixelsOfFile();
         }
@@ -214,6 +215,7 @@ size_t Texture::upload(SDL_Renderer* renderer, const std::vector<const Texture*>
         t->upload_ = SDL_CreateTextureFromSurface(renderer, t->surface_);
         if (!t->upload_) continue;
         t->uploadOwner_ = renderer;
+        t->uploadedWidth_ = t->surface_->w;
         SDL_SetTextureBlendMode(t->upload_, SDL_BLENDMODE_BLEND);
         uploadedTextures().insert(t);
         t->freePixelsOfFile();
@@ -334,6 +336,18 @@ float TextureLibrary::uploadScale() const {
     if (target_) SDL_RenderGetScale(target_, &logical, &unused);
     const float scale = drawScale_ * (logical > 0 ? logical : 1);
     return scale > 0 && scale < 1 ? scale : 1;
+}
+
+size_t TextureLibrary::uploadAgain() {
+    if (!target_) return 0;
+    Texture::forgetUploadsTo(target_);
+    for (auto& item : textures_) {
+        const Texture* t = item.second.texture.get();
+        // Pixels decoded, or being decoded, at the old size go too.
+        if (t->isDecoding()) t->pixels();
+        t->freePixelsOfFile();
+    }
+    return uploadAll();
 }
 
 size_t TextureLibrary::dropUnused() {

@@ -52,6 +52,8 @@ public:
     // Whether a worker thread is decoding the pixels now.
     bool isDecoding() const;
     bool isUploadedTo(const SDL_Renderer* renderer) const { return uploadOwner_ && uploadOwner_ == renderer; }
+    // How many pixels wide the upload is (decoded ahead at the upload scale); 0 when there is none.
+    int uploadedWidth() const { return uploadOwner_ ? uploadedWidth_ : 0; }
     // Forgets every upload to this renderer, texture pages included (it is about to go).
     static void forgetUploadsTo(SDL_Renderer* renderer);
 
@@ -92,6 +94,7 @@ private:
     mutable bool decodeFailed_ = false;
     mutable SDL_Texture* upload_ = nullptr;  // of its own; null on a page
     mutable SDL_Renderer* uploadOwner_ = nullptr;
+    mutable int uploadedWidth_ = 0;
     // A decode under way on another thread (waited for when destroyed).
     mutable std::future<Decoded> ahead_;
 };
@@ -133,6 +136,11 @@ public:
     // preloaded, freeing its upload; only while there is an upload target.
     // Returns how many went.
     size_t dropUnused();
+    // Decodes every texture of a file held again, at the upload scale the
+    // draw scale gives now, and uploads it in place of the upload it had:
+    // the window grew, and what was made smaller would look soft. Returns
+    // how many were uploaded; with no target, none.
+    size_t uploadAgain();
     // Whether any texture held is being decoded on a worker thread now.
     bool anyDecoding() const;
 

@@ -33,6 +33,19 @@ void ImageControl::setPressed(bool pressed) {
     refresh();
 }
 
+void ImageControl::setHovered(bool hovered) {
+    if (hovered_ == hovered) return;
+    hovered_ = hovered;
+    if (hovered_ && !glow_) {
+        glow_ = Sprite::create();
+        glow_->setBlendMode(BlendMode::Additive);
+        glow_->setOpacity(kHoverGlow);
+        glow_->setAnchor({0, 0});
+        image_->addChild(glow_.get());
+    }
+    refresh();
+}
+
 void ImageControl::loadNormalImage(const std::string& file) {
     Texture* t = sharedTextures().get(file);
     if (!t) return;
@@ -56,6 +69,11 @@ void ImageControl::refresh() {
     const Size s = contentSize();
     image_->setPosition(s.width / 2, s.height / 2);
     image_->setScale(pressed_ ? kPressedScale : 1.0f);
+    if (glow_) {
+        glow_->setSpriteFrame(image_->spriteFrame());
+        // Pressing shows its own look; a switched-off control does not light up.
+        glow_->setVisible(hovered_ && enabled_ && !pressed_);
+    }
 }
 
 }  // namespace eng

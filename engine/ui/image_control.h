@@ -23,6 +23,12 @@ public:
     // A disabled control ignores touches; any press in progress is let go.
     void setEnabled(bool enabled);
     bool isPressed() const { return pressed_; }
+    // Lit up: the pointer is over it (a mouse). The glow comes with the
+    // first hover, so that a screen never pointed at holds none.
+    bool isHovered() const { return hovered_; }
+    void setHovered(bool hovered);
+    // How much of the image is laid over it again, added, while lit up.
+    static constexpr uint8_t kHoverGlow = 110;
     // Shows another normal image; the content size follows it. A missing
     // file warns and keeps the current image.
     void loadNormalImage(const std::string& file);
@@ -42,8 +48,10 @@ private:
     std::string normalFile_, pressedFile_, disabledFile_;
     std::string shownFile_;
     Ref<Sprite> image_;
+    Ref<Sprite> glow_;  // made at the first hover
     bool enabled_ = true;
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 }  // namespace eng

@@ -31,7 +31,21 @@ PagedPane::PagedPane(Size viewSize) {
     listener->onMoved = [this](const Touch& t, InputEvent&) { touchMoved(t); };
     listener->onEnded = [this](const Touch& t, InputEvent&) { touchEnded(t, true); };
     listener->onCancelled = [this](const Touch& t, InputEvent&) { touchEnded(t, false); };
+    listener->onWheel = [this](Vec2 point, float amount) { return reachesAt(this, point) && turnByWheel(amount); };
     sharedInput().addTouchListener(listener, this);
+}
+
+bool PagedPane::turnByWheel(float amount) {
+    if (pages_.empty() || drag_.isFollowing()) return false;
+    // A turn back the other way starts afresh.
+    if ((wheelTurned_ > 0) != (amount > 0)) wheelTurned_ = 0;
+    wheelTurned_ += amount;
+    if (std::abs(wheelTurned_) < kWheelNotch / 2) return true;
+    const bool back = wheelTurned_ > 0;
+    wheelTurned_ = 0;
+    if (back && current_ > 0) snapTo(current_ - 1);
+    if (!back && current_ + 1 < pages_.size()) snapTo(current_ + 1);
+    return true;
 }
 
 PagedPane* PagedPane::create(Size viewSize) { return new PagedPane(viewSize); }

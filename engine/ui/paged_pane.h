@@ -38,6 +38,13 @@ public:
     // Resizes the view and every page.
     void setContentSize(Size viewSize) override;
 
+    // Turns the page as a wheel does: a turn of `amount` units (plus: away
+    // from the player, back to the previous page; minus: on to the next),
+    // summed with the turns before it until it makes half a notch of
+    // kWheelNotch. False while a finger drags the pages.
+    static constexpr float kWheelNotch = 120.0f;
+    bool turnByWheel(float amount);
+
     void followChildTouch(TouchPhase phase, const Touch& touch) override;
     void update(float seconds) override;
     void onEnter() override;
@@ -70,6 +77,7 @@ private:
     size_t current_ = 0;
     bool snapping_ = false;
     Snap snap_;
+    float wheelTurned_ = 0;  // towards the next page turn
 };
 
 }  // namespace eng

@@ -13,6 +13,10 @@ PushButton::PushButton(const std::string& normalImage, const std::string& presse
     listener_->onMoved = [this](const Touch& t, InputEvent&) { touchMoved(t); };
     listener_->onEnded = [this](const Touch& t, InputEvent&) { touchEnded(t, true); };
     listener_->onCancelled = [this](const Touch& t, InputEvent&) { touchEnded(t, false); };
+    listener_->onHover = [this](const Vec2* point) {
+        setHovered(point && reaches(*point));
+        return isHovered();
+    };
     sharedInput().addTouchListener(listener_.get(), this);
 }
 
@@ -64,6 +68,7 @@ void PushButton::onExit() {
     // the button would wait for it when it is back.
     held_ = false;
     setPressed(false);
+    setHovered(false);
     ImageControl::onExit();
 }
 

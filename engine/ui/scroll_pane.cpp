@@ -30,7 +30,15 @@ ScrollPane::ScrollPane(Size viewSize, Size innerSize) {
     listener->onMoved = [this](const Touch& t, InputEvent&) { touchMoved(t); };
     listener->onEnded = [this](const Touch& t, InputEvent&) { touchEnded(t, true); };
     listener->onCancelled = [this](const Touch& t, InputEvent&) { touchEnded(t, false); };
+    listener->onWheel = [this](Vec2 point, float amount) { return reachesAt(this, point) && scrollBy(amount); };
     sharedInput().addTouchListener(listener, this);
+}
+
+bool ScrollPane::scrollBy(float amount) {
+    if (drag_.isFollowing()) return false;
+    stopMotion();
+    placeInner(offset() - amount);
+    return true;
 }
 
 ScrollPane* ScrollPane::create(Size viewSize, Size innerSize) { return new ScrollPane(viewSize, innerSize); }

@@ -39,6 +39,10 @@ public:
     void jumpToBottom();
     void jumpToTop();
 
+    // Scrolls by this many units at once (plus: towards the top), stopping
+    // any glide; false while a finger drags the pane.
+    bool scrollBy(float amount);
+
     void followChildTouch(TouchPhase phase, const Touch& touch) override;
     void update(float seconds) override;
     void onEnter() override;

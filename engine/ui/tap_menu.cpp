@@ -30,6 +30,7 @@ TapMenu::TapMenu() {
     listener->onMoved = [this](const Touch& t, InputEvent&) { touchMoved(t); };
     listener->onEnded = [this](const Touch& t, InputEvent&) { touchEnded(t); };
     listener->onCancelled = [this](const Touch&, InputEvent&) { letGo(); };
+    listener->onHover = [this](const Vec2* point) { return hover(point ? itemAt(*point) : nullptr); };
     sharedInput().addTouchListener(listener, this);
 }
 
@@ -81,7 +82,14 @@ void TapMenu::onExit() {
     // The end of a touch comes to no listener off the stage: let go now, or
     // the menu would wait for it when it is back.
     letGo();
+    hover(nullptr);
     Node::onExit();
+}
+
+bool TapMenu::hover(TapItem* lit) {
+    for (Node* child : children())
+        if (auto* item = dynamic_cast<TapItem*>(child)) item->setHovered(item == lit);
+    return lit != nullptr;
 }
 
 void TapMenu::letGo() {

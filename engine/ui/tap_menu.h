@@ -51,6 +51,8 @@ private:
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
     void letGo();
+    // Lights up this item (or none) and puts the others out; true when one is lit.
+    bool hover(TapItem* lit);
     // The pressed item, while it is still one of this menu's enabled items.
     TapItem* heldItem() const;
 

@@ -93,3 +93,11 @@ TEST(CommandLine, NamesTheFlagThatIsWrong) {
         EXPECT_NE(std::get<std::string>(r).find(message), std::string::npos) << std::get<std::string>(r);
     }
 }
+
+TEST(CommandLine, FullscreenStartsTheWindowOnTheFullScreen) {
+    auto r = parse({"--fullscreen", "--size", "1920x1080"});
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(r)) << std::get<std::string>(r);
+    EXPECT_TRUE(std::get<CommandLine>(r).fullscreen);
+    EXPECT_FALSE(std::get<CommandLine>(parse({})).fullscreen);
+    EXPECT_TRUE(std::holds_alternative<std::string>(parse({"--fullscreen", "--headless"}))) << "it needs a window";
+}

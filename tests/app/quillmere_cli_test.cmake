@@ -174,3 +174,15 @@ run_quillmere(status out err --seed=x)
 if(NOT status EQUAL 2 OR NOT err MATCHES "--seed needs a whole number")
   message(FATAL_ERROR "a bad --seed=value must exit with 2 and name the flag (${status}): ${err}")
 endif()
+
+# A landscape --size plays the portrait game at its widest shape, 3:4: the
+# picture is 810 x 1080, and a shot at the board is fired and counted.
+file(WRITE ${WORK}/wide.txt "frames 120\nshoot 384 900\nstate\nscreenshot ${WORK}/wide.png\n")
+run_quillmere(status out err --headless --data-dir ${WORK}/wide-data --size 1920x1080 --level 1 --script ${WORK}/wide.txt)
+if(NOT status EQUAL 0 OR NOT out MATCHES "\"moves\":29[,}]")
+  message(FATAL_ERROR "a landscape --size must give a level that plays (${status}): ${err}${out}")
+endif()
+file(READ ${WORK}/wide.png header OFFSET 16 LIMIT 8 HEX)
+if(NOT header STREQUAL "0000032a00000438")
+  message(FATAL_ERROR "a landscape --size must give the picture the shape 3:4 (810 x 1080), not ${header}")
+endif()
