@@ -18,6 +18,7 @@
 #include "engine/audio/shared_audio.h"
 #include "engine/backend/damage_painter.h"
 #include "engine/backend/png_file.h"
+#include "engine/backend/window_icon.h"
 #include "engine/backend/window_renderer.h"
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
@@ -186,7 +187,7 @@ Size fittedWindow(Size screen) {
 
 class SdlWindowHost : public ViewHost {
 public:
-    explicit SdlWindowHost(Size screen) : screen_(screen) {}
+    SdlWindowHost(Size screen, std::string iconFile) : screen_(screen), iconFile_(std::move(iconFile)) {}
     ~SdlWindowHost() override {
         if (renderer_) {
             sharedTextures().setUploadTarget(nullptr);
@@ -204,6 +205,7 @@ public:
             logWarning("cannot open a window: %s", SDL_GetError());
             return win;
         }
+        if (!iconFile_.empty()) setWindowIcon(window_, iconFile_);
         renderer_ = createWindowRenderer(window_);
         if (!renderer_) {
             logWarning("cannot create a renderer: %s", SDL_GetError());
@@ -221,6 +223,7 @@ public:
 
 private:
     Size screen_;
+    std::string iconFile_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
@@ -372,7 +375,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     int status = 0;
     setSharedAudio(std::make_unique<MixerAudio>());
     {
-        SdlWindowHost host(config.screen);
+        SdlWindowHost host(config.screen, config.iconFile);
         Stage& stage = sharedStage();
         stage.setViewHost(&host);
         hooks.launched();
