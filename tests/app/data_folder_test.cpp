@@ -18,13 +18,18 @@ struct Case {
 
 TEST(DataFolder, CandidatesFollowTheVariableThenTheBuildTreeThenTheInstalledLayout) {
     const Case cases[] = {
-        {"a build tree", nullptr, "/src/build/dev/quillmere",
+        {"a build tree",
+         nullptr,
+         "/src/build/dev/quillmere",
          {"/src/build/dev/resources", "/src/build/share/games/quillmere"}},
-        {"installed in /usr", nullptr, "/usr/games/quillmere",
-         {"/usr/games/resources", "/usr/share/games/quillmere"}},
-        {"installed in a prefix", nullptr, "/opt/q/games/quillmere",
+        {"installed in /usr", nullptr, "/usr/games/quillmere", {"/usr/games/resources", "/usr/share/games/quillmere"}},
+        {"installed in a prefix",
+         nullptr,
+         "/opt/q/games/quillmere",
          {"/opt/q/games/resources", "/opt/q/share/games/quillmere"}},
-        {"an empty variable counts as unset", "", "/usr/games/quillmere",
+        {"an empty variable counts as unset",
+         "",
+         "/usr/games/quillmere",
          {"/usr/games/resources", "/usr/share/games/quillmere"}},
         {"a set variable is the only place", "/home/me/art", "/usr/games/quillmere", {"/home/me/art"}},
     };
