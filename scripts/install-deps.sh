@@ -31,7 +31,7 @@ play=(
 tests=(
   libgtest-dev libbenchmark-dev
   default-jdk-headless xvfb xauth x11-utils clang-format-14 git
-  desktop-file-utils appstream groff-base dpkg-dev fakeroot
+  desktop-file-utils appstream groff-base dpkg-dev fakeroot lintian
 )
 
 case "${1:-}" in
