@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/data_folder.h"
 #include "app/level_file_check.h"
 #include "app/script.h"
 #include "app/script_runner.h"
@@ -30,14 +31,6 @@
 #include "game/screens/QuillmereApp.h"
 
 namespace {
-
-// Generated art and the level files sit in "resources" beside the program.
-std::string resourceRoot(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) exe = std::filesystem::absolute(argv0);
-    return (exe.parent_path() / "resources").string();
-}
 
 // Files every resource folder of the game holds: the loading screen's pictures
 // and the first level.
@@ -115,6 +108,8 @@ constexpr eng::Size kHeadlessScreen{768, 1365};
 constexpr eng::Size kWindowAspect{9, 16};
 // The settings folder's name and the prefix of the screenshots F12 saves.
 constexpr const char* kProgramName = "quillmere";
+// One of the desktop icons, drawn with the rest of the art.
+constexpr const char* kWindowIcon = "icons/hicolor/128x128/apps/quillmere.png";
 
 int runHeadless(const CommandLine& cl, QuillmereApp& app, const std::vector<ScriptCommand>& commands) {
     // A landscape --size gets the game's own shape, as a window does.
@@ -143,7 +138,8 @@ int main(int argc, char** argv) {
         if (auto* status = std::get_if<int>(&checked)) return *status;
         levelFile = std::get<std::string>(checked);
     }
-    const eng::ResourceFolderSearch resources = eng::findResourceFolder({resourceRoot(argv[0])}, kResourceMarkers);
+    const eng::ResourceFolderSearch resources = eng::findResourceFolder(
+        dataFolderCandidates(std::getenv("QUILLMERE_DATA_DIR"), runningProgram(argv[0])), kResourceMarkers);
     if (resources.found.empty()) {
         std::string searched;
         for (const std::string& folder : resources.passedOver) searched += (searched.empty() ? "" : ", ") + folder;
@@ -167,6 +163,8 @@ int main(int argc, char** argv) {
     desktop.screen = cl.screen.value_or(kWindowAspect);
     desktop.screenshotPrefix = kProgramName;
     desktop.fullscreen = cl.fullscreen;
+    // The window wears the icon the desktop's menus show.
+    desktop.iconFile = resources.found + "/" + kWindowIcon;
     // For measuring a window from outside (bench/window_cpu.sh).
     if (const char* every = std::getenv("QUILLMERE_FRAME_REPORT")) desktop.reportEverySeconds = std::atof(every);
     if (const char* whole = std::getenv("QUILLMERE_WHOLE_REDRAWS")) desktop.wholeRedraws = std::atoi(whole) != 0;

@@ -1,23 +1,55 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quillmere needs to build, run and test.
-# As root it installs them; otherwise it prints the apt-get line to run.
-#   scripts/install-deps.sh clang  also clang, for the ci-clang preset
-#   scripts/install-deps.sh fuzz   also clang and libFuzzer, for the fuzz preset only
+# Installs the Debian packages Quillmere needs. As root it installs them;
+# otherwise it prints the apt-get line to run.
+#   scripts/install-deps.sh play         only what building and playing the game needs
+#   scripts/install-deps.sh package      that, and dpkg-dev for cpack -G DEB
+#   scripts/install-deps.sh              everything the test suite needs as well
+#   scripts/install-deps.sh clang        also clang, for the ci-clang preset
+#   scripts/install-deps.sh asan-clang   also clang and its sanitizer runtime
+#   scripts/install-deps.sh fuzz         also clang and libFuzzer, for the fuzz preset only
+#   scripts/install-deps.sh --list SET   prints the set's packages, one a line, and installs nothing
 set -euo pipefail
 
-packages=(
+list_only=false
+if [ "${1:-}" = "--list" ]; then
+  list_only=true
+  shift
+fi
+
+# Building the game (its asset tool draws the art with FreeType, libpng,
+# libjpeg and libvorbis from the Quicksand fonts) and playing it (xdg-open
+# shows the privacy page).
+play=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libchipmunk-dev rapidjson-dev libpugixml-dev libcli11-dev
-  libgtest-dev libbenchmark-dev
   libpng-dev libjpeg-dev libvorbis-dev libfreetype-dev fonts-quicksand
-  default-jdk-headless xdg-utils xvfb xauth clang-format-14 git
+  xdg-utils
 )
+# The tests, benchmarks and their tools: the JDK only for the host bridge's
+# Java tests; the validators and dpkg for the package tests.
+tests=(
+  libgtest-dev libbenchmark-dev
+  default-jdk-headless xvfb xauth x11-utils clang-format-14 git
+  desktop-file-utils appstream groff-base dpkg-dev fakeroot lintian
+)
+
 case "${1:-}" in
-  clang) packages+=(clang) ;;
-  asan-clang) packages+=(clang libclang-rt-14-dev) ;;
-  fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  play) packages=("${play[@]}") ;;
+  package) packages=("${play[@]}" dpkg-dev) ;;
+  "") packages=("${play[@]}" "${tests[@]}") ;;
+  clang) packages=("${play[@]}" "${tests[@]}" clang) ;;
+  asan) packages=("${play[@]}" "${tests[@]}") ;;
+  asan-clang | fuzz) packages=("${play[@]}" "${tests[@]}" clang libclang-rt-14-dev) ;;
+  *)
+    echo "install-deps.sh: unknown set '$1' (play, package, clang, asan, asan-clang, fuzz, or none)" >&2
+    exit 2
+    ;;
 esac
+if $list_only; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

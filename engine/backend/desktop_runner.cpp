@@ -22,6 +22,7 @@
 #include "engine/backend/input_map.h"
 #include "engine/backend/png_file.h"
 #include "engine/backend/window_fit.h"
+#include "engine/backend/window_icon.h"
 #include "engine/backend/window_renderer.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
@@ -215,7 +216,8 @@ Size fittedWindow(Size screen) {
 
 class SdlWindowHost : public ViewHost {
 public:
-    SdlWindowHost(Size screen, bool fullscreen) : screen_(screen), fullscreen_(fullscreen) {}
+    SdlWindowHost(Size screen, bool fullscreen, std::string iconFile)
+        : screen_(screen), fullscreen_(fullscreen), iconFile_(std::move(iconFile)) {}
     ~SdlWindowHost() override {
         if (handCursor_) SDL_FreeCursor(handCursor_);
         if (renderer_) {
@@ -239,6 +241,7 @@ public:
             logWarning("cannot open a window: %s", SDL_GetError());
             return frame_;
         }
+        if (!iconFile_.empty()) setWindowIcon(window_, iconFile_);
         renderer_ = createWindowRenderer(window_);
         if (!renderer_) {
             logWarning("cannot create a renderer: %s", SDL_GetError());
@@ -311,6 +314,7 @@ private:
     bool fullscreen_;
     Size shape_;  // the picture's size when the window opened
     Size frame_;  // and now
+    std::string iconFile_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Cursor* handCursor_ = nullptr;
@@ -517,7 +521,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     setSharedAudio(std::make_unique<MixerAudio>());
     {
         const bool fullscreen = config.fullscreen || sharedSettings().getInt(kFullscreenSetting, 0) == 1;
-        SdlWindowHost host(config.screen, fullscreen);
+        SdlWindowHost host(config.screen, fullscreen, config.iconFile);
         Stage& stage = sharedStage();
         stage.setViewHost(&host);
         hooks.launched();

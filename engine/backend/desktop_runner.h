@@ -53,6 +53,9 @@ struct DesktopConfig {
     // F12 saves the next frame as "<screenshotPrefix>-<frame>.png" in the
     // working folder.
     std::string screenshotPrefix = "screenshot";
+    // A PNG the window shows as its icon (empty: SDL's default); one that
+    // cannot be read is warned about and the window opens without it.
+    std::string iconFile = {};
     // Kept up to date while the loop runs, when given.
     DesktopStats* stats = nullptr;
     // Writes a line "frames: <seconds> s, <steps> steps, <presents> presents,

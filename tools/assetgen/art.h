@@ -45,6 +45,11 @@ void drawPortals(ArtContext& ctx);
 void drawCharacters(ArtContext& ctx);
 void drawFonts(ArtContext& ctx);
 void drawParticles(ArtContext& ctx);
+// The game's icon for the desktop, in the hicolor theme's layout under
+// kDesktopIconFolder (which the install puts in share/icons).
+void drawDesktopIcons(ArtContext& ctx);
+inline constexpr const char* kDesktopIconFolder = "icons/hicolor";
+inline constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 // Groups slow enough to split: one job a picture, in drawing order.
 std::vector<ArtJob> planetJobs();
 std::vector<ArtJob> backgroundJobs();

@@ -8,28 +8,34 @@
 namespace ag {
 namespace {
 
-Image icon() {
-    Image img(200, 200);
-    const Vec c{100, 112};
+// The bunny in a bubble, drawn at `scale` with the 200-unit design's origin at
+// `origin`: the loading screen's 200 px picture, and the desktop icons fitted
+// whole (ears too) into squares of any size.
+Image icon(int size, float scale = 1, Vec origin = {0, 0}) {
+    Image img(size, size);
+    auto at = [&](float x, float y) { return Vec{origin.x + x * scale, origin.y + y * scale}; };
+    const float k = scale;
+    const Vec c = at(100, 112);
     // Bunny ears behind the bubble.
     for (float s : {-1.0f, 1.0f}) {
-        const Vec base{c.x + s * 30, c.y - 58};
-        const Shape ear = rotated(ellipse({base.x, base.y - 26}, 16, 40), base, s * 14);
+        const Vec base{c.x + s * 30 * k, c.y - 58 * k};
+        const Shape ear = rotated(ellipse({base.x, base.y - 26 * k}, 16 * k, 40 * k), base, s * 14);
         fill(img, ear, hex(0xffffff));
-        stroke(img, ear, 2, hex(0x8a6ab8));
-        fill(img, rotated(ellipse({base.x, base.y - 24}, 8, 30), base, s * 14), hex(0xffb0d0));
+        stroke(img, ear, 2 * k, hex(0x8a6ab8));
+        fill(img, rotated(ellipse({base.x, base.y - 24 * k}, 8 * k, 30 * k), base, s * 14), hex(0xffb0d0));
     }
-    glow(img, circle(c, 80), withAlpha(hex(0x7fe0ff), 0.6f), 10);
-    glossyBall(img, c, 80, hex(0x3a8cff));
+    glow(img, circle(c, 80 * k), withAlpha(hex(0x7fe0ff), 0.6f), 10 * k);
+    glossyBall(img, c, 80 * k, hex(0x3a8cff));
     // A face: it is a bunny in a bubble.
     for (float s : {-1.0f, 1.0f}) {
-        fill(img, ellipse({c.x + s * 26, c.y + 4}, 9, 12), hex(0x1a1440));
-        fill(img, circle({c.x + s * 26 - 3, c.y}, 3.5f), kWhite);
-        fill(img, ellipse({c.x + s * 44, c.y + 24}, 10, 6), withAlpha(hex(0xff8ac0), 0.7f));
+        fill(img, ellipse({c.x + s * 26 * k, c.y + 4 * k}, 9 * k, 12 * k), hex(0x1a1440));
+        fill(img, circle({c.x + (s * 26 - 3) * k, c.y}, 3.5f * k), kWhite);
+        fill(img, ellipse({c.x + s * 44 * k, c.y + 24 * k}, 10 * k, 6 * k), withAlpha(hex(0xff8ac0), 0.7f));
     }
-    fill(img, polygon({{c.x - 7, c.y + 22}, {c.x + 7, c.y + 22}, {c.x, c.y + 29}}), hex(0xff6aa0));
-    stroke(img, strokePath({{c.x - 12, c.y + 36}, {c.x, c.y + 42}, {c.x + 12, c.y + 36}}, 0.1f), 3, hex(0x1a1440));
-    glossHighlight(img, c, 80, 0.8f);
+    fill(img, polygon({{c.x - 7 * k, c.y + 22 * k}, {c.x + 7 * k, c.y + 22 * k}, {c.x, c.y + 29 * k}}), hex(0xff6aa0));
+    stroke(img, strokePath({{c.x - 12 * k, c.y + 36 * k}, {c.x, c.y + 42 * k}, {c.x + 12 * k, c.y + 36 * k}}, 0.1f * k),
+           3 * k, hex(0x1a1440));
+    glossHighlight(img, c, 80 * k, 0.8f);
     return img;
 }
 
@@ -185,7 +191,7 @@ Image starRow(int filled) {
 void drawScreens(ArtContext& ctx) {
     Output& o = ctx.out;
     const Fonts& f = ctx.fonts;
-    o.addFileAndFrame(sheets::kPanels, "res/icon.png", icon());
+    o.addFileAndFrame(sheets::kPanels, "res/icon.png", icon(200));
     o.addFileAndFrame(sheets::kPanels, "title.png", title(f));
     o.addFileAndFrame(sheets::kPanels, "mainplay.png", roundButton(250, hex(0x35c84a), Glyph::Play, f));
     o.addFileAndFrame(sheets::kPanels, "like.png", roundButton(130, hex(0xff5d9a), Glyph::Heart, f));
@@ -199,6 +205,18 @@ void drawScreens(ArtContext& ctx) {
     o.addFileAndFrame(sheets::kPanels, "unlocked.png", levelTile(true));
     o.addFileAndFrame(sheets::kPanels, "locked.png", levelTile(false));
     for (int k = 1; k <= 3; ++k) o.writePng("star" + std::to_string(k) + ".png", starRow(k));
+}
+
+void drawDesktopIcons(ArtContext& ctx) {
+    // The design spans x 10..190 and y -16..202 with its ears and glow; each
+    // size fits that into its square with a small margin.
+    for (int size : kDesktopIconSizes) {
+        const float scale = float(size) / 226;
+        const Vec origin{float(size) / 2 - 100 * scale, float(size) / 2 - 93 * scale};
+        const std::string px = std::to_string(size);
+        ctx.out.writePng(std::string(kDesktopIconFolder) + "/" + px + "x" + px + "/apps/quillmere.png",
+                         icon(size, scale, origin), false);
+    }
 }
 
 }  // namespace ag

@@ -1,0 +1,88 @@
+# The installed desktop metadata passes the validators Debian's games pass:
+# the desktop entry (desktop-file-validate), the AppStream metainfo
+# (appstreamcli, offline) with screenshots that are the installed ones, on the
+# project page; and the man page formats without a warning.
+#   -DBUILD=build folder -DWORK=scratch folder -DAPP_ID=desktop entry's name -DPAGE=project page
+#   -DSOURCE=source folder
+#   -DDESKTOP_FILE_VALIDATE=... -DAPPSTREAMCLI=... -DGROFF=...
+foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI GROFF)
+  if(NOT ${tool})
+    message(FATAL_ERROR "the metadata test needs desktop-file-validate, appstreamcli and groff: run scripts/install-deps.sh")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+set(PREFIX ${WORK}/prefix)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${status}): ${err}")
+endif()
+
+set(entry ${PREFIX}/share/applications/${APP_ID}.desktop)
+set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${entry} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR out OR err)
+  message(FATAL_ERROR "desktop-file-validate finds fault with the desktop entry (${status}):\n${out}${err}")
+endif()
+# --pedantic: not even a remark. The installed metainfo is written for this
+# build's project page; one written for a page checks the screenshots it
+# names. Without a page it names no web address at all.
+function(check_metainfo metainfo page)
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic --no-color ${metainfo}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR out MATCHES "(^|\n)[EWIP]: ")
+    message(FATAL_ERROR "appstreamcli finds fault with ${metainfo} (${status}):\n${out}${err}")
+  endif()
+  file(READ ${metainfo} xml)
+  if(NOT xml MATCHES "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>")
+    message(FATAL_ERROR "the metainfo must name the desktop entry it goes with")
+  endif()
+  string(REGEX MATCHALL "<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]*</image>" images "${xml}")
+  list(LENGTH images count)
+  if(NOT page)
+    if(xml MATCHES "https?:" OR count GREATER 0)
+      message(FATAL_ERROR "without a project page the metainfo must name no web address")
+    endif()
+    return()
+  endif()
+  if(count LESS 1)
+    message(FATAL_ERROR "the metainfo names no screenshot")
+  endif()
+  foreach(image ${images})
+    string(REGEX REPLACE "^.*width=\"([0-9]+)\" height=\"([0-9]+)\">([^<]*)<.*$" "\\1;\\2;\\3" parts "${image}")
+    list(GET parts 0 width)
+    list(GET parts 1 height)
+    list(GET parts 2 url)
+    string(FIND "${url}" "${page}/screenshots/" at)
+    if(NOT at EQUAL 0)
+      message(FATAL_ERROR "a screenshot must be on the project page, under /screenshots/: ${url}")
+    endif()
+    get_filename_component(name "${url}" NAME)
+    set(shot ${PREFIX}/share/games/quillmere/screenshots/${name})
+    if(NOT EXISTS ${shot})
+      message(FATAL_ERROR "the screenshot ${name} the metainfo names is not installed")
+    endif()
+    # The size it states is the picture's own (PNG header: width, height).
+    file(READ ${shot} header LIMIT 24 HEX)
+    string(SUBSTRING "${header}" 32 8 w)
+    string(SUBSTRING "${header}" 40 8 h)
+    math(EXPR w "0x${w}")
+    math(EXPR h "0x${h}")
+    if(NOT w EQUAL width OR NOT h EQUAL height)
+      message(FATAL_ERROR "the screenshot ${name} is ${w} x ${h}, the metainfo says ${width} x ${height}")
+    endif()
+  endforeach()
+endfunction()
+
+check_metainfo(${metainfo} "${PAGE}")
+include(${SOURCE}/packaging/metainfo.cmake)
+set(paged ${WORK}/paged/${APP_ID}.metainfo.xml)
+quillmere_write_metainfo(${SOURCE}/packaging/quillmere.metainfo.xml.in ${paged} "https://quillmere.test/" ${APP_ID} 0.1 768 1365)
+check_metainfo(${paged} "https://quillmere.test")
+
+execute_process(COMMAND gzip -dc ${PREFIX}/share/man/man6/quillmere.6.gz OUTPUT_FILE ${WORK}/quillmere.6 RESULT_VARIABLE status)
+execute_process(COMMAND ${GROFF} -man -ww -z -Tutf8 ${WORK}/quillmere.6 RESULT_VARIABLE status2 ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT status2 EQUAL 0 OR err)
+  message(FATAL_ERROR "the man page must format without a warning (${status} ${status2}): ${err}")
+endif()
+file(REMOVE_RECURSE ${WORK})
