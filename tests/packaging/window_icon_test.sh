@@ -17,15 +17,17 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 look() {
   "$program" --data-dir "$work/data" --size 360x640 >"$work/out.txt" 2>"$work/err.txt" &
   pid=$!
-  id=
-  for _ in $(seq 1 100); do
+  # SDL may make the window again when it gives it a renderer: look up the
+  # window each time, until it shows an icon or five seconds have gone.
+  echo "no window" >"$work/icon.txt"
+  for _ in $(seq 1 50); do
     id=$(xwininfo -root -tree | grep '"Quillmere"' | awk '{print $1}' | head -n 1)
-    [ -n "$id" ] && break
+    if [ -n "$id" ] && xprop -id "$id" _NET_WM_ICON 2>/dev/null | head -n 1 >"$work/icon.next"; then
+      mv "$work/icon.next" "$work/icon.txt"
+      grep -q "Icon (" "$work/icon.txt" && break
+    fi
     sleep 0.1
   done
-  # The icon is set right after the window is made; give it a moment.
-  sleep 0.5
-  if [ -n "$id" ]; then xprop -id "$id" _NET_WM_ICON | head -n 1 >"$work/icon.txt"; else echo "no window" >"$work/icon.txt"; fi
   kill "$pid"
   wait "$pid"
 }
