@@ -64,6 +64,8 @@ SRC
 fi
 
 mkdir -p "$src" "$prefix" "$cache/stamps"
+# Without it emscripten puts its own SDL 1.3 headers ahead of ours.
+no_sdl1=-sUSE_SDL=0
 jobs=$(nproc)
 
 # Fetches a Debian source package once and prints its unpacked folder.
@@ -90,7 +92,8 @@ build() {
   emcmake cmake -S "$dir" -B "$cache/build/$name" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DBUILD_SHARED_LIBS=OFF "$@" >&2
+    -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_C_FLAGS="$no_sdl1" -DCMAKE_CXX_FLAGS="$no_sdl1" "$@" >&2
   cmake --build "$cache/build/$name" -j"$jobs" >&2
   cmake --install "$cache/build/$name" >&2
   touch "$(stamp "$name")"
