@@ -196,7 +196,13 @@ private:
         const char* v = std::getenv("QUILLMERE_CHECK_SHOTS");
         return v && *v && *v != '0';
     }();
+#ifdef __EMSCRIPTEN__
+    // A page's canvas holds the renderer's WebGL context: it has no 2D
+    // surface to patch as well.
+    bool surfaceRefused_ = true;
+#else
     bool surfaceRefused_ = false;
+#endif
     bool onSurface_ = false;  // the window shows the surface, not the renderer
     SDL_Surface* surface_ = nullptr;
     FrameRecord shown_;
