@@ -1,21 +1,13 @@
 #include "engine/base/decimal.h"
 
-#if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION >= 170000
-namespace eng {
-
-std::from_chars_result decimalFromChars(const char* first, const char* last, double& out) {
-    return std::from_chars(first, last, out);
-}
-
-std::from_chars_result decimalFromChars(const char* first, const char* last, float& out) {
-    return std::from_chars(first, last, out);
-}
-
-}  // namespace eng
-#else
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+
+// libc++ has floating-point from_chars from version 20 on.
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 200000
+#define QUILLMERE_NO_FLOAT_FROM_CHARS 1
+#endif
 
 namespace eng {
 namespace {
@@ -42,13 +34,30 @@ std::from_chars_result parse(const char* first, const char* last, T& out, Parse 
 
 }  // namespace
 
-std::from_chars_result decimalFromChars(const char* first, const char* last, double& out) {
+std::from_chars_result decimalByStrtod(const char* first, const char* last, double& out) {
     return parse(first, last, out, [](const char* s, char** e) { return std::strtod(s, e); });
 }
 
-std::from_chars_result decimalFromChars(const char* first, const char* last, float& out) {
+std::from_chars_result decimalByStrtod(const char* first, const char* last, float& out) {
     return parse(first, last, out, [](const char* s, char** e) { return std::strtof(s, e); });
 }
 
-}  // namespace eng
+#ifdef QUILLMERE_NO_FLOAT_FROM_CHARS
+std::from_chars_result decimalFromChars(const char* first, const char* last, double& out) {
+    return decimalByStrtod(first, last, out);
+}
+
+std::from_chars_result decimalFromChars(const char* first, const char* last, float& out) {
+    return decimalByStrtod(first, last, out);
+}
+#else
+std::from_chars_result decimalFromChars(const char* first, const char* last, double& out) {
+    return std::from_chars(first, last, out);
+}
+
+std::from_chars_result decimalFromChars(const char* first, const char* last, float& out) {
+    return std::from_chars(first, last, out);
+}
 #endif
+
+}  // namespace eng

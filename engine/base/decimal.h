@@ -12,4 +12,9 @@ namespace eng {
 std::from_chars_result decimalFromChars(const char* first, const char* last, double& out);
 std::from_chars_result decimalFromChars(const char* first, const char* last, float& out);
 
+// The strtod/strtof form itself, built everywhere so that it is tested
+// against std::from_chars where the library has both.
+std::from_chars_result decimalByStrtod(const char* first, const char* last, double& out);
+std::from_chars_result decimalByStrtod(const char* first, const char* last, float& out);
+
 }  // namespace eng
