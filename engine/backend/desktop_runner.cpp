@@ -4,6 +4,9 @@
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -193,7 +196,13 @@ private:
         const char* v = std::getenv("QUILLMERE_CHECK_SHOTS");
         return v && *v && *v != '0';
     }();
+#ifdef __EMSCRIPTEN__
+    // A page's canvas holds the renderer's WebGL context: it has no 2D
+    // surface to patch as well.
+    bool surfaceRefused_ = true;
+#else
     bool surfaceRefused_ = false;
+#endif
     bool onSurface_ = false;  // the window shows the surface, not the renderer
     SDL_Surface* surface_ = nullptr;
     FrameRecord shown_;
@@ -505,6 +514,167 @@ std::optional<std::string> missingDisplay() {
 
 void requestScreenshot(const std::string& path) { g_screenshotPath = path; }
 
+namespace {
+
+// One run of the window: what the loop keeps from turn to turn. The desktop
+// turns it in a loop of its own and sleeps between turns; the browser calls
+// one turn for each of its animation frames and never sleeps.
+class WindowLoop {
+public:
+    WindowLoop(AppHooks& hooks, const DesktopConfig& config, bool fullscreen)
+        : hooks_(hooks),
+          config_(config),
+          host_(config.screen, fullscreen, config.iconFile),
+          stage_(sharedStage()),
+          ticksPerSecond_(double(SDL_GetPerformanceFrequency())),
+          pacer_(stage_.frameInterval()) {
+        stage_.setViewHost(&host_);
+        hooks_.launched();
+        if (!host_.renderer()) status_ = 1;
+        painter_ = std::make_unique<WindowPainter>(host_.renderer(), config.wholeRedraws);
+        stats_ = config.stats ? config.stats : &ownStats_;
+        *stats_ = {};
+        report_.emplace(config.reportEverySeconds, ticksPerSecond_);
+        pads_.emplace([this](KeyCode key, bool pressed) { stage_.queueKey(key, pressed); });
+        const Uint64 origin = SDL_GetPerformanceCounter();
+        const double ticksPerSecond = ticksPerSecond_;
+        now_ = config.clock ? config.clock : [origin, ticksPerSecond] {
+            return double(SDL_GetPerformanceCounter() - origin) / ticksPerSecond;
+        };
+        loop_.pads = &*pads_;
+        // The scale the textures held were uploaded at (at most 1: never more
+        // pixels than the file has).
+        uploadedAt_ = std::min(stage_.contentScale(), 1.0f);
+        done_ = status_ != 0;
+    }
+
+    int status() const { return status_; }
+    bool done() const { return done_; }
+
+    // Answers the events waiting, takes the steps due and draws; false when
+    // the loop is to end.
+    bool turn() {
+        if (done_) return false;
+        DesktopStats& stats = *stats_;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handleEvent(e, hooks_, config_, loop_);
+        if (stage_.quitRequested()) return end();
+        if (loop_.fullscreenAsked) {
+            host_.toggleFullscreen();
+            loop_.fullscreenAsked = false;
+            loop_.resized = loop_.repaint = true;
+        }
+        if (loop_.resized && host_.refit()) {
+            loop_.hoverStale = true;
+            const float scale = std::min(stage_.contentScale(), 1.0f);
+            if (scale > uploadedAt_ * 1.01f) {
+                // Uploads made smaller would look soft now: decode them again at the new size.
+                painter_->forget();
+                sharedTextures().setDrawScale(stage_.contentScale());
+                sharedTextures().uploadAgain();
+                uploadedAt_ = scale;
+            }
+        }
+        loop_.resized = false;
+        ++stats.turns;
+        turnBegan_ = SDL_GetPerformanceCounter();
+        turnTime_ = now_();
+        if (stage_.isLoopRunning()) {
+            if (!paced_ || pacer_.stepSeconds() != stage_.frameInterval()) {
+                pacer_ = FramePacer(stage_.frameInterval());
+                pacer_.restart(turnTime_);
+                paced_ = true;
+            }
+            const long letGoBefore = pacer_.stepsLetGo();
+            const int steps = pacer_.takeSteps(turnTime_);
+            stats.stepsLetGo += pacer_.stepsLetGo() - letGoBefore;
+            for (int i = 0; i < steps && !done_; ++i) {
+                stage_.advanceFrame(float(stage_.frameInterval()));
+                ++stats.steps;
+                done_ = stage_.quitRequested() || (config_.maxFrames > 0 && stats.steps >= config_.maxFrames);
+            }
+            // A screen may have come or gone under a still pointer; a
+            // look a few times a second finds it.
+            loop_.stepsSinceHover += steps;
+            if (loop_.pointer && loop_.stepsSinceHover >= kStepsBetweenHoverLooks) loop_.hoverStale = true;
+            stats.mostStepsInATurn = std::max(stats.mostStepsInATurn, steps);
+        } else {
+            paced_ = false;  // time in the background is not caught up
+        }
+        if (loop_.hoverStale) {
+            // Nothing lights up behind the veil.
+            const bool overButton = sharedInput().dispatchHover(loop_.veiled ? std::nullopt : loop_.pointer);
+            host_.showHand(overButton);
+            loop_.hoverStale = false;
+            loop_.stepsSinceHover = 0;
+        }
+        if (painter_->paint(loop_.repaint, loop_.veiled, stats)) {
+            ++stats.presents;
+            stats.lastPresentStep = stats.steps;
+        }
+        loop_.repaint = false;
+        if (config_.reportEverySeconds > 0) report_->maybeWrite(stats, turnBegan_);
+        if (done_ || stage_.quitRequested()) return end();
+        return true;
+    }
+
+    // Sleeps until the next step falls due or an event comes.
+    void wait() {
+        const double took = double(SDL_GetPerformanceCounter() - turnBegan_) / ticksPerSecond_;
+        const double wait = stage_.isLoopRunning() ? pacer_.nextStepAt() - turnTime_ - took : kBackgroundWaitSeconds;
+        SDL_Event e;
+        if (wait > 0 && SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)))) handleEvent(e, hooks_, config_, loop_);
+    }
+
+    // Lets go of the picture and shuts the stage down, before the window goes.
+    void finish() {
+        painter_->forget();
+        stage_.shutdown();
+        stage_.setViewHost(nullptr);
+    }
+
+private:
+    bool end() {
+        done_ = true;
+        return false;
+    }
+
+    AppHooks& hooks_;
+    const DesktopConfig config_;
+    SdlWindowHost host_;
+    Stage& stage_;
+    int status_ = 0;
+    DesktopStats ownStats_;
+    DesktopStats* stats_ = nullptr;
+    double ticksPerSecond_;
+    std::function<double()> now_;
+    FramePacer pacer_;
+    bool paced_ = false;  // the pacer starts afresh whenever the loop starts again
+    std::unique_ptr<WindowPainter> painter_;
+    std::optional<LoopReport> report_;
+    LoopState loop_;
+    std::optional<GamePads> pads_;
+    float uploadedAt_ = 1;
+    bool done_ = false;
+    Uint64 turnBegan_ = 0;
+    double turnTime_ = 0;
+};
+
+#ifdef __EMSCRIPTEN__
+// The browser's animation frame: one turn, and at the end the run's close.
+void browserTurn(void* arg) {
+    auto* loop = static_cast<WindowLoop*>(arg);
+    if (loop->turn()) return;
+    emscripten_cancel_main_loop();
+    loop->finish();
+    delete loop;
+    setSharedAudio(nullptr);
+    SDL_Quit();
+}
+#endif
+
+}  // namespace
+
 int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     sharedStage().clearQuitRequest();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -517,106 +687,26 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         SDL_Quit();
         return 1;
     }
-    int status = 0;
     setSharedAudio(std::make_unique<MixerAudio>());
+    const bool fullscreen = config.fullscreen || sharedSettings().getInt(kFullscreenSetting, 0) == 1;
+#ifdef __EMSCRIPTEN__
+    // The page owns the loop: the run outlives this call, and main never
+    // returns (the browser keeps calling the turns).
+    auto* loop = new WindowLoop(hooks, config, fullscreen);
+    emscripten_set_main_loop_arg(browserTurn, loop, 0, 1);
+    return loop->status();
+#else
+    int status = 0;
     {
-        const bool fullscreen = config.fullscreen || sharedSettings().getInt(kFullscreenSetting, 0) == 1;
-        SdlWindowHost host(config.screen, fullscreen, config.iconFile);
-        Stage& stage = sharedStage();
-        stage.setViewHost(&host);
-        hooks.launched();
-        if (!host.renderer()) status = 1;
-        DesktopStats ownStats;
-        DesktopStats& stats = config.stats ? *config.stats : ownStats;
-        stats = {};
-        const Uint64 origin = SDL_GetPerformanceCounter();
-        const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-        const std::function<double()> now = config.clock ? config.clock : [origin, ticksPerSecond] {
-            return double(SDL_GetPerformanceCounter() - origin) / ticksPerSecond;
-        };
-        FramePacer pacer(stage.frameInterval());
-        bool paced = false;  // the pacer starts afresh whenever the loop starts again
-        WindowPainter painter(host.renderer(), config.wholeRedraws);
-        LoopReport report(config.reportEverySeconds, ticksPerSecond);
-        LoopState loop;
-        GamePads pads([&stage](KeyCode key, bool pressed) { stage.queueKey(key, pressed); });
-        loop.pads = &pads;
-        // The scale the textures held were uploaded at (at most 1: never more
-        // pixels than the file has).
-        float uploadedAt = std::min(stage.contentScale(), 1.0f);
-        bool done = status != 0;
-        while (!done) {
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) handleEvent(e, hooks, config, loop);
-            if (stage.quitRequested()) break;
-            if (loop.fullscreenAsked) {
-                host.toggleFullscreen();
-                loop.fullscreenAsked = false;
-                loop.resized = loop.repaint = true;
-            }
-            if (loop.resized && host.refit()) {
-                loop.hoverStale = true;
-                const float scale = std::min(stage.contentScale(), 1.0f);
-                if (scale > uploadedAt * 1.01f) {
-                    // Uploads made smaller would look soft now: decode them again at the new size.
-                    painter.forget();
-                    sharedTextures().setDrawScale(stage.contentScale());
-                    sharedTextures().uploadAgain();
-                    uploadedAt = scale;
-                }
-            }
-            loop.resized = false;
-            ++stats.turns;
-            const Uint64 turnBegan = SDL_GetPerformanceCounter();
-            const double turnTime = now();
-            if (stage.isLoopRunning()) {
-                if (!paced || pacer.stepSeconds() != stage.frameInterval()) {
-                    pacer = FramePacer(stage.frameInterval());
-                    pacer.restart(turnTime);
-                    paced = true;
-                }
-                const long letGoBefore = pacer.stepsLetGo();
-                const int steps = pacer.takeSteps(turnTime);
-                stats.stepsLetGo += pacer.stepsLetGo() - letGoBefore;
-                for (int i = 0; i < steps && !done; ++i) {
-                    stage.advanceFrame(float(stage.frameInterval()));
-                    ++stats.steps;
-                    done = stage.quitRequested() || (config.maxFrames > 0 && stats.steps >= config.maxFrames);
-                }
-                // A screen may have come or gone under a still pointer; a
-                // look a few times a second finds it.
-                loop.stepsSinceHover += steps;
-                if (loop.pointer && loop.stepsSinceHover >= kStepsBetweenHoverLooks) loop.hoverStale = true;
-                stats.mostStepsInATurn = std::max(stats.mostStepsInATurn, steps);
-            } else {
-                paced = false;  // time in the background is not caught up
-            }
-            if (loop.hoverStale) {
-                // Nothing lights up behind the veil.
-                const bool overButton = sharedInput().dispatchHover(loop.veiled ? std::nullopt : loop.pointer);
-                host.showHand(overButton);
-                loop.hoverStale = false;
-                loop.stepsSinceHover = 0;
-            }
-            if (painter.paint(loop.repaint, loop.veiled, stats)) {
-                ++stats.presents;
-                stats.lastPresentStep = stats.steps;
-            }
-            loop.repaint = false;
-            if (config.reportEverySeconds > 0) report.maybeWrite(stats, turnBegan);
-            if (done || stage.quitRequested()) break;
-            // Sleep until the next step falls due or an event comes.
-            const double took = double(SDL_GetPerformanceCounter() - turnBegan) / ticksPerSecond;
-            const double wait = stage.isLoopRunning() ? pacer.nextStepAt() - turnTime - took : kBackgroundWaitSeconds;
-            if (wait > 0 && SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)))) handleEvent(e, hooks, config, loop);
-        }
-        painter.forget();
-        stage.shutdown();
-        stage.setViewHost(nullptr);
+        WindowLoop loop(hooks, config, fullscreen);
+        status = loop.status();
+        while (loop.turn()) loop.wait();
+        loop.finish();
     }
     setSharedAudio(nullptr);
     SDL_Quit();
     return status;
+#endif
 }
 
 }  // namespace eng

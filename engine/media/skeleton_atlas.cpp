@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/decimal.h"
 #include "engine/media/media_warnings.h"
 #include "engine/media/shared_files.h"
 
@@ -25,7 +26,7 @@ bool parseNumbers(std::string_view text, float* out, size_t count) {
         const size_t comma = text.find(',');
         if ((comma == std::string_view::npos) != (i + 1 == count)) return false;
         const std::string_view part = trim(text.substr(0, comma));
-        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out[i]);
+        const auto [end, ec] = decimalFromChars(part.data(), part.data() + part.size(), out[i]);
         if (part.empty() || ec != std::errc() || end != part.data() + part.size() || !std::isfinite(out[i]))
             return false;
         if (comma != std::string_view::npos) text.remove_prefix(comma + 1);

@@ -140,8 +140,13 @@ SDL_Surface* Texture::keep(Decoded decoded) const {
 
 void Texture::decodeAhead(float scale) {
     if (surface_ || decodeFailed_ || path_.empty() || ahead_.valid()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // No threads to decode on (the browser build without them): decoded here and now.
+    keep(decode(scale));
+#else
     // Only path_ and size_ are read there, and they never change.
     ahead_ = std::async(std::launch::async, [this, scale] { return decode(scale); });
+#endif
 }
 
 SDL_Surface* Texture::pixels() const {

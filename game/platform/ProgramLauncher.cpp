@@ -14,6 +14,11 @@ extern char** environ;
 
 bool launchProgram(const std::vector<std::string>& argv) {
     assert(!argv.empty() && !argv.front().empty());
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs.
+    eng::logWarning("cannot start %s: there are no programs in the browser", argv.front().c_str());
+    return false;
+#else
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
@@ -32,4 +37,5 @@ bool launchProgram(const std::vector<std::string>& argv) {
         }
     }).detach();
     return true;
+#endif
 }

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Builds the libraries the browser build links (SDL2, SDL2_image, SDL2_mixer,
+# Chipmunk2D, pugixml) for WebAssembly from Debian's own source packages, into
+# build/web-deps/prefix. Installs Debian's emscripten and nodejs first (as root)
+# and adds a deb-src entry for Debian's archive when apt has none.
+#   scripts/web-deps.sh           fetch and build whatever is missing
+#   scripts/web-deps.sh LIB...    only those (SDL2 SDL2_image SDL2_mixer chipmunk pugixml headers)
+#   scripts/web-deps.sh --check   exit 0 when every library is built, 1 otherwise
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cache="$root/build/web-deps"
+prefix="$cache/prefix"
+src="$cache/src"
+# Debian's emscripten optimiser needs Debian's acorn.
+export NODE_PATH=/usr/share/nodejs
+
+libs=(SDL2 SDL2_image SDL2_mixer chipmunk pugixml headers)
+stamp() { echo "$cache/stamps/$1"; }
+
+built_all() {
+  for l in "${libs[@]}"; do [ -f "$(stamp "$l")" ] || return 1; done
+}
+if [ "${1:-}" = "--check" ]; then
+  built_all && exit 0 || exit 1
+fi
+built_all && exit 0
+wanted=("$@")
+[ ${#wanted[@]} -gt 0 ] || wanted=("${libs[@]}")
+wants() {
+  local w
+  for w in "${wanted[@]}"; do [ "$w" = "$1" ] && return 0; done
+  return 1
+}
+
+need=(emscripten nodejs dpkg-dev rapidjson-dev libcli11-dev cmake ninja-build)
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+have_deb_src() {
+  grep -rhs -E '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/ |
+    grep -q . || return 1
+}
+if [ ${#missing[@]} -gt 0 ] || ! have_deb_src; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "web-deps.sh: run as root once (installs ${missing[*]:-nothing}, adds a deb-src entry)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  if ! have_deb_src; then
+    # Same archive and suites as the binary entry, sources only, in a file of its own.
+    cat >/etc/apt/sources.list.d/quillmere-src.sources <<'SRC'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  fi
+  apt-get update -q
+  [ ${#missing[@]} -eq 0 ] || apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+mkdir -p "$src" "$prefix" "$cache/stamps"
+# Without it emscripten puts its own SDL 1.3 headers ahead of ours.
+no_sdl1=-sUSE_SDL=0
+jobs=$(nproc)
+
+# Fetches a Debian source package once and prints its unpacked folder.
+fetch() {
+  local pkg=$1
+  local dir
+  dir=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "$pkg-*" | head -n1)
+  if [ -z "$dir" ]; then
+    (cd "$src" && apt-get source -q --download-only "$pkg" >&2 &&
+      dpkg-source --no-check -x "$(ls -t "$pkg"_*.dsc | head -n1)" >&2)
+    dir=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name "$pkg-*" | head -n1)
+  fi
+  echo "$dir"
+}
+
+# Configures, builds and installs one CMake project into the prefix.
+build() {
+  local name=$1 dir=$2
+  shift 2
+  [ -f "$(stamp "$name")" ] && return 0
+  wants "$name" || return 0
+  echo "web-deps: building $name from $dir" >&2
+  rm -rf "$cache/build/$name"
+  emcmake cmake -S "$dir" -B "$cache/build/$name" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DBUILD_SHARED_LIBS=OFF \
+    -DCMAKE_C_FLAGS="$no_sdl1" -DCMAKE_CXX_FLAGS="$no_sdl1" "$@" >&2
+  cmake --build "$cache/build/$name" -j"$jobs" >&2
+  cmake --install "$cache/build/$name" >&2
+  touch "$(stamp "$name")"
+}
+
+if wants SDL2; then build SDL2 "$(fetch libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF; fi
+if wants SDL2_image; then
+  build SDL2_image "$(fetch libsdl2-image)" -DSDL2IMAGE_BACKEND_STB=ON \
+    -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_VENDORED=OFF \
+    -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
+fi
+if wants SDL2_mixer; then
+  build SDL2_mixer "$(fetch libsdl2-mixer)" -DSDL2MIXER_VORBIS=STB \
+    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \
+    -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
+    -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF
+fi
+if wants chipmunk; then
+  build chipmunk "$(fetch chipmunk)" -DBUILD_DEMOS=OFF -DBUILD_SHARED=OFF -DBUILD_STATIC=ON \
+    -DINSTALL_STATIC=ON
+fi
+if wants pugixml; then build pugixml "$(fetch pugixml)" -DPUGIXML_BUILD_TESTS=OFF; fi
+# RapidJSON and CLI11 are headers only: Debian's own, copied so the browser
+# build never looks into the host's include folder.
+if wants headers && [ ! -f "$(stamp headers)" ]; then
+  mkdir -p "$prefix/include"
+  cp -r /usr/include/rapidjson /usr/include/CLI "$prefix/include/"
+  touch "$(stamp headers)"
+fi
+built_all && echo "web-deps: all libraries are in $prefix" >&2
+exit 0
