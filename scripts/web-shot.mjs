@@ -2,7 +2,7 @@
 // DevTools protocol: loads the page, waits, taps where asked (CSS pixels of
 // the page, each as the mouse moving there, pressing and letting go), then
 // saves a screenshot and prints what the page logged and its wasm heap.
-//   node --experimental-websocket scripts/web-shot.mjs URL OUT.png SECONDS [X,Y | waitS]...
+//   node --experimental-websocket scripts/web-shot.mjs URL OUT.png SECONDS [X,Y | waitS | shot:FILE.png]...
 // e.g. to level 1 in a 450x800 window:
 //   ... http://127.0.0.1:8080/ /tmp/level.png 5 250,365 wait3 297,455 wait4 126,112 wait3 250,472 wait4
 // Node 20 needs --experimental-websocket for its WebSocket; node 22 has it anyway.
@@ -13,7 +13,7 @@ import { join } from 'node:path';
 
 const [url, out, seconds, ...steps] = process.argv.slice(2);
 if (!url || !out || !seconds) {
-  console.error('usage: web-shot.mjs URL OUT.png SECONDS [X,Y | waitS]...');
+  console.error('usage: web-shot.mjs URL OUT.png SECONDS [X,Y | waitS | shot:FILE.png]...');
   process.exit(2);
 }
 const port = Number(process.env.CDP_PORT || 9333);
@@ -68,7 +68,15 @@ await send('Runtime.enable');
 await send('Page.enable');
 await send('Page.navigate', { url });
 await sleep(Number(seconds) * 1000);
+const screenshot = async (file) => {
+  const shot = await send('Page.captureScreenshot', { format: 'png' });
+  writeFileSync(file, Buffer.from(shot.result.data, 'base64'));
+};
 for (const step of steps) {
+  if (step.startsWith('shot:')) {
+    await screenshot(step.slice(5));
+    continue;
+  }
   if (step.startsWith('wait')) {
     await sleep(Number(step.slice(4)) * 1000);
     continue;
@@ -82,8 +90,7 @@ for (const step of steps) {
     await sleep(150);
   }
 }
-const shot = await send('Page.captureScreenshot', { format: 'png' });
-writeFileSync(out, Buffer.from(shot.result.data, 'base64'));
+await screenshot(out);
 const heap = await send('Runtime.evaluate', { expression: 'typeof HEAP8 === "undefined" ? -1 : HEAP8.length', returnByValue: true });
 console.log(`web-shot: saved ${out}; wasm heap ${heap.result.result.value} bytes`);
 await done(0);
