@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "tests/engine/scratch_folder_fixture.h"
 
 namespace {
 
@@ -16,22 +17,12 @@ namespace fs = std::filesystem;
 using eng::FileSystem;
 
 // A fresh folder holding a resource root "res", plus the warnings logged.
-class FileSystemTest : public ::testing::Test {
+class FileSystemTest : public ScratchFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        ScratchFolderTest::SetUp();
         root_ = folder_ / "res";
         fs::create_directories(root_);
-        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
-            if (level == eng::LogLevel::Warning) warnings_.push_back(line);
-        });
-    }
-    void TearDown() override {
-        eng::setLogSink({});
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
     }
 
     static void put(const fs::path& path, const std::string& bytes) {
@@ -39,9 +30,7 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path folder_;
     fs::path root_;
-    std::vector<std::string> warnings_;
 };
 
 TEST_F(FileSystemTest, SearchesTheRootFirstThenAddedPathsInOrder) {

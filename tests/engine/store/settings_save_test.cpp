@@ -16,6 +16,7 @@
 
 #include "engine/base/log.h"
 #include "engine/store/settings_store.h"
+#include "tests/engine/scratch_folder_fixture.h"
 #include "tests/engine/store/fault_layer.h"
 
 namespace {
@@ -33,22 +34,8 @@ SettingsStore::Value higher(const SettingsStore::Value* inFile, const SettingsSt
     return stored ? std::max(*stored, std::get<int>(mine)) : mine;
 }
 
-class SettingsSaveTest : public ::testing::Test {
+class SettingsSaveTest : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-save-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
-            if (level == eng::LogLevel::Warning) warnings_.push_back(line);
-        });
-    }
-    void TearDown() override {
-        eng::setLogSink({});
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
     std::string path() const { return (folder_ / SettingsStore::kFileName).string(); }
     // Names in the folder other than the file and its lock.
     std::vector<std::string> strayFiles() const {
@@ -76,9 +63,6 @@ protected:
         return size_t(std::count_if(warnings_.begin(), warnings_.end(),
                                     [&](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
-
-    fs::path folder_;
-    std::vector<std::string> warnings_;
 };
 
 // The program dies at every call of a load and a save in turn, a write

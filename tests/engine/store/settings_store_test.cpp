@@ -15,6 +15,7 @@
 
 #include "engine/base/log.h"
 #include "engine/store/shared_settings.h"
+#include "tests/engine/scratch_folder_fixture.h"
 #include "tests/engine/store/fault_layer.h"
 
 namespace {
@@ -33,22 +34,8 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 }
 
 // Each test gets its own folder and sees the warnings it causes.
-class SettingsStoreTest : public ::testing::Test {
+class SettingsStoreTest : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
-            if (level == eng::LogLevel::Warning) warnings_.push_back(line);
-        });
-    }
-    void TearDown() override {
-        eng::setLogSink({});
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
     fs::path settingsPath() const { return folder_ / SettingsStore::kFileName; }
     std::string corruptPath(int n = 0) const {
         return settingsPath().string() + ".corrupt" + (n == 0 ? "" : "." + std::to_string(n));
@@ -68,9 +55,6 @@ protected:
         }
         return false;
     }
-
-    fs::path folder_;
-    std::vector<std::string> warnings_;
 };
 
 TEST_F(SettingsStoreTest, ValuesSurviveARestart) {
