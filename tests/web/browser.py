@@ -1,0 +1,204 @@
+"""Debian's chromium, headless, driven over the DevTools protocol.
+
+One Browser is one chromium with a fresh profile and one page. Taps, touches
+and keys are given in CSS pixels of the page; what the page logs is kept in
+`console`, its uncaught exceptions in `errors`.
+
+    with Browser(width=432, height=768, phone=True) as b:
+        b.open("http://127.0.0.1:8080/")
+        b.wait_for("typeof Module !== 'undefined' && Module.calledRun")
+        b.tap(216, 400)
+        b.screenshot("page.png")
+"""
+
+import base64
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import urllib.request
+
+import websocket  # Debian's python3-websocket
+
+CHROMIUM = os.environ.get("CHROMIUM", "chromium")
+
+
+class BrowserError(RuntimeError):
+    pass
+
+
+class Browser:
+    def __init__(self, width=450, height=800, phone=False):
+        self.width, self.height, self.phone = width, height, phone
+        self.console = []
+        self.errors = []
+        self._profile = tempfile.mkdtemp(prefix="quillmere-chromium-")
+        self._process = subprocess.Popen(
+            [CHROMIUM, "--headless", "--no-sandbox", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
+             "--no-first-run", "--no-default-browser-check", "--remote-debugging-port=0",
+             f"--user-data-dir={self._profile}", f"--window-size={width},{height}", "about:blank"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._replies = {}
+        self._next_id = 0
+        self._lock = threading.Condition()
+        self._closed = False
+        try:
+            self._socket = websocket.create_connection(self._page_socket(), timeout=None,
+                                                       enable_multithread=True)
+            self._reader = threading.Thread(target=self._read, daemon=True)
+            self._reader.start()
+            self.send("Runtime.enable")
+            self.send("Page.enable")
+            if phone:
+                self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                          deviceScaleFactor=1, mobile=True)
+                self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        except BaseException:
+            self.close()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # --- the protocol --------------------------------------------------------
+
+    def _page_socket(self):
+        # Port 0: chromium picks a free one and writes it into the profile.
+        active = os.path.join(self._profile, "DevToolsActivePort")
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
+            if self._process.poll() is not None:
+                raise BrowserError(f"chromium ended at start with status {self._process.returncode}")
+            try:
+                with open(active) as f:
+                    port = int(f.readline())
+                with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=2) as r:
+                    pages = [t for t in json.load(r) if t.get("type") == "page"]
+                if pages:
+                    return pages[0]["webSocketDebuggerUrl"]
+            except (OSError, ValueError):
+                pass
+            time.sleep(0.1)
+        raise BrowserError("chromium did not open its DevTools port")
+
+    def _read(self):
+        while True:
+            try:
+                message = json.loads(self._socket.recv())
+            except Exception:
+                with self._lock:
+                    self._closed = True
+                    self._lock.notify_all()
+                return
+            if "id" in message:
+                with self._lock:
+                    self._replies[message["id"]] = message
+                    self._lock.notify_all()
+            elif message.get("method") == "Runtime.consoleAPICalled":
+                args = message["params"]["args"]
+                self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
+            elif message.get("method") == "Runtime.exceptionThrown":
+                details = message["params"]["exceptionDetails"]
+                self.errors.append(details.get("exception", {}).get("description", details.get("text")))
+
+    def send(self, method, **params):
+        with self._lock:
+            self._next_id += 1
+            ident = self._next_id
+        self._socket.send(json.dumps({"id": ident, "method": method, "params": params}))
+        with self._lock:
+            while ident not in self._replies:
+                if self._closed:
+                    raise BrowserError(f"chromium went away during {method}")
+                self._lock.wait(1)
+            reply = self._replies.pop(ident)
+        if "error" in reply:
+            raise BrowserError(f"{method}: {reply['error'].get('message')}")
+        return reply.get("result", {})
+
+    # --- the page ------------------------------------------------------------
+
+    def open(self, url):
+        self.send("Page.navigate", url=url)
+
+    def reload(self):
+        self.send("Page.reload", ignoreCache=True)
+
+    def eval(self, expression):
+        """The value of a JavaScript expression (a promise is waited for)."""
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            details = result["exceptionDetails"]
+            raise BrowserError(details.get("exception", {}).get("description", details.get("text")))
+        return result.get("result", {}).get("value")
+
+    def wait_for(self, expression, timeout=20.0, every=0.05):
+        """Waits until the expression is truthy and returns its value."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                value = self.eval(expression)
+            except BrowserError:
+                value = None  # the page is still loading
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise BrowserError(f"timed out after {timeout} s waiting for {expression}")
+            time.sleep(every)
+
+    # --- touches, the mouse and keys ------------------------------------------
+
+    def tap(self, x, y, hold=0.05):
+        if self.phone:
+            self.touch("touchStart", [(x, y)])
+            time.sleep(hold)
+            self.touch("touchEnd", [])
+        else:
+            self.mouse("mouseMoved", x, y)
+            self.mouse("mousePressed", x, y)
+            time.sleep(hold)
+            self.mouse("mouseReleased", x, y)
+
+    def touch(self, kind, points):
+        """A touch event: kind is touchStart, touchMove, touchEnd or touchCancel;
+        points are the fingers still down, as (x, y)."""
+        self.send("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
+
+    def mouse(self, kind, x, y):
+        extra = {"button": "left", "clickCount": 1} if kind != "mouseMoved" else {}
+        self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, **extra)
+
+    def key(self, key, code=None, key_code=0):
+        code = code or key
+        for kind in ("rawKeyDown", "keyUp"):
+            self.send("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=key_code)
+
+    # --- pictures ------------------------------------------------------------
+
+    def screenshot(self, path):
+        data = self.send("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+
+    def close(self):
+        socket = getattr(self, "_socket", None)
+        if socket:
+            try:
+                socket.close()
+            except Exception:
+                pass
+        if self._process.poll() is None:
+            self._process.terminate()
+            try:
+                self._process.wait(10)
+            except subprocess.TimeoutExpired:
+                self._process.kill()
+                self._process.wait()
+        shutil.rmtree(self._profile, ignore_errors=True)
