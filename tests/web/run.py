@@ -7,30 +7,15 @@ PAGE_DIR defaults to build/web. QUILLMERE_NATIVE names the native program
 for the tests that compare with it. Exits 1 when a test fails."""
 
 import argparse
-import functools
-import http.server
 import importlib
 import os
 import sys
-import threading
 import time
 import traceback
 
+from page_server import serve
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
-    def log_message(self, *args):
-        pass
-
-
-def serve(folder):
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
 
 
 def tests(pattern):
