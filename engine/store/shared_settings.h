@@ -12,7 +12,9 @@ namespace eng {
 SettingsStore& sharedSettings();
 // Opens the settings file in this folder (created on the first save). An
 // empty folder (no data folder could be chosen) gives a memory-only store and
-// one warning saying so; nothing is ever written then.
+// one warning saying so; nothing is ever written then. By default the file is
+// written through the platform's layer: in a browser each save that lands is
+// also written back to IndexedDB (browser_storage.h).
 void openSharedSettings(const std::string& folder, FileLayer& files = settingsFileLayer());
 
 }  // namespace eng

@@ -166,3 +166,22 @@ def test_a_failed_write_is_said_once_and_tried_again_with_the_next_save():
         assert len(progress_lines(browser)) == 2 and "again" in progress_lines(browser)[1], progress_lines(browser)
         assert not [line for line in browser.console if "in flight" in line], browser.console
         assert not browser.errors, browser.errors
+
+
+def test_a_hidden_page_writes_what_a_failed_write_left():
+    with Browser(width=432, height=768, phone=True) as browser:
+        before_each_page(browser, ABORT_WRITES)
+        game = Game(browser)
+        game.open()
+        game.wait_scene("MainPage")
+        browser.eval("window.failWrites = true")
+        save_a_note(browser, "a", "1")
+        browser.wait_for("Module.quillmereProgress.failures === 1 && !Module.quillmereProgress.writing")
+        browser.eval("window.failWrites = false")
+        # Another tab in front hides this one.
+        other = browser.send("Target.createTarget", url="about:blank")["targetId"]
+        browser.wait_for("document.visibilityState === 'hidden'")
+        wait_written(browser, 1)
+        browser.send("Target.closeTarget", targetId=other)
+        assert browser.eval(STORED_FILES) == {FOLDER + "/a": "1"}
+        assert not browser.errors, browser.errors
