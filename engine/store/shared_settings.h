@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/store/browser_storage.h"
 #include "engine/store/settings_store.h"
 
 namespace eng {
@@ -11,7 +12,9 @@ namespace eng {
 SettingsStore& sharedSettings();
 // Opens the settings file in this folder (created on the first save). An
 // empty folder (no data folder could be chosen) gives a memory-only store and
-// one warning saying so; nothing is ever written then.
-void openSharedSettings(const std::string& folder, FileLayer& files = FileLayer::posix());
+// one warning saying so; nothing is ever written then. By default the file is
+// written through the platform's layer: in a browser each save that lands is
+// also written back to IndexedDB (browser_storage.h).
+void openSharedSettings(const std::string& folder, FileLayer& files = settingsFileLayer());
 
 }  // namespace eng

@@ -1,0 +1,187 @@
+"""The player's progress kept by the browser in IndexedDB: there whole after a
+win, back after a reload, not lost when a save lands while a write runs, and
+a browser that refuses IndexedDB or a write still lets the game play."""
+
+import json
+
+from browser import Browser
+from game import Game
+from test_play import go_to_level, solution
+
+FOLDER = "/home/web_user/.local/share/quillmere"
+
+# What the browser holds: every file IDBFS stored for the settings folder,
+# as {path: text}.
+STORED_FILES = f"""new Promise((resolve, reject) => {{
+  const open = indexedDB.open({json.dumps(FOLDER)});
+  open.onerror = () => reject(open.error);
+  open.onsuccess = () => {{
+    const files = {{}};
+    const store = open.result.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA');
+    const cursor = store.openCursor();
+    cursor.onsuccess = () => {{
+      const c = cursor.result;
+      if (!c) {{ open.result.close(); resolve(files); return; }}
+      if (c.value.contents) files[c.key] = new TextDecoder().decode(c.value.contents);
+      c.continue();
+    }};
+  }};
+}})"""
+
+# Holds the end of every IndexedDB write until released: the write has
+# stored its files, but the page is not told it is done.
+HOLD_WRITES = """
+window.heldWrites = [];
+window.holdWrites = false;
+const transaction = IDBDatabase.prototype.transaction;
+IDBDatabase.prototype.transaction = function (names, mode) {
+  const t = transaction.apply(this, arguments);
+  if (mode !== 'readwrite') return t;
+  let handler = null;
+  Object.defineProperty(t, 'oncomplete', { set(f) { handler = f; }, get() { return handler; } });
+  t.addEventListener('complete', (e) => {
+    const end = () => handler && handler(e);
+    if (window.holdWrites) window.heldWrites.push(end); else end();
+  });
+  return t;
+};
+window.releaseWrites = () => { window.holdWrites = false; window.heldWrites.splice(0).forEach((end) => end()); };
+"""
+
+# Every write aborted while failWrites is set, as a full quota aborts one.
+ABORT_WRITES = """
+window.failWrites = false;
+const put = IDBObjectStore.prototype.put;
+IDBObjectStore.prototype.put = function () {
+  const request = put.apply(this, arguments);
+  if (window.failWrites) this.transaction.abort();
+  return request;
+};
+"""
+
+# IndexedDB refused outright, as in a private window of some browsers.
+REFUSE_INDEXEDDB = """
+IDBFactory.prototype.open = function () { throw new DOMException('refused for this test', 'SecurityError'); };
+"""
+
+
+def before_each_page(browser, script):
+    browser.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+
+
+def progress(browser):
+    return browser.eval("Module.quillmereProgress")
+
+
+def wait_written(browser, writes):
+    browser.wait_for(f"!Module.quillmereProgress.writing && Module.quillmereProgress.writes >= {writes}")
+
+
+def save_a_note(browser, name, text):
+    """A save as the engine makes one: a file landed in the folder, then the
+    page asked to keep it."""
+    browser.eval(f"FS.writeFile({json.dumps(FOLDER + '/' + name)}, {json.dumps(text)});"
+                 " Module.quillmereKeepProgress(); true")
+
+
+def progress_lines(browser):
+    return [line for line in browser.console if line.startswith("progress:")]
+
+
+def win_level_1(game):
+    seed, cannon, script = solution(1)
+    game.open(seed=seed, cannon=cannon)
+    go_to_level(game, 1)
+    game.run_script(script)
+    state = game.wait_scene("WinLoose")
+    assert (state["result"], state["unlocked"]) == ("won", 2), state
+
+
+def test_a_win_saved_while_a_write_runs_is_kept_whole():
+    with Browser(width=432, height=768, phone=True) as browser:
+        before_each_page(browser, HOLD_WRITES)
+        game = Game(browser)
+        seed, cannon, script = solution(1)
+        game.open(seed=seed, cannon=cannon)
+        assert progress(browser)["storage"] == "kept", progress(browser)
+        go_to_level(game, 1)
+        # A first write, held after it has stored what the folder held then.
+        browser.eval("window.holdWrites = true")
+        save_a_note(browser, "note", "first")
+        browser.wait_for("window.heldWrites.length === 1 && Module.quillmereProgress.writing")
+        game.run_script(script)
+        state = game.wait_scene("WinLoose")
+        assert (state["result"], state["unlocked"]) == ("won", 2), state
+        assert progress(browser)["writes"] == 0
+        browser.eval("window.releaseWrites()")
+        wait_written(browser, 2)
+
+        stored = browser.eval(STORED_FILES)
+        assert stored.get(FOLDER + "/note") == "first", stored.keys()
+        assert not [p for p in stored if ".tmp-" in p], stored.keys()
+        settings = json.loads(stored[FOLDER + "/settings.json"])
+        assert settings["unlockedLevels"] == 2, settings
+        stars = settings["StarValues"].split(",")
+        assert len(stars) == 360 and stars[0] == str(state["stars"]), settings["StarValues"][:40]
+        assert len(settings["BestScores"].split(",")) == 360
+
+        game.reload()
+        assert go_to_level(game, 2)["level"] == 2
+        assert progress_lines(browser) == [], progress_lines(browser)
+        assert not browser.errors, browser.errors
+
+
+def test_a_refused_indexeddb_still_plays_with_one_warning():
+    with Browser(width=432, height=768, phone=True) as browser:
+        before_each_page(browser, REFUSE_INDEXEDDB)
+        game = Game(browser)
+        win_level_1(game)  # saved for the visit
+        assert progress(browser)["storage"] == "visit"
+        lines = progress_lines(browser)
+        assert len(lines) == 1 and "kept for this visit only" in lines[0], lines
+        assert "SecurityError" in lines[0], lines
+        assert not browser.errors, browser.errors
+
+
+def test_a_failed_write_is_said_once_and_tried_again_with_the_next_save():
+    with Browser(width=432, height=768, phone=True) as browser:
+        before_each_page(browser, ABORT_WRITES)
+        game = Game(browser)
+        game.open()
+        game.wait_scene("MainPage")
+        browser.eval("window.failWrites = true")
+        save_a_note(browser, "a", "1")
+        browser.wait_for("Module.quillmereProgress.failures === 1 && !Module.quillmereProgress.writing")
+        save_a_note(browser, "b", "2")
+        browser.wait_for("Module.quillmereProgress.failures === 2 && !Module.quillmereProgress.writing")
+        lines = progress_lines(browser)
+        assert len(lines) == 1 and "tried again with the next save" in lines[0], lines
+        assert browser.eval(STORED_FILES) == {}
+
+        browser.eval("window.failWrites = false")
+        save_a_note(browser, "c", "3")
+        wait_written(browser, 1)
+        stored = browser.eval(STORED_FILES)
+        assert {p[len(FOLDER) + 1:]: t for p, t in stored.items()} == {"a": "1", "b": "2", "c": "3"}, stored
+        assert len(progress_lines(browser)) == 2 and "again" in progress_lines(browser)[1], progress_lines(browser)
+        assert not [line for line in browser.console if "in flight" in line], browser.console
+        assert not browser.errors, browser.errors
+
+
+def test_a_hidden_page_writes_what_a_failed_write_left():
+    with Browser(width=432, height=768, phone=True) as browser:
+        before_each_page(browser, ABORT_WRITES)
+        game = Game(browser)
+        game.open()
+        game.wait_scene("MainPage")
+        browser.eval("window.failWrites = true")
+        save_a_note(browser, "a", "1")
+        browser.wait_for("Module.quillmereProgress.failures === 1 && !Module.quillmereProgress.writing")
+        browser.eval("window.failWrites = false")
+        # Another tab in front hides this one.
+        other = browser.send("Target.createTarget", url="about:blank")["targetId"]
+        browser.wait_for("document.visibilityState === 'hidden'")
+        wait_written(browser, 1)
+        browser.send("Target.closeTarget", targetId=other)
+        assert browser.eval(STORED_FILES) == {FOLDER + "/a": "1"}
+        assert not browser.errors, browser.errors
