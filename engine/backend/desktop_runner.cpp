@@ -6,6 +6,8 @@
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "engine/backend/browser_page.h"
 #endif
 
 #include <algorithm>
@@ -372,6 +374,8 @@ struct LoopState {
     bool hoverStale = false;      // the pointer moved, or what is under it may have
     bool swallowEnterUp = false;  // an Alt+Enter's Enter, not the game's
     long stepsSinceHover = 0;
+    // Back from the background: the time away is not caught up.
+    bool resumed = false;
 };
 
 void enterBackground(AppHooks& hooks, LoopState& loop) {
@@ -388,6 +392,7 @@ void enterForeground(AppHooks& hooks, LoopState& loop) {
     loop.repaint = true;
     if (sharedStage().isLoopRunning()) return;
     hooks.enteredForeground();
+    loop.resumed = true;
     if (loop.veiled) {
         Mix_ResumeMusic();
         Mix_Resume(-1);
@@ -398,6 +403,9 @@ void enterForeground(AppHooks& hooks, LoopState& loop) {
 
 void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, LoopState& loop) {
     Stage& stage = sharedStage();
+#ifdef __EMSCRIPTEN__
+    if (handleBrowserEvent(e)) return;
+#endif
     switch (e.type) {
         case SDL_QUIT: stage.requestQuit(); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -462,7 +470,13 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                     loop.resized = true;
                     loop.repaint = true;
                     break;
+#ifdef __EMSCRIPTEN__
+                // The page's tab hidden and shown again.
+                case SDL_WINDOWEVENT_HIDDEN: enterBackground(hooks, loop); break;
+                case SDL_WINDOWEVENT_SHOWN: enterForeground(hooks, loop); break;
+#else
                 case SDL_WINDOWEVENT_SHOWN:
+#endif
                 case SDL_WINDOWEVENT_EXPOSED: loop.repaint = true; break;
                 default: break;
             }
@@ -542,6 +556,12 @@ public:
             return double(SDL_GetPerformanceCounter() - origin) / ticksPerSecond;
         };
         loop_.pads = &*pads_;
+#ifdef __EMSCRIPTEN__
+        // A hidden tab gets no more animation frames: the sound and the
+        // game stop as the tab hides, not when it shows again.
+        SDL_AddEventWatch(&WindowLoop::watchHidden, this);
+        watchCancelledTouches();
+#endif
         // The scale the textures held were uploaded at (at most 1: never more
         // pixels than the file has).
         uploadedAt_ = std::min(stage_.contentScale(), 1.0f);
@@ -558,7 +578,16 @@ public:
         DesktopStats& stats = *stats_;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e, hooks_, config_, loop_);
+#ifdef __EMSCRIPTEN__
+        if (stage_.quitRequested()) {
+            // The page goes on showing the game until the browser has left it.
+            stage_.clearQuitRequest();
+            leaveBrowserPage();
+        }
+#endif
         if (stage_.quitRequested()) return end();
+        if (loop_.resumed) paced_ = false;
+        loop_.resumed = false;
         if (loop_.fullscreenAsked) {
             host_.toggleFullscreen();
             loop_.fullscreenAsked = false;
@@ -577,6 +606,9 @@ public:
         }
         loop_.resized = false;
         ++stats.turns;
+#ifdef __EMSCRIPTEN__
+        const long stepsBefore = stats.steps;
+#endif
         turnBegan_ = SDL_GetPerformanceCounter();
         turnTime_ = now_();
         if (stage_.isLoopRunning()) {
@@ -614,6 +646,9 @@ public:
         }
         loop_.repaint = false;
         if (config_.reportEverySeconds > 0) report_->maybeWrite(stats, turnBegan_);
+#ifdef __EMSCRIPTEN__
+        noteBrowserTurn({int(stats.steps - stepsBefore), !stage_.isLoopRunning(), loop_.veiled, loop_.pointer.has_value()});
+#endif
         if (done_ || stage_.quitRequested()) return end();
         return true;
     }
@@ -633,11 +668,22 @@ public:
         stage_.setViewHost(nullptr);
     }
 
+#ifdef __EMSCRIPTEN__
+    // An SDL event watch: runs as the event is sent, in the page's handler.
+    static int watchHidden(void* self, SDL_Event* e) {
+        auto* loop = static_cast<WindowLoop*>(self);
+        if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN)
+            enterBackground(loop->hooks_, loop->loop_);
+        return 1;
+    }
+#endif
+
 private:
     bool end() {
         done_ = true;
         return false;
     }
+
 
     AppHooks& hooks_;
     const DesktopConfig config_;
@@ -665,6 +711,7 @@ private:
 void browserTurn(void* arg) {
     auto* loop = static_cast<WindowLoop*>(arg);
     if (loop->turn()) return;
+    SDL_DelEventWatch(&WindowLoop::watchHidden, loop);
     emscripten_cancel_main_loop();
     loop->finish();
     delete loop;
@@ -677,6 +724,9 @@ void browserTurn(void* arg) {
 
 int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     sharedStage().clearQuitRequest();
+#ifdef __EMSCRIPTEN__
+    startBrowserPage();
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logWarning("cannot start SDL: %s", SDL_GetError());
         return 1;
