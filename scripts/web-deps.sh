@@ -6,6 +6,8 @@
 #   scripts/web-deps.sh           fetch and build whatever is missing
 #   scripts/web-deps.sh LIB...    only those (SDL2 SDL2_image SDL2_mixer chipmunk pugixml headers)
 #   scripts/web-deps.sh --check   exit 0 when every library is built, 1 otherwise
+#   scripts/web-deps.sh --with-browser [LIB...]   also the browser tests' packages
+#                                 (Debian's chromium, python3-websocket, python3-pil)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,7 +26,11 @@ built_all() {
 if [ "${1:-}" = "--check" ]; then
   built_all && exit 0 || exit 1
 fi
-built_all && exit 0
+need=(emscripten nodejs dpkg-dev rapidjson-dev libcli11-dev cmake ninja-build)
+if [ "${1:-}" = "--with-browser" ]; then
+  need+=(chromium python3-websocket python3-pil)
+  shift
+fi
 wanted=("$@")
 [ ${#wanted[@]} -gt 0 ] || wanted=("${libs[@]}")
 wants() {
@@ -33,7 +39,6 @@ wants() {
   return 1
 }
 
-need=(emscripten nodejs dpkg-dev rapidjson-dev libcli11-dev cmake ninja-build)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -62,6 +67,7 @@ SRC
   apt-get update -q
   [ ${#missing[@]} -eq 0 ] || apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
+built_all && exit 0
 
 mkdir -p "$src" "$prefix" "$cache/stamps"
 # Without it emscripten puts its own SDL 1.3 headers ahead of ours.

@@ -52,9 +52,10 @@ class Browser:
             self._reader.start()
             self.send("Runtime.enable")
             self.send("Page.enable")
+            # Headless chromium keeps a window of at least 500 px wide: the page gets the size asked.
+            self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                      deviceScaleFactor=1, mobile=phone)
             if phone:
-                self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                          deviceScaleFactor=1, mobile=True)
                 self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         except BaseException:
             self.close()

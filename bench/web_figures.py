@@ -1,0 +1,131 @@
+"""The browser build's figures, measured in Debian's headless chromium with
+a phone's screen (432x768, touch):
+  - download: the page's files, each gzip -9 (what a web host sends compressed);
+  - load to title: from the navigation's start until the title screen's first
+    frame is drawn (median of RUNS fresh loads);
+  - frames over 20 ms: gaps between the page's animation frames above 20 ms
+    in 30 s of play (a level played by taps: shots aimed left and right);
+  - wasm heap: the game's memory after that play.
+    /usr/bin/python3 bench/web_figures.py [PAGE_DIR] [RUNS] [SLOWDOWN]   (after scripts/web.sh build)
+SLOWDOWN runs chromium's CPU that many times slower (DevTools' throttling), as
+a phone slower than this machine would; long tasks (over 50 ms) are counted too.
+"""
+
+import gzip
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+
+from browser import Browser  # noqa: E402
+from game import Game  # noqa: E402
+from page_server import serve  # noqa: E402
+
+PLAY_SECONDS = 30
+MIB = 1024 * 1024
+
+
+def download(folder):
+    sizes = {}
+    for name in ("index.html", "quillmere.js", "quillmere.wasm", "quillmere.data"):
+        with open(os.path.join(folder, name), "rb") as f:
+            raw = f.read()
+        sizes[name] = (len(raw), len(gzip.compress(raw, 9)))
+    return sizes
+
+
+# Set before the page's own scripts run: the time of the first animation
+# frame after the title screen came, read from the navigation's start.
+TITLE_WATCH = """
+window.__titleAt = null;
+(function look() {
+  try {
+    if (Module.calledRun &&
+        JSON.parse(Module.ccall('quillmere_state', 'string', [], [])).scene === 'MainPage') {
+      requestAnimationFrame(() => { window.__titleAt = performance.now(); });
+      return;
+    }
+  } catch (e) {}
+  requestAnimationFrame(look);
+})();
+"""
+
+
+def phone(slowdown):
+    browser = Browser(width=432, height=768, phone=True)
+    if slowdown > 1:
+        browser.send("Emulation.setCPUThrottlingRate", rate=slowdown)
+    return browser
+
+
+def load_to_title(url, slowdown):
+    with phone(slowdown) as browser:
+        browser.send("Page.addScriptToEvaluateOnNewDocument", source=TITLE_WATCH)
+        browser.open(url)
+        return browser.wait_for("window.__titleAt", 30) / 1000
+
+
+FRAME_WATCH = """
+window.__gaps = [];
+window.__longTasks = 0;
+new PerformanceObserver((list) => { window.__longTasks += list.getEntries().length; })
+  .observe({ entryTypes: ['longtask'] });
+(function () {
+  let last = null;
+  const tick = (t) => { if (last !== null) window.__gaps.push(t - last); last = t; requestAnimationFrame(tick); };
+  requestAnimationFrame(tick);
+})();
+"""
+
+
+def play(url, slowdown):
+    with phone(slowdown) as browser:
+        game = Game(browser)
+        browser.open(url + "?seed=7&level=8")
+        game.wait_running()
+        game.wait_scene("ScrollLevel")
+        game.settle()
+        browser.eval(FRAME_WATCH)
+        began = time.monotonic()
+        shots = 0
+        while time.monotonic() - began < PLAY_SECONDS:
+            x = 150 if shots % 2 == 0 else 620
+            game.tap(x, 900 + 40 * (shots % 5))
+            shots += 1
+            time.sleep(0.9)
+        gaps = browser.eval("window.__gaps")
+        heap = browser.eval("Module.HEAP8.length")
+        long_tasks = browser.eval("window.__longTasks")
+        scene = game.state()["scene"]
+        return gaps, heap, shots, scene, long_tasks
+
+
+def main():
+    folder = sys.argv[1] if len(sys.argv) > 1 else "build/web"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    slowdown = float(sys.argv[3]) if len(sys.argv) > 3 else 1
+    sizes = download(folder)
+    total = sum(z for _, z in sizes.values())
+    for name, (raw, zipped) in sizes.items():
+        print(f"{name:16} {raw / 1000:9.1f} kB   gzip -9 {zipped / 1000:9.1f} kB")
+    print(f"download, compressed: {total / MIB:.2f} MiB")
+    server = serve(os.path.abspath(folder))
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    if slowdown > 1:
+        print(f"CPU {slowdown:g} times slower")
+    loads = [load_to_title(url, slowdown) for _ in range(runs)]
+    print(f"load to title: median {statistics.median(loads):.2f} s of {runs} "
+          f"(each: {', '.join(f'{t:.2f}' for t in loads)})")
+    gaps, heap, shots, scene, long_tasks = play(url, slowdown)
+    over = [g for g in gaps if g > 20]
+    print(f"play: {len(gaps)} frames in {PLAY_SECONDS} s, {shots} shots, ended on {scene}; "
+          f"frame gap median {statistics.median(gaps):.1f} ms, longest {max(gaps):.1f} ms, "
+          f"over 20 ms: {len(over)}; long tasks: {long_tasks}")
+    print(f"wasm heap: {heap / MIB:.1f} MiB")
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
