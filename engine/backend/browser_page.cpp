@@ -109,14 +109,13 @@ EMSCRIPTEN_KEEPALIVE void quillmere_page_back() {
 EMSCRIPTEN_KEEPALIVE const char* quillmere_page_state() {
     const eng::BrowserTurn& t = eng::g_lastTurn;
     auto flag = [](bool b) { return b ? "true" : "false"; };
-    eng::g_state = std::string("{\"background\":") + flag(t.background) + ",\"veiled\":" + flag(t.veiled) +
-                   ",\"pointer\":" + flag(t.pointer) + ",\"steps\":" + std::to_string(eng::g_steps) +
-                   ",\"mostSteps\":" + std::to_string(eng::g_mostSteps) +
-                   ",\"touches\":" + std::to_string(eng::g_touchesBegun) +
-                   ",\"musicPlaying\":" + flag(Mix_PlayingMusic() != 0) +
-                   ",\"musicPaused\":" + flag(Mix_PausedMusic() != 0) +
-                   ",\"effectsPlaying\":" + std::to_string(Mix_Playing(-1)) +
-                   ",\"effectsPaused\":" + std::to_string(Mix_Paused(-1)) + "}";
+    eng::g_state =
+        std::string("{\"background\":") + flag(!eng::sharedStage().isLoopRunning()) + ",\"veiled\":" + flag(t.veiled) +
+        ",\"pointer\":" + flag(t.pointer) + ",\"steps\":" + std::to_string(eng::g_steps) +
+        ",\"mostSteps\":" + std::to_string(eng::g_mostSteps) + ",\"touches\":" + std::to_string(eng::g_touchesBegun) +
+        ",\"musicPlaying\":" + flag(Mix_PlayingMusic() != 0) + ",\"musicPaused\":" + flag(Mix_PausedMusic() != 0) +
+        ",\"effectsPlaying\":" + std::to_string(Mix_Playing(-1)) +
+        ",\"effectsPaused\":" + std::to_string(Mix_Paused(-1)) + "}";
     eng::g_mostSteps = 0;
     return eng::g_state.c_str();
 }

@@ -39,9 +39,8 @@ void openInNewTab(const std::string& address);
 // What one turn of the loop did, for quillmere_page_state.
 struct BrowserTurn {
     int steps = 0;
-    bool background = false;  // the loop is stopped (tab hidden, focus lost)
-    bool veiled = false;      // the pause veil is over the picture
-    bool pointer = false;     // a pointer hovers over the picture
+    bool veiled = false;   // the pause veil is over the picture
+    bool pointer = false;  // a pointer hovers over the picture
 };
 void noteBrowserTurn(const BrowserTurn& turn);
 

@@ -578,14 +578,7 @@ public:
         DesktopStats& stats = *stats_;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e, hooks_, config_, loop_);
-#ifdef __EMSCRIPTEN__
-        if (stage_.quitRequested()) {
-            // The page goes on showing the game until the browser has left it.
-            stage_.clearQuitRequest();
-            leaveBrowserPage();
-        }
-#endif
-        if (stage_.quitRequested()) return end();
+        if (quitAsked()) return end();
         if (loop_.resumed) paced_ = false;
         loop_.resumed = false;
         if (loop_.fullscreenAsked) {
@@ -623,7 +616,7 @@ public:
             for (int i = 0; i < steps && !done_; ++i) {
                 stage_.advanceFrame(float(stage_.frameInterval()));
                 ++stats.steps;
-                done_ = stage_.quitRequested() || (config_.maxFrames > 0 && stats.steps >= config_.maxFrames);
+                done_ = quitAsked() || (config_.maxFrames > 0 && stats.steps >= config_.maxFrames);
             }
             // A screen may have come or gone under a still pointer; a
             // look a few times a second finds it.
@@ -647,9 +640,9 @@ public:
         loop_.repaint = false;
         if (config_.reportEverySeconds > 0) report_->maybeWrite(stats, turnBegan_);
 #ifdef __EMSCRIPTEN__
-        noteBrowserTurn({int(stats.steps - stepsBefore), !stage_.isLoopRunning(), loop_.veiled, loop_.pointer.has_value()});
+        noteBrowserTurn({int(stats.steps - stepsBefore), loop_.veiled, loop_.pointer.has_value()});
 #endif
-        if (done_ || stage_.quitRequested()) return end();
+        if (done_ || quitAsked()) return end();
         return true;
     }
 
@@ -679,11 +672,23 @@ public:
 #endif
 
 private:
+    // Whether the game asked to end. In the browser the page leaves through
+    // its history instead, and the game goes on until the browser has left.
+    bool quitAsked() {
+        if (!stage_.quitRequested()) return false;
+#ifdef __EMSCRIPTEN__
+        stage_.clearQuitRequest();
+        leaveBrowserPage();
+        return false;
+#else
+        return true;
+#endif
+    }
+
     bool end() {
         done_ = true;
         return false;
     }
-
 
     AppHooks& hooks_;
     const DesktopConfig config_;

@@ -11,7 +11,8 @@
 #ifdef __EMSCRIPTEN__
 #include "engine/backend/browser_page.h"
 
-BrowserHostBridge::BrowserHostBridge() : BrowserHostBridge(eng::openInNewTab, DesktopHostBridge::builtInProjectPage()) {}
+BrowserHostBridge::BrowserHostBridge()
+    : BrowserHostBridge(eng::openInNewTab, DesktopHostBridge::builtInProjectPage()) {}
 #endif
 
 BrowserHostBridge::BrowserHostBridge(PageOpener opener, std::string projectPage)

@@ -32,12 +32,20 @@ TEST(FirstFinger, OnlyTheFingerThatTouchedAloneIsHeard) {
     play("one finger", {{'d', 7, true}, {'m', 7, true}, {'u', 7, true}, {'d', 8, true}, {'u', 8, true}});
     play("a second finger joins and leaves",
          {{'d', 1, true}, {'d', 2, false}, {'m', 2, false}, {'u', 2, false}, {'m', 1, true}, {'u', 1, true}});
-    play("the first lifts while the second stays: nothing more until both are up",
-         {{'d', 1, true}, {'d', 2, false}, {'u', 1, true}, {'m', 2, false}, {'d', 3, false}, {'m', 3, false},
-          {'u', 3, false}, {'u', 2, false}, {'d', 4, true}, {'u', 4, true}});
+    play("the first lifts while the second stays: nothing more until both are up", {{'d', 1, true},
+                                                                                    {'d', 2, false},
+                                                                                    {'u', 1, true},
+                                                                                    {'m', 2, false},
+                                                                                    {'d', 3, false},
+                                                                                    {'m', 3, false},
+                                                                                    {'u', 3, false},
+                                                                                    {'u', 2, false},
+                                                                                    {'d', 4, true},
+                                                                                    {'u', 4, true}});
     play("a finger down twice counts once",
          {{'d', 5, true}, {'d', 5, false}, {'u', 5, true}, {'u', 5, false}, {'m', 5, false}});
-    play("an unknown finger lifting changes nothing", {{'u', 9, false}, {'d', 1, true}, {'u', 9, false}, {'u', 1, true}});
+    play("an unknown finger lifting changes nothing",
+         {{'u', 9, false}, {'d', 1, true}, {'u', 9, false}, {'u', 1, true}});
 }
 
 TEST(FirstFinger, FollowingEndsWithTheFirstFinger) {
