@@ -25,6 +25,7 @@
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
 #include "game/cannon/CannonFeed.h"
+#include "game/platform/BrowserHostBridge.h"
 #include "game/platform/DesktopHostBridge.h"
 #include "game/platform/HostBridge.h"
 #include "game/screens/Loading.h"
@@ -158,7 +159,11 @@ int main(int argc, char** argv) {
     if (cl.level > 0) Loading::startLevelAfterLoading(cl.level, levelFile);
     QuillmereApp app;
     if (cl.headless) return runHeadless(cl, app, std::get<std::vector<ScriptCommand>>(script));
+#ifdef __EMSCRIPTEN__
+    setHostBridge(std::make_unique<BrowserHostBridge>());
+#else
     setHostBridge(std::make_unique<DesktopHostBridge>());
+#endif
     eng::DesktopConfig desktop;
     desktop.screen = cl.screen.value_or(kWindowAspect);
     desktop.screenshotPrefix = kProgramName;

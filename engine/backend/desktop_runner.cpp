@@ -6,6 +6,8 @@
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+#include "engine/backend/browser_page.h"
 #endif
 
 #include <algorithm>
@@ -372,6 +374,8 @@ struct LoopState {
     bool hoverStale = false;      // the pointer moved, or what is under it may have
     bool swallowEnterUp = false;  // an Alt+Enter's Enter, not the game's
     long stepsSinceHover = 0;
+    // Back from the background: the time away is not caught up.
+    bool resumed = false;
 };
 
 void enterBackground(AppHooks& hooks, LoopState& loop) {
@@ -388,6 +392,7 @@ void enterForeground(AppHooks& hooks, LoopState& loop) {
     loop.repaint = true;
     if (sharedStage().isLoopRunning()) return;
     hooks.enteredForeground();
+    loop.resumed = true;
     if (loop.veiled) {
         Mix_ResumeMusic();
         Mix_Resume(-1);
@@ -398,6 +403,9 @@ void enterForeground(AppHooks& hooks, LoopState& loop) {
 
 void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, LoopState& loop) {
     Stage& stage = sharedStage();
+#ifdef __EMSCRIPTEN__
+    if (handleBrowserEvent(e)) return;
+#endif
     switch (e.type) {
         case SDL_QUIT: stage.requestQuit(); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -462,7 +470,13 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                     loop.resized = true;
                     loop.repaint = true;
                     break;
+#ifdef __EMSCRIPTEN__
+                // The page's tab hidden and shown again.
+                case SDL_WINDOWEVENT_HIDDEN: enterBackground(hooks, loop); break;
+                case SDL_WINDOWEVENT_SHOWN: enterForeground(hooks, loop); break;
+#else
                 case SDL_WINDOWEVENT_SHOWN:
+#endif
                 case SDL_WINDOWEVENT_EXPOSED: loop.repaint = true; break;
                 default: break;
             }
@@ -542,6 +556,12 @@ public:
             return double(SDL_GetPerformanceCounter() - origin) / ticksPerSecond;
         };
         loop_.pads = &*pads_;
+#ifdef __EMSCRIPTEN__
+        // A hidden tab gets no more animation frames: the sound and the
+        // game stop as the tab hides, not when it shows again.
+        SDL_AddEventWatch(&WindowLoop::watchHidden, this);
+        watchCancelledTouches();
+#endif
         // The scale the textures held were uploaded at (at most 1: never more
         // pixels than the file has).
         uploadedAt_ = std::min(stage_.contentScale(), 1.0f);
@@ -558,7 +578,9 @@ public:
         DesktopStats& stats = *stats_;
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e, hooks_, config_, loop_);
-        if (stage_.quitRequested()) return end();
+        if (quitAsked()) return end();
+        if (loop_.resumed) paced_ = false;
+        loop_.resumed = false;
         if (loop_.fullscreenAsked) {
             host_.toggleFullscreen();
             loop_.fullscreenAsked = false;
@@ -577,6 +599,9 @@ public:
         }
         loop_.resized = false;
         ++stats.turns;
+#ifdef __EMSCRIPTEN__
+        const long stepsBefore = stats.steps;
+#endif
         turnBegan_ = SDL_GetPerformanceCounter();
         turnTime_ = now_();
         if (stage_.isLoopRunning()) {
@@ -591,7 +616,7 @@ public:
             for (int i = 0; i < steps && !done_; ++i) {
                 stage_.advanceFrame(float(stage_.frameInterval()));
                 ++stats.steps;
-                done_ = stage_.quitRequested() || (config_.maxFrames > 0 && stats.steps >= config_.maxFrames);
+                done_ = quitAsked() || (config_.maxFrames > 0 && stats.steps >= config_.maxFrames);
             }
             // A screen may have come or gone under a still pointer; a
             // look a few times a second finds it.
@@ -614,7 +639,10 @@ public:
         }
         loop_.repaint = false;
         if (config_.reportEverySeconds > 0) report_->maybeWrite(stats, turnBegan_);
-        if (done_ || stage_.quitRequested()) return end();
+#ifdef __EMSCRIPTEN__
+        noteBrowserTurn({int(stats.steps - stepsBefore), loop_.veiled, loop_.pointer.has_value()});
+#endif
+        if (done_ || quitAsked()) return end();
         return true;
     }
 
@@ -633,7 +661,30 @@ public:
         stage_.setViewHost(nullptr);
     }
 
+#ifdef __EMSCRIPTEN__
+    // An SDL event watch: runs as the event is sent, in the page's handler.
+    static int watchHidden(void* self, SDL_Event* e) {
+        auto* loop = static_cast<WindowLoop*>(self);
+        if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN)
+            enterBackground(loop->hooks_, loop->loop_);
+        return 1;
+    }
+#endif
+
 private:
+    // Whether the game asked to end. In the browser the page leaves through
+    // its history instead, and the game goes on until the browser has left.
+    bool quitAsked() {
+        if (!stage_.quitRequested()) return false;
+#ifdef __EMSCRIPTEN__
+        stage_.clearQuitRequest();
+        leaveBrowserPage();
+        return false;
+#else
+        return true;
+#endif
+    }
+
     bool end() {
         done_ = true;
         return false;
@@ -665,6 +716,7 @@ private:
 void browserTurn(void* arg) {
     auto* loop = static_cast<WindowLoop*>(arg);
     if (loop->turn()) return;
+    SDL_DelEventWatch(&WindowLoop::watchHidden, loop);
     emscripten_cancel_main_loop();
     loop->finish();
     delete loop;
@@ -677,6 +729,9 @@ void browserTurn(void* arg) {
 
 int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     sharedStage().clearQuitRequest();
+#ifdef __EMSCRIPTEN__
+    startBrowserPage();
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logWarning("cannot start SDL: %s", SDL_GetError());
         return 1;

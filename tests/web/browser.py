@@ -168,9 +168,11 @@ class Browser:
 
     def touch(self, kind, points):
         """A touch event: kind is touchStart, touchMove, touchEnd or touchCancel;
-        points are the fingers still down, as (x, y)."""
+        points are the fingers still down, as (x, y), or (x, y, id) to name
+        which finger each is (else its place in the list)."""
         self.send("Input.dispatchTouchEvent", type=kind,
-                  touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
+                  touchPoints=[{"x": p[0], "y": p[1], "id": p[2] if len(p) > 2 else i}
+                               for i, p in enumerate(points)])
 
     def mouse(self, kind, x, y):
         extra = {"button": "left", "clickCount": 1} if kind != "mouseMoved" else {}

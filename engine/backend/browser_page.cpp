@@ -1,0 +1,122 @@
+#include "engine/backend/browser_page.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/backend/first_finger.h"
+#include "engine/base/log.h"
+#include "engine/stage/stage.h"
+
+namespace eng {
+namespace {
+
+FirstFinger g_fingers;
+// Fingers whose touch the browser cancelled; their finger-up comes after.
+std::vector<std::int64_t> g_cancelled;
+long g_touchesBegun = 0;
+BrowserTurn g_lastTurn;
+long g_steps = 0;
+int g_mostSteps = 0;  // in one turn, since the state was last read
+std::string g_state;
+
+Vec2 fingerPoint(const SDL_TouchFingerEvent& f) {
+    // SDL has put the finger in the picture's frame, 0 to 1 across it.
+    const Size frame = sharedStage().frameSize();
+    return sharedStage().pixelToWorld({f.x * frame.width, f.y * frame.height});
+}
+
+// The page's half, in app/web/page.js.
+EM_JS(void, pageLeave, (), {
+    if (Module.leavePage) Module.leavePage();
+});
+// "noopener": the new tab gets no handle on this one.
+EM_JS(void, pageOpenInNewTab, (const char* address), { window.open(UTF8ToString(address), '_blank', 'noopener'); });
+
+bool takeCancelled(std::int64_t finger) {
+    auto it = std::find(g_cancelled.begin(), g_cancelled.end(), finger);
+    if (it == g_cancelled.end()) return false;
+    g_cancelled.erase(it);
+    return true;
+}
+
+EM_BOOL touchCancelled(int, const EmscriptenTouchEvent* event, void*) {
+    for (int i = 0; i < event->numTouches; ++i)
+        if (event->touches[i].isChanged) g_cancelled.push_back(event->touches[i].identifier);
+    return 0;
+}
+
+}  // namespace
+
+void startBrowserPage() { SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); }
+
+void watchCancelledTouches() { emscripten_set_touchcancel_callback("#canvas", nullptr, 0, touchCancelled); }
+
+bool handleBrowserEvent(const SDL_Event& e) {
+    Stage& stage = sharedStage();
+    switch (e.type) {
+        case SDL_FINGERDOWN:
+            takeCancelled(e.tfinger.fingerId);  // an identifier used again
+            if (g_fingers.down(e.tfinger.fingerId)) {
+                ++g_touchesBegun;
+                stage.queueTouch(TouchPhase::Began, fingerPoint(e.tfinger));
+            }
+            return true;
+        case SDL_FINGERMOTION:
+            if (g_fingers.moved(e.tfinger.fingerId)) stage.queueTouch(TouchPhase::Moved, fingerPoint(e.tfinger));
+            return true;
+        case SDL_FINGERUP: {
+            const bool cancelled = takeCancelled(e.tfinger.fingerId);
+            if (g_fingers.up(e.tfinger.fingerId))
+                stage.queueTouch(cancelled ? TouchPhase::Cancelled : TouchPhase::Ended, fingerPoint(e.tfinger));
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void leaveBrowserPage() {
+    logWarning("the game has ended: leaving the page");
+    pageLeave();
+}
+
+void openInNewTab(const std::string& address) { pageOpenInNewTab(address.c_str()); }
+
+void noteBrowserTurn(const BrowserTurn& turn) {
+    g_lastTurn = turn;
+    g_steps += turn.steps;
+    g_mostSteps = std::max(g_mostSteps, turn.steps);
+}
+
+}  // namespace eng
+
+extern "C" {
+
+// The browser's back button: the back key, pressed and released.
+EMSCRIPTEN_KEEPALIVE void quillmere_page_back() {
+    eng::sharedStage().queueKey(eng::KeyCode::Back, true);
+    eng::sharedStage().queueKey(eng::KeyCode::Back, false);
+}
+
+// A JSON object of what the loop and the sound are doing; "mostSteps" is the
+// most steps one turn took since the last call.
+EMSCRIPTEN_KEEPALIVE const char* quillmere_page_state() {
+    const eng::BrowserTurn& t = eng::g_lastTurn;
+    auto flag = [](bool b) { return b ? "true" : "false"; };
+    eng::g_state =
+        std::string("{\"background\":") + flag(!eng::sharedStage().isLoopRunning()) + ",\"veiled\":" + flag(t.veiled) +
+        ",\"pointer\":" + flag(t.pointer) + ",\"steps\":" + std::to_string(eng::g_steps) +
+        ",\"mostSteps\":" + std::to_string(eng::g_mostSteps) + ",\"touches\":" + std::to_string(eng::g_touchesBegun) +
+        ",\"musicPlaying\":" + flag(Mix_PlayingMusic() != 0) + ",\"musicPaused\":" + flag(Mix_PausedMusic() != 0) +
+        ",\"effectsPlaying\":" + std::to_string(Mix_Playing(-1)) +
+        ",\"effectsPaused\":" + std::to_string(Mix_Paused(-1)) + "}";
+    eng::g_mostSteps = 0;
+    return eng::g_state.c_str();
+}
+}

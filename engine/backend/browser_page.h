@@ -1,0 +1,47 @@
+#pragma once
+// The page around the window in the browser build (emscripten only): what a
+// phone's browser needs beyond an SDL window.
+//
+// - Touches: the first finger alone is the game's finger (see FirstFinger);
+//   SDL's mouse events made from touches are off, so a finger lights up no
+//   button under it, and a touch the browser cancels (a system gesture took
+//   it) is a cancelled touch, never a tap.
+// - The browser's back button is the back key: the page keeps a history
+//   entry of its own (app/web/page.js) and hands a step back from it to the
+//   game as KeyCode::Back.
+// - When the game quits, the page goes back in the browser's history past
+//   its own entries instead of ending the loop on a dead canvas.
+// - Pages open in a new tab.
+// - `quillmere_page_state()`, exported to the page, tells its tests what
+//   the loop did (app/web/page.js reads it as Module.pageState()).
+
+#include <SDL_events.h>
+
+#include <string>
+
+namespace eng {
+
+// Before SDL starts: takes touches from the fingers rather than from SDL's
+// mouse made of them.
+void startBrowserPage();
+// After the window opens: follows the touches the browser cancels.
+void watchCancelledTouches();
+
+// Handles the fingers' events; false for every other event.
+bool handleBrowserEvent(const SDL_Event& e);
+
+// The game asked to end: the page leaves through the browser's history.
+void leaveBrowserPage();
+
+// Opens an address in a new tab that gets no hold on this page.
+void openInNewTab(const std::string& address);
+
+// What one turn of the loop did, for quillmere_page_state.
+struct BrowserTurn {
+    int steps = 0;
+    bool veiled = false;   // the pause veil is over the picture
+    bool pointer = false;  // a pointer hovers over the picture
+};
+void noteBrowserTurn(const BrowserTurn& turn);
+
+}  // namespace eng

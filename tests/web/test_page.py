@@ -1,0 +1,188 @@
+"""The page as a phone player expects it: sound after the first tap, one
+finger at a time, a hidden tab paused, the full-screen button, the back
+button as the game's back key, and the host's pages in a new tab."""
+
+import time
+
+from browser import Browser
+from game import Game, page_url
+from test_play import go_to_level
+
+# Places on the title with nothing under them, and its privacy button, in
+# the game's units.
+TITLE_EMPTY = (700, 880)
+TITLE_PRIVACY = (584, 382)
+# Above the cannon in level 1: a touch there aims and its release fires.
+LEVEL_AIM = (300, 700)
+
+
+def phone():
+    return Browser(width=432, height=768, phone=True)
+
+
+def page_state(browser):
+    return browser.eval("Module.pageState()")
+
+
+def on_title(browser):
+    game = Game(browser)
+    game.open()
+    game.wait_scene("MainPage")
+    game.settle()
+    return game
+
+
+def test_sound_starts_on_the_first_tap():
+    with phone() as browser:
+        game = on_title(browser)
+        state = page_state(browser)
+        # The title's music is asked for, and waits for the player.
+        assert state["audio"] == "suspended" and state["musicPlaying"], state
+        # The loudest sample the game hands the sound card from now on.
+        browser.eval("""(() => {
+            window.loudest = 0;
+            const node = Module.SDL2.audio.scriptProcessorNode, play = node.onaudioprocess;
+            node.onaudioprocess = function (e) {
+              play.call(this, e);
+              for (const x of e.outputBuffer.getChannelData(0)) loudest = Math.max(loudest, Math.abs(x));
+            };
+            return true; })()""")
+        game.tap(*TITLE_EMPTY)
+        browser.wait_for("Module.pageState().audio === 'running'", 5)
+        browser.wait_for("loudest > 0.05", 5)
+        assert game.state()["scene"] == "MainPage"
+        assert not browser.errors, browser.errors
+
+
+def test_a_second_finger_neither_fires_aims_nor_taps():
+    with phone() as browser:
+        game = Game(browser)
+        game.open(seed=1, cannon="1,2")
+        moves = go_to_level(game, 1)["moves"]
+        game.settle()
+        touches = page_state(browser)["touches"]
+        x, y = game.to_page(*LEVEL_AIM)
+        sx, sy = game.to_page(200, 500)
+        # A second finger comes, moves and goes while the first aims: no shot.
+        # (A touch event names the fingers still down; the one left out lifts.)
+        browser.touch("touchStart", [(x, y, 0)])
+        browser.touch("touchStart", [(x, y, 0), (sx, sy, 1)])
+        browser.touch("touchMove", [(x, y, 0), (sx + 40, sy - 30, 1)])
+        browser.touch("touchMove", [(x, y, 0)])
+        game.frames(10)
+        assert game.state()["moves"] == moves
+        # The first finger's release fires, once.
+        browser.touch("touchMove", [(x + 10, y, 0)])
+        browser.touch("touchEnd", [])
+        game.frames(2)
+        game.settle()
+        assert game.state()["moves"] == moves - 1
+        # A finger still down after the first lifted does nothing, nor does
+        # one that joins it then.
+        browser.touch("touchStart", [(x, y, 2)])
+        browser.touch("touchStart", [(x, y, 2), (sx, sy, 3)])
+        browser.touch("touchMove", [(sx, sy, 3)])
+        browser.touch("touchMove", [(sx + 20, sy, 3)])
+        browser.touch("touchStart", [(sx + 20, sy, 3), (x, y, 4)])
+        browser.touch("touchMove", [(x, y, 4)])
+        browser.touch("touchEnd", [])
+        game.frames(10)
+        game.settle()
+        assert game.state()["moves"] == moves - 2
+        state = page_state(browser)
+        # Two of those touches were the game's; a finger leaves no hovering pointer.
+        assert state["touches"] == touches + 2 and not state["pointer"], state
+        assert not browser.errors, browser.errors
+
+
+def test_a_hidden_tab_pauses_the_game_and_its_sound():
+    with phone() as browser:
+        game = on_title(browser)
+        game.tap(*TITLE_EMPTY)
+        browser.wait_for("Module.pageState().audio === 'running'", 5)
+        other = browser.send("Target.createTarget", url="about:blank")["targetId"]
+        browser.wait_for("document.hidden")
+        state = page_state(browser)
+        assert state["background"] and state["musicPaused"], state
+        browser.wait_for("Module.pageState().audio === 'suspended'", 5)
+        time.sleep(1.5)
+        browser.send("Target.closeTarget", targetId=other)
+        browser.send("Page.bringToFront")
+        browser.wait_for("!document.hidden")
+        page_state(browser)  # "mostSteps" counts from here
+        game.frames(30)
+        state = page_state(browser)
+        assert not state["background"] and not state["veiled"] and not state["musicPaused"], state
+        # No burst of steps for the time away.
+        assert state["mostSteps"] <= 2, state
+        browser.wait_for("Module.pageState().audio === 'running'", 5)
+        assert not browser.errors, browser.errors
+
+
+def test_losing_focus_veils_the_game():
+    with phone() as browser:
+        game = on_title(browser)
+        browser.eval("window.dispatchEvent(new FocusEvent('blur')), true")
+        browser.wait_for("Module.pageState().veiled")
+        assert page_state(browser)["background"]
+        browser.eval("window.dispatchEvent(new FocusEvent('focus')), true")
+        browser.wait_for("!Module.pageState().veiled")
+        frame = game.frame()
+        game.frames(5)
+        assert game.frame() > frame
+
+
+def test_the_full_screen_button():
+    # A landscape window: the picture stands between bars, the button over the right one.
+    with Browser(width=800, height=450) as browser:
+        game = on_title(browser)
+        box = browser.eval("(() => { const b = document.getElementById('fullscreen').getBoundingClientRect();"
+                           " const c = Module.canvas.getBoundingClientRect();"
+                           " return [b.left, b.top, b.right, b.bottom, c.right]; })()")
+        left, top, right, bottom, picture_right = box
+        assert right <= 800 and top >= 0 and bottom <= 60 and left >= picture_right, box
+        touches = page_state(browser)["touches"]
+        browser.tap((left + right) / 2, (top + bottom) / 2)
+        browser.wait_for("document.fullscreenElement !== null", 5)
+        browser.wait_for("document.getElementById('fullscreen').hidden", 5)
+        # The button's tap is the page's, not the game's.
+        assert page_state(browser)["touches"] == touches
+        assert game.state()["scene"] == "MainPage"
+        browser.eval("document.exitFullscreen().then(() => true)")
+        browser.wait_for("!document.getElementById('fullscreen').hidden", 5)
+
+
+def test_the_back_button_is_the_games_back_key():
+    with phone() as browser:
+        game = on_title(browser)
+        game.tap(382, 604)  # play
+        game.wait_scene("PlanetPage")
+        game.settle()
+        browser.eval("history.back(), true")
+        game.wait_scene("MainPage")
+        game.settle()
+        # Back on the title ends the game: the browser goes back to what came before.
+        game.tap(*TITLE_EMPTY)
+        browser.wait_for("Module.pageState().onGameEntry")
+        browser.eval("history.back(), true")
+        browser.wait_for("location.href === 'about:blank'", 10)
+        assert not browser.errors, browser.errors
+
+
+def test_the_privacy_page_opens_in_a_new_tab():
+    with phone() as browser:
+        game = on_title(browser)
+        game.tap(*TITLE_PRIVACY)
+        address = page_url().split("?")[0] + "privacy.html"
+
+        def opened():
+            return [t for t in browser.send("Target.getTargets")["targetInfos"]
+                    if t["type"] == "page" and t["url"] == address]
+
+        deadline = time.monotonic() + 10
+        while not opened() and time.monotonic() < deadline:
+            time.sleep(0.1)
+        assert opened(), browser.send("Target.getTargets")
+        # The page goes on in its own tab.
+        assert game.state()["scene"] == "MainPage"
+        assert browser.eval(f"fetch({address!r}).then(r => r.ok)")
