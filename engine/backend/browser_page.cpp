@@ -23,7 +23,10 @@ std::vector<std::int64_t> g_cancelled;
 long g_touchesBegun = 0;
 BrowserTurn g_lastTurn;
 long g_steps = 0;
-int g_mostSteps = 0;  // in one turn, since the state was last read
+// The steps of the first turn after the game came back from the background:
+// time away is not caught up, so at most one.
+int g_stepsOnReturn = 0;
+bool g_wasInBackground = false;
 std::string g_state;
 
 Vec2 fingerPoint(const SDL_TouchFingerEvent& f) {
@@ -91,7 +94,9 @@ void openInNewTab(const std::string& address) { pageOpenInNewTab(address.c_str()
 void noteBrowserTurn(const BrowserTurn& turn) {
     g_lastTurn = turn;
     g_steps += turn.steps;
-    g_mostSteps = std::max(g_mostSteps, turn.steps);
+    const bool running = sharedStage().isLoopRunning();
+    if (running && g_wasInBackground) g_stepsOnReturn = turn.steps;
+    g_wasInBackground = !running;
 }
 
 }  // namespace eng
@@ -104,19 +109,17 @@ EMSCRIPTEN_KEEPALIVE void quillmere_page_back() {
     eng::sharedStage().queueKey(eng::KeyCode::Back, false);
 }
 
-// A JSON object of what the loop and the sound are doing; "mostSteps" is the
-// most steps one turn took since the last call.
+// A JSON object of what the loop and the sound are doing.
 EMSCRIPTEN_KEEPALIVE const char* quillmere_page_state() {
     const eng::BrowserTurn& t = eng::g_lastTurn;
     auto flag = [](bool b) { return b ? "true" : "false"; };
     eng::g_state =
         std::string("{\"background\":") + flag(!eng::sharedStage().isLoopRunning()) + ",\"veiled\":" + flag(t.veiled) +
         ",\"pointer\":" + flag(t.pointer) + ",\"steps\":" + std::to_string(eng::g_steps) +
-        ",\"mostSteps\":" + std::to_string(eng::g_mostSteps) + ",\"touches\":" + std::to_string(eng::g_touchesBegun) +
-        ",\"musicPlaying\":" + flag(Mix_PlayingMusic() != 0) + ",\"musicPaused\":" + flag(Mix_PausedMusic() != 0) +
-        ",\"effectsPlaying\":" + std::to_string(Mix_Playing(-1)) +
+        ",\"stepsOnReturn\":" + std::to_string(eng::g_stepsOnReturn) +
+        ",\"touches\":" + std::to_string(eng::g_touchesBegun) + ",\"musicPlaying\":" + flag(Mix_PlayingMusic() != 0) +
+        ",\"musicPaused\":" + flag(Mix_PausedMusic() != 0) + ",\"effectsPlaying\":" + std::to_string(Mix_Playing(-1)) +
         ",\"effectsPaused\":" + std::to_string(Mix_Paused(-1)) + "}";
-    eng::g_mostSteps = 0;
     return eng::g_state.c_str();
 }
 }

@@ -109,12 +109,11 @@ def test_a_hidden_tab_pauses_the_game_and_its_sound():
         browser.send("Target.closeTarget", targetId=other)
         browser.send("Page.bringToFront")
         browser.wait_for("!document.hidden")
-        page_state(browser)  # "mostSteps" counts from here
         game.frames(30)
         state = page_state(browser)
         assert not state["background"] and not state["veiled"] and not state["musicPaused"], state
         # No burst of steps for the time away.
-        assert state["mostSteps"] <= 2, state
+        assert state["stepsOnReturn"] <= 1, state
         browser.wait_for("Module.pageState().audio === 'running'", 5)
         assert not browser.errors, browser.errors
 
