@@ -46,6 +46,13 @@ std::string g_screenshotPath;
 // How long the loop sleeps at most while the game is in the background; only
 // events wake it with work to do.
 constexpr double kBackgroundWaitSeconds = 0.25;
+#ifdef __EMSCRIPTEN__
+// A page goes to the full screen by its own button or the browser's key, and
+// only from a gesture: the game neither asks for it nor remembers it there.
+constexpr bool kGameOwnsFullscreen = false;
+#else
+constexpr bool kGameOwnsFullscreen = true;
+#endif
 // Design units the wheel scrolls a view by for each notch.
 constexpr float kWheelNotch = 120.0f;
 // Steps between looks at what lies under a pointer that stands still.
@@ -437,7 +444,7 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
         case SDL_KEYUP: {
             if (e.key.repeat) break;
             SDL_Keycode k = e.key.keysym.sym;
-            if (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT))) {
+            if (kGameOwnsFullscreen && (k == SDLK_F11 || (k == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
                 if (e.type == SDL_KEYDOWN) loop.fullscreenAsked = true;
                 loop.swallowEnterUp = k == SDLK_RETURN && e.type == SDL_KEYDOWN;
                 break;
@@ -743,7 +750,8 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
         return 1;
     }
     setSharedAudio(std::make_unique<MixerAudio>());
-    const bool fullscreen = config.fullscreen || sharedSettings().getInt(kFullscreenSetting, 0) == 1;
+    const bool fullscreen =
+        kGameOwnsFullscreen && (config.fullscreen || sharedSettings().getInt(kFullscreenSetting, 0) == 1);
 #ifdef __EMSCRIPTEN__
     // The page owns the loop: the run outlives this call, and main never
     // returns (the browser keeps calling the turns).

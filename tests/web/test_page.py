@@ -151,6 +151,26 @@ def test_the_full_screen_button():
         browser.wait_for("!document.getElementById('fullscreen').hidden", 5)
 
 
+def test_the_full_screen_keys_are_left_to_the_browser():
+    # F11 and Alt+Enter are the desktop window's; a page neither asks for the
+    # full screen from them nor remembers it for the next visit.
+    with phone() as browser:
+        game = on_title(browser)
+        browser.key("F11", "F11", 122)
+        browser.send("Input.dispatchKeyEvent", type="rawKeyDown", key="Enter", code="Enter",
+                     windowsVirtualKeyCode=13, modifiers=1)
+        browser.send("Input.dispatchKeyEvent", type="keyUp", key="Enter", code="Enter",
+                     windowsVirtualKeyCode=13, modifiers=1)
+        game.tap(*TITLE_EMPTY)  # a gesture, which a request made from the keys would wait for
+        game.frames(10)
+        assert browser.eval("document.fullscreenElement") is None
+        settings = browser.eval("(() => { try { return Module.FS.readFile("
+                                "'/home/web_user/.local/share/quillmere/settings.json', { encoding: 'utf8' }); }"
+                                " catch (e) { return '{}'; } })()")
+        assert "fullscreen" not in settings, settings
+        assert game.state()["scene"] == "MainPage"
+
+
 def test_the_back_button_is_the_games_back_key():
     with phone() as browser:
         game = on_title(browser)
