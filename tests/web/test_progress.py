@@ -143,15 +143,20 @@ def test_a_refused_indexeddb_still_plays_with_one_warning():
         assert not browser.errors, browser.errors
 
 
+def a_write_failed(browser):
+    """The title, with a note saved whose write to IndexedDB was aborted."""
+    before_each_page(browser, ABORT_WRITES)
+    game = Game(browser)
+    game.open()
+    game.wait_scene("MainPage")
+    browser.eval("window.failWrites = true")
+    save_a_note(browser, "a", "1")
+    browser.wait_for("Module.quillmereProgress.failures === 1 && !Module.quillmereProgress.writing")
+
+
 def test_a_failed_write_is_said_once_and_tried_again_with_the_next_save():
     with Browser(width=432, height=768, phone=True) as browser:
-        before_each_page(browser, ABORT_WRITES)
-        game = Game(browser)
-        game.open()
-        game.wait_scene("MainPage")
-        browser.eval("window.failWrites = true")
-        save_a_note(browser, "a", "1")
-        browser.wait_for("Module.quillmereProgress.failures === 1 && !Module.quillmereProgress.writing")
+        a_write_failed(browser)
         save_a_note(browser, "b", "2")
         browser.wait_for("Module.quillmereProgress.failures === 2 && !Module.quillmereProgress.writing")
         lines = progress_lines(browser)
@@ -170,13 +175,7 @@ def test_a_failed_write_is_said_once_and_tried_again_with_the_next_save():
 
 def test_a_hidden_page_writes_what_a_failed_write_left():
     with Browser(width=432, height=768, phone=True) as browser:
-        before_each_page(browser, ABORT_WRITES)
-        game = Game(browser)
-        game.open()
-        game.wait_scene("MainPage")
-        browser.eval("window.failWrites = true")
-        save_a_note(browser, "a", "1")
-        browser.wait_for("Module.quillmereProgress.failures === 1 && !Module.quillmereProgress.writing")
+        a_write_failed(browser)
         browser.eval("window.failWrites = false")
         # Another tab in front hides this one.
         other = browser.send("Target.createTarget", url="about:blank")["targetId"]
