@@ -14,34 +14,26 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/audio/mixer_audio.h"
 #include "engine/audio/shared_audio.h"
-#include "engine/backend/damage_painter.h"
 #include "engine/backend/game_pads.h"
 #include "engine/backend/input_map.h"
-#include "engine/backend/png_file.h"
-#include "engine/backend/window_fit.h"
-#include "engine/backend/window_icon.h"
-#include "engine/backend/window_renderer.h"
+#include "engine/backend/window_host.h"
+#include "engine/backend/window_painter.h"
 #include "engine/base/log.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/media/texture.h"
-#include "engine/stage/frame_drawer.h"
 #include "engine/stage/frame_pacer.h"
-#include "engine/stage/frame_record.h"
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
 
 namespace eng {
 namespace {
-
-std::string g_screenshotPath;
 
 // How long the loop sleeps at most while the game is in the background; only
 // events wake it with work to do.
@@ -57,288 +49,6 @@ constexpr bool kGameOwnsFullscreen = true;
 constexpr float kWheelNotch = 120.0f;
 // Steps between looks at what lies under a pointer that stands still.
 constexpr long kStepsBetweenHoverLooks = 6;
-
-// The pause veil: the picture dimmed, with a pause sign in its middle.
-void drawPauseVeil(Canvas& canvas, Size visible) {
-    auto rect = [&canvas](Rect r, Color4 c) {
-        const CanvasVertex corners[4] = {{{r.origin.x, r.origin.y}, {0, 1}, c},
-                                         {{r.origin.x + r.size.width, r.origin.y}, {1, 1}, c},
-                                         {{r.origin.x, r.origin.y + r.size.height}, {0, 0}, c},
-                                         {{r.origin.x + r.size.width, r.origin.y + r.size.height}, {1, 0}, c}};
-        canvas.drawQuad(nullptr, corners, BlendMode::Normal);
-    };
-    canvas.setClip(nullptr);
-    rect({{0, 0}, visible}, {0, 0, 0, 150});
-    const float bar = visible.width * 0.06f, gap = bar, high = bar * 3.5f;
-    const Vec2 c{visible.width / 2, visible.height / 2};
-    rect({{c.x - gap / 2 - bar, c.y - high / 2}, {bar, high}}, {255, 255, 255, 230});
-    rect({{c.x + gap / 2, c.y - high / 2}, {bar, high}}, {255, 255, 255, 230});
-}
-
-void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    std::string error;
-    if (!shot || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)
-        error = SDL_GetError();
-    if (error.empty() && writePngFile(shot, path, error))
-        logWarning("screenshot saved to '%s'", path.c_str());
-    else
-        logWarning("cannot save screenshot '%s': %s", path.c_str(), error.c_str());
-    if (shot) SDL_FreeSurface(shot);
-}
-
-// The window's picture. The stage is drawn into a record every turn and
-// presented only when the record differs from the one on screen, or when the
-// window needs painting again whatever it shows.
-class WindowPainter {
-public:
-    WindowPainter(SDL_Renderer* renderer, bool wholeRedraws)
-        : renderer_(renderer),
-          window_(renderer ? SDL_RenderGetWindow(renderer) : nullptr),
-          damage_(renderer),
-          wholeRedraws_(wholeRedraws) {
-        // The window's own surface, for the rectangles that changed, is
-        // X11's shared image, never a texture of another renderer.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
-
-    // Draws and presents the stage when it changed, or anyway when `force`
-    // (the picture may be lost: all of it is drawn again); true when it
-    // presented.
-    bool paint(bool force, bool veiled, DesktopStats& stats) {
-        if (!renderer_) return false;
-        Stage& stage = sharedStage();
-        next_.begin(stage.contentScale(), stage.visibleSize().height);
-        drawStage(next_);
-        // Part of the drawing, so that an exposed window gets it back too.
-        if (veiled) drawPauseVeil(next_, stage.visibleSize());
-        const bool shot = !g_screenshotPath.empty();
-        if (!force && !shot && next_ == shown_) return false;
-        if (force) damage_.forget();  // a reset renderer may have lost it
-        const bool whole = force || wholeRedraws_;
-        const bool updated = !whole && damage_.update(next_, shown_, false);
-        if (updated && showChanged()) {
-            if (shot) {
-                saveSurfacePng(SDL_GetWindowSurface(window_));
-                if (checkShots_) saveWholeToo();
-            }
-        } else {
-            if (updated)
-                damage_.copyOut();  // the picture is up to date; the window has no surface for it
-            else
-                damage_.paint(next_, shown_, whole);
-            onSurface_ = false;
-            if (shot) saveWindowPng(renderer_, g_screenshotPath);
-            SDL_RenderPresent(renderer_);
-        }
-        g_screenshotPath.clear();
-        stats.wholePresents += damage_.lastWasWhole() ? 1 : 0;
-        stats.drawnPixels += damage_.lastDrawnPixels();
-        std::swap(shown_, next_);
-        return true;
-    }
-
-    // Lets go of the textures the records hold, before the stage shuts down.
-    void forget() {
-        shown_.clear();
-        next_.clear();
-        damage_.forget();
-    }
-
-private:
-    // Puts what changed in the kept picture on the window through the
-    // window's surface: a present that costs the changed pixels, where the
-    // renderer's costs a copy of the whole window. False when the window has
-    // no surface of the picture's size (scaled, or refused).
-    bool showChanged() {
-        if (surfaceRefused_) return false;
-        int w = 0, h = 0;
-        SDL_GetWindowSizeInPixels(window_, &w, &h);
-        if (w != damage_.width() || h != damage_.height()) return false;
-        SDL_Surface* surface = SDL_GetWindowSurface(window_);
-        if (!surface || surface->w != w || surface->h != h) {
-            surfaceRefused_ = !surface;
-            if (!surface) logWarning("drawing the whole window every frame: %s", SDL_GetError());
-            return false;
-        }
-        // A surface new or drawn over by the renderer gets all of the picture.
-        std::vector<PixelRect> rects = damage_.changed();
-        if (!onSurface_ || surface != surface_) rects.assign(1, PixelRect{0, 0, w, h});
-        if (!damage_.read(rects, surface)) return false;
-        std::vector<SDL_Rect> update;
-        for (const PixelRect& r : rects) update.push_back({r.x, r.y, r.w, r.h});
-        if (!update.empty() && SDL_UpdateWindowSurfaceRects(window_, update.data(), int(update.size())) != 0)
-            return false;
-        onSurface_ = true;
-        surface_ = surface;
-        return true;
-    }
-
-    // The same frame drawn whole, beside the screenshot, to compare with it.
-    void saveWholeToo() {
-        DamagePainter whole(renderer_);
-        whole.paint(next_, shown_, true);
-        std::string path = g_screenshotPath;
-        path.insert(path.size() - std::min<size_t>(path.size(), 4), "-whole");
-        saveWindowPng(renderer_, path);
-    }
-
-    static void saveSurfacePng(SDL_Surface* surface) {
-        SDL_Surface* shot = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        std::string error = shot ? "" : SDL_GetError();
-        if (shot && writePngFile(shot, g_screenshotPath, error))
-            logWarning("screenshot saved to '%s'", g_screenshotPath.c_str());
-        else
-            logWarning("cannot save screenshot '%s': %s", g_screenshotPath.c_str(), error.c_str());
-        if (shot) SDL_FreeSurface(shot);
-    }
-
-    SDL_Renderer* renderer_;
-    SDL_Window* window_;
-    DamagePainter damage_;
-    bool wholeRedraws_;
-    // QUILLMERE_CHECK_SHOTS=1: each screenshot of a patched frame comes with
-    // the frame drawn whole.
-    const bool checkShots_ = [] {
-        const char* v = std::getenv("QUILLMERE_CHECK_SHOTS");
-        return v && *v && *v != '0';
-    }();
-#ifdef __EMSCRIPTEN__
-    // A page's canvas holds the renderer's WebGL context: it has no 2D
-    // surface to patch as well.
-    bool surfaceRefused_ = true;
-#else
-    bool surfaceRefused_ = false;
-#endif
-    bool onSurface_ = false;  // the window shows the surface, not the renderer
-    SDL_Surface* surface_ = nullptr;
-    FrameRecord shown_;
-    FrameRecord next_;
-};
-
-Size fittedWindow(Size screen) {
-    SDL_Rect usable{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    const float aspect =
-        screen.width > 0 ? screen.height / screen.width : float(usable.h) / float(std::max(usable.w, 1));
-    float h = usable.h * 0.9f;
-    float w = h / aspect;
-    if (w > usable.w * 0.9f) {
-        w = usable.w * 0.9f;
-        h = w * aspect;
-    }
-    return {std::max(w, 64.0f), std::max(h, 64.0f)};
-}
-
-class SdlWindowHost : public ViewHost {
-public:
-    SdlWindowHost(Size screen, bool fullscreen, std::string iconFile)
-        : screen_(screen), fullscreen_(fullscreen), iconFile_(std::move(iconFile)) {}
-    ~SdlWindowHost() override {
-        if (handCursor_) SDL_FreeCursor(handCursor_);
-        if (renderer_) {
-            sharedTextures().setUploadTarget(nullptr);
-            Texture::forgetUploadsTo(renderer_);
-            SDL_DestroyRenderer(renderer_);
-        }
-        if (window_) SDL_DestroyWindow(window_);
-    }
-
-    Size openView(const std::string& title) override {
-        // Whole pixels, as the window gets them.
-        Size win = fittedWindow(screen_);
-        win = {std::floor(win.width), std::floor(win.height)};
-        // The game's shape for the whole run: its layout is made once.
-        shape_ = pillarboxedFrame(win);
-        frame_ = shape_;
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(win.width),
-                                   int(win.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!window_) {
-            logWarning("cannot open a window: %s", SDL_GetError());
-            return frame_;
-        }
-        if (!iconFile_.empty()) setWindowIcon(window_, iconFile_);
-        renderer_ = createWindowRenderer(window_);
-        if (!renderer_) {
-            logWarning("cannot create a renderer: %s", SDL_GetError());
-            return frame_;
-        }
-        if (fullscreen_ && SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            logWarning("cannot go to the full screen: %s", SDL_GetError());
-        frame_ = fittedFrame(shape_, outputSize());
-        applyLogicalSize();
-        // Textures are decoded and uploaded as they load, not on first draw.
-        sharedTextures().setUploadTarget(renderer_);
-        return frame_;
-    }
-
-    SDL_Renderer* renderer() const { return renderer_; }
-    bool isFullscreen() const {
-        return window_ &&
-               (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
-
-    // Between the window and the full screen, keeping the choice for the next start.
-    void toggleFullscreen() {
-        if (!window_) return;
-        const bool on = !isFullscreen();
-        if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-            logWarning("cannot leave or enter the full screen: %s", SDL_GetError());
-            return;
-        }
-        sharedSettings().setInt(kFullscreenSetting, on ? 1 : 0);
-    }
-
-    // Follows the window's size: the picture, of the same shape, as large as
-    // fits. True when its size changed.
-    bool refit() {
-        if (!renderer_) return false;
-        const Size frame = fittedFrame(shape_, outputSize());
-        if (frame.width < 1 || frame.height < 1 || frame == frame_) return false;
-        frame_ = frame;
-        applyLogicalSize();
-        sharedStage().setFrameSize(frame_);
-        return true;
-    }
-
-    // The hand over a button, the arrow elsewhere.
-    void showHand(bool hand) {
-        if (hand == handShown_) return;
-        if (hand && !handCursor_) handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
-        if (hand && !arrowCursor_) arrowCursor_ = SDL_GetDefaultCursor();
-        SDL_Cursor* cursor = hand ? handCursor_ : arrowCursor_;
-        if (!cursor) return;
-        SDL_SetCursor(cursor);
-        handShown_ = hand;
-    }
-
-private:
-    Size outputSize() const {
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return frame_;
-        return {float(w), float(h)};
-    }
-
-    // The logical size centres the picture between bars on any window shape
-    // and hands mouse positions back in the picture's pixels.
-    void applyLogicalSize() {
-        SDL_RenderSetLogicalSize(renderer_, std::max(1, int(std::lround(frame_.width))),
-                                 std::max(1, int(std::lround(frame_.height))));
-    }
-
-    Size screen_;
-    bool fullscreen_;
-    Size shape_;  // the picture's size when the window opened
-    Size frame_;  // and now
-    std::string iconFile_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Cursor* handCursor_ = nullptr;
-    SDL_Cursor* arrowCursor_ = nullptr;
-    bool handShown_ = false;
-};
 
 // A line on stderr every so often with what the loop did since the last one,
 // for measuring a window from outside.
@@ -478,8 +188,7 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                     loop.repaint = true;
                     break;
 #ifdef __EMSCRIPTEN__
-                // The page's tab hidden and shown again.
-                case SDL_WINDOWEVENT_HIDDEN: enterBackground(hooks, loop); break;
+                // The page's tab shown again (its hiding is watched as it comes: see watchHidden).
                 case SDL_WINDOWEVENT_SHOWN: enterForeground(hooks, loop); break;
 #else
                 case SDL_WINDOWEVENT_SHOWN:
@@ -532,8 +241,6 @@ std::optional<std::string> missingDisplay() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return missing;
 }
-
-void requestScreenshot(const std::string& path) { g_screenshotPath = path; }
 
 namespace {
 

@@ -1,0 +1,56 @@
+#pragma once
+// The desktop's and the page's window, as the stage's view: opened at the
+// game's shape fitted to the display, the picture as large as the window
+// allows between bars (see window_fit.h), the full screen on demand, and the
+// pointer's hand over buttons.
+
+#include <SDL.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/base/geometry.h"
+#include "engine/stage/stage.h"
+
+namespace eng {
+
+class SdlWindowHost : public ViewHost {
+public:
+    // `screen`: the shape to fit to the display (zero: the display's own);
+    // `iconFile`: a PNG for the window's icon (empty: SDL's).
+    SdlWindowHost(Size screen, bool fullscreen, std::string iconFile)
+        : screen_(screen), fullscreen_(fullscreen), iconFile_(std::move(iconFile)) {}
+    ~SdlWindowHost() override;
+
+    Size openView(const std::string& title) override;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool isFullscreen() const;
+
+    // Between the window and the full screen, keeping the choice for the next start.
+    void toggleFullscreen();
+
+    // Follows the window's size: the picture, of the same shape, as large as
+    // fits. True when its size changed.
+    bool refit();
+
+    // The hand over a button, the arrow elsewhere.
+    void showHand(bool hand);
+
+private:
+    Size outputSize() const;
+    void applyLogicalSize();
+
+    Size screen_;
+    bool fullscreen_;
+    Size shape_;  // the picture's size when the window opened
+    Size frame_;  // and now
+    std::string iconFile_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Cursor* handCursor_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
+    bool handShown_ = false;
+};
+
+}  // namespace eng

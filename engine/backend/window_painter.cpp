@@ -1,0 +1,151 @@
+#include "engine/backend/window_painter.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/backend/png_file.h"
+#include "engine/base/log.h"
+#include "engine/stage/frame_drawer.h"
+#include "engine/stage/stage.h"
+
+namespace eng {
+namespace {
+
+// The path the next frame painted is saved at; empty: none asked for.
+std::string g_screenshotPath;
+
+// The pause veil: the picture dimmed, with a pause sign in its middle.
+void drawPauseVeil(Canvas& canvas, Size visible) {
+    auto rect = [&canvas](Rect r, Color4 c) {
+        const CanvasVertex corners[4] = {{{r.origin.x, r.origin.y}, {0, 1}, c},
+                                         {{r.origin.x + r.size.width, r.origin.y}, {1, 1}, c},
+                                         {{r.origin.x, r.origin.y + r.size.height}, {0, 0}, c},
+                                         {{r.origin.x + r.size.width, r.origin.y + r.size.height}, {1, 0}, c}};
+        canvas.drawQuad(nullptr, corners, BlendMode::Normal);
+    };
+    canvas.setClip(nullptr);
+    rect({{0, 0}, visible}, {0, 0, 0, 150});
+    const float bar = visible.width * 0.06f, gap = bar, high = bar * 3.5f;
+    const Vec2 c{visible.width / 2, visible.height / 2};
+    rect({{c.x - gap / 2 - bar, c.y - high / 2}, {bar, high}}, {255, 255, 255, 230});
+    rect({{c.x + gap / 2, c.y - high / 2}, {bar, high}}, {255, 255, 255, 230});
+}
+
+// Saves `shot` (null when it could not be had: SDL says why) as a PNG at
+// `path`, and frees it.
+void writeShot(SDL_Surface* shot, const std::string& path) {
+    std::string error = shot ? "" : SDL_GetError();
+    if (shot && writePngFile(shot, path, error))
+        logWarning("screenshot saved to '%s'", path.c_str());
+    else
+        logWarning("cannot save screenshot '%s': %s", path.c_str(), error.c_str());
+    if (shot) SDL_FreeSurface(shot);
+}
+
+void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        SDL_FreeSurface(shot);  // SDL's reason stays the read's
+        shot = nullptr;
+    }
+    writeShot(shot, path);
+}
+
+void saveSurfacePng(SDL_Surface* surface, const std::string& path) {
+    writeShot(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, path);
+}
+
+}  // namespace
+
+void requestScreenshot(const std::string& path) { g_screenshotPath = path; }
+
+WindowPainter::WindowPainter(SDL_Renderer* renderer, bool wholeRedraws)
+    : renderer_(renderer),
+      window_(renderer ? SDL_RenderGetWindow(renderer) : nullptr),
+      damage_(renderer),
+      wholeRedraws_(wholeRedraws) {
+    // The window's own surface, for the rectangles that changed, is
+    // X11's shared image, never a texture of another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+bool WindowPainter::paint(bool force, bool veiled, DesktopStats& stats) {
+    if (!renderer_) return false;
+    Stage& stage = sharedStage();
+    next_.begin(stage.contentScale(), stage.visibleSize().height);
+    drawStage(next_);
+    // Part of the drawing, so that an exposed window gets it back too.
+    if (veiled) drawPauseVeil(next_, stage.visibleSize());
+    const bool shot = !g_screenshotPath.empty();
+    if (!force && !shot && next_ == shown_) return false;
+    if (force) damage_.forget();  // a reset renderer may have lost it
+    const bool whole = force || wholeRedraws_;
+    const bool updated = !whole && damage_.update(next_, shown_, false);
+    if (updated && showChanged()) {
+        if (shot) {
+            saveSurfacePng(SDL_GetWindowSurface(window_), g_screenshotPath);
+            if (checkShots_) saveWholeToo();
+        }
+    } else {
+        if (updated)
+            damage_.copyOut();  // the picture is up to date; the window has no surface for it
+        else
+            damage_.paint(next_, shown_, whole);
+        onSurface_ = false;
+        if (shot) saveWindowPng(renderer_, g_screenshotPath);
+        SDL_RenderPresent(renderer_);
+    }
+    g_screenshotPath.clear();
+    stats.wholePresents += damage_.lastWasWhole() ? 1 : 0;
+    stats.drawnPixels += damage_.lastDrawnPixels();
+    std::swap(shown_, next_);
+    return true;
+}
+
+void WindowPainter::forget() {
+    shown_.clear();
+    next_.clear();
+    damage_.forget();
+}
+
+// Puts what changed in the kept picture on the window through the
+// window's surface: a present that costs the changed pixels, where the
+// renderer's costs a copy of the whole window. False when the window has
+// no surface of the picture's size (scaled, or refused).
+bool WindowPainter::showChanged() {
+    if (surfaceRefused_) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    if (w != damage_.width() || h != damage_.height()) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->w != w || surface->h != h) {
+        surfaceRefused_ = !surface;
+        if (!surface) logWarning("drawing the whole window every frame: %s", SDL_GetError());
+        return false;
+    }
+    // A surface new or drawn over by the renderer gets all of the picture.
+    std::vector<PixelRect> rects = damage_.changed();
+    if (!onSurface_ || surface != surface_) rects.assign(1, PixelRect{0, 0, w, h});
+    if (!damage_.read(rects, surface)) return false;
+    std::vector<SDL_Rect> update;
+    for (const PixelRect& r : rects) update.push_back({r.x, r.y, r.w, r.h});
+    if (!update.empty() && SDL_UpdateWindowSurfaceRects(window_, update.data(), int(update.size())) != 0) return false;
+    onSurface_ = true;
+    surface_ = surface;
+    return true;
+}
+
+// The same frame drawn whole, beside the screenshot, to compare with it.
+void WindowPainter::saveWholeToo() {
+    DamagePainter whole(renderer_);
+    whole.paint(next_, shown_, true);
+    std::string path = g_screenshotPath;
+    path.insert(path.size() - std::min<size_t>(path.size(), 4), "-whole");
+    saveWindowPng(renderer_, path);
+}
+
+}  // namespace eng
