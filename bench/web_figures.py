@@ -19,8 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
-from browser import Browser  # noqa: E402
-from game import Game  # noqa: E402
+from game import Game, phone  # noqa: E402
 from page_server import serve  # noqa: E402
 
 PLAY_SECONDS = 30
@@ -53,15 +52,15 @@ window.__titleAt = null;
 """
 
 
-def phone(slowdown):
-    browser = Browser(width=432, height=768, phone=True)
+def slowed_phone(slowdown):
+    browser = phone()
     if slowdown > 1:
         browser.send("Emulation.setCPUThrottlingRate", rate=slowdown)
     return browser
 
 
 def load_to_title(url, slowdown):
-    with phone(slowdown) as browser:
+    with slowed_phone(slowdown) as browser:
         browser.send("Page.addScriptToEvaluateOnNewDocument", source=TITLE_WATCH)
         browser.open(url)
         return browser.wait_for("window.__titleAt", 30) / 1000
@@ -81,7 +80,7 @@ new PerformanceObserver((list) => { window.__longTasks += list.getEntries().leng
 
 
 def play(url, slowdown):
-    with phone(slowdown) as browser:
+    with slowed_phone(slowdown) as browser:
         game = Game(browser)
         browser.open(url + "?seed=7&level=8")
         game.wait_running()

@@ -9,6 +9,13 @@ from browser import Browser
 
 DESIGN_WIDTH = 768.0
 PAGE_URL = os.environ.get("QUILLMERE_PAGE_URL", "http://127.0.0.1:8080/")
+# The phone the tests play on: its screen in CSS pixels, 9:16.
+PHONE = (432, 768)
+
+
+def phone():
+    """A chromium with a phone's screen and touch."""
+    return Browser(*PHONE, phone=True)
 
 
 def page_url(**arguments):

@@ -9,13 +9,12 @@ import tempfile
 
 from PIL import Image, ImageChops, ImageFilter, ImageStat
 
-from browser import Browser
-from game import Game
+from game import PHONE, Game, phone
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 NATIVE = os.environ.get("QUILLMERE_NATIVE", os.path.join(ROOT, "build", "dev", "quillmere"))
 SEED, LEVEL, CANNON = "2", "1", "1,3,3,1,3,2,1"
-WIDTH, HEIGHT = 432, 768
+WIDTH, HEIGHT = PHONE
 # swiftshader's WebGL and the native software renderer sample and blend a
 # little differently (edges land up to a pixel apart), so both pictures are
 # softened first. Then, per channel out of 255, the whole picture may differ
@@ -41,7 +40,7 @@ def native_frame():
 
 
 def page_frame():
-    with Browser(width=WIDTH, height=HEIGHT, phone=True) as browser:
+    with phone() as browser:
         game = Game(browser)
         game.open(seed=SEED, level=LEVEL, cannon=CANNON)
         game.wait_scene("ScrollLevel")

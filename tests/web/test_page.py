@@ -5,7 +5,7 @@ button as the game's back key, and the host's pages in a new tab."""
 import time
 
 from browser import Browser
-from game import Game, page_url
+from game import Game, page_url, phone
 from test_play import go_to_level
 
 # Places on the title with nothing under them, and its privacy button, in
@@ -14,10 +14,6 @@ TITLE_EMPTY = (700, 880)
 TITLE_PRIVACY = (584, 382)
 # Above the cannon in level 1: a touch there aims and its release fires.
 LEVEL_AIM = (300, 700)
-
-
-def phone():
-    return Browser(width=432, height=768, phone=True)
 
 
 def page_state(browser):

@@ -3,8 +3,7 @@ level 2 still open after the page is loaded again."""
 
 import os
 
-from browser import Browser
-from game import Game
+from game import Game, phone
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SOLUTIONS = os.path.join(ROOT, "assets", "levelData", "solutions")
@@ -43,7 +42,7 @@ def go_to_level(game, level):
 
 def test_level_1_won_by_touch_and_level_2_open_after_a_reload():
     seed, cannon, script = solution(1)
-    with Browser(width=432, height=768, phone=True) as browser:
+    with phone() as browser:
         game = Game(browser)
         game.open(seed=seed, cannon=cannon)
         state = go_to_level(game, 1)

@@ -4,8 +4,7 @@ a browser that refuses IndexedDB or a write still lets the game play."""
 
 import json
 
-from browser import Browser
-from game import Game
+from game import Game, phone
 from test_play import go_to_level, solution
 
 FOLDER = "/home/web_user/.local/share/quillmere"
@@ -98,7 +97,7 @@ def win_level_1(game):
 
 
 def test_a_win_saved_while_a_write_runs_is_kept_whole():
-    with Browser(width=432, height=768, phone=True) as browser:
+    with phone() as browser:
         before_each_page(browser, HOLD_WRITES)
         game = Game(browser)
         seed, cannon, script = solution(1)
@@ -132,7 +131,7 @@ def test_a_win_saved_while_a_write_runs_is_kept_whole():
 
 
 def test_a_refused_indexeddb_still_plays_with_one_warning():
-    with Browser(width=432, height=768, phone=True) as browser:
+    with phone() as browser:
         before_each_page(browser, REFUSE_INDEXEDDB)
         game = Game(browser)
         win_level_1(game)  # saved for the visit
@@ -155,7 +154,7 @@ def a_write_failed(browser):
 
 
 def test_a_failed_write_is_said_once_and_tried_again_with_the_next_save():
-    with Browser(width=432, height=768, phone=True) as browser:
+    with phone() as browser:
         a_write_failed(browser)
         save_a_note(browser, "b", "2")
         browser.wait_for("Module.quillmereProgress.failures === 2 && !Module.quillmereProgress.writing")
@@ -174,7 +173,7 @@ def test_a_failed_write_is_said_once_and_tried_again_with_the_next_save():
 
 
 def test_a_hidden_page_writes_what_a_failed_write_left():
-    with Browser(width=432, height=768, phone=True) as browser:
+    with phone() as browser:
         a_write_failed(browser)
         browser.eval("window.failWrites = false")
         # Another tab in front hides this one.
