@@ -13,7 +13,6 @@ std::unordered_map<SDL_Renderer*, std::unique_ptr<TexturePages>>& registry() {
     return *pages;
 }
 
-constexpr int kBorder = 1;
 // The page widths tried when images are packed together.
 constexpr int kWidthStep = 32;
 
