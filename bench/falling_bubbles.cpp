@@ -7,6 +7,12 @@
 #include "game/board/MyGameScene.h"
 #include "game/gameplay/HelloWorld.h"
 
+std::string bigLevel(int rows) {
+    std::string a = "30";
+    for (int i = 1; i < rows * 11; ++i) a += "," + std::to_string(1 + (i / 2 + i / 11) % 6);
+    return "{\"leveltype\":2,\"target\":0,\"move\":99,\"a\":[" + a + "]}";
+}
+
 void stirLevel(HelloWorld* hw) {
     auto& matrix = hw->gameScene->level->bubbleMatrix;
     std::vector<Bubble*> loose;

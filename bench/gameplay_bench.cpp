@@ -13,22 +13,12 @@
 #include "engine/base/random.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
 #include "game/cannon/CannonFeed.h"
 #include "game/gameplay/HelloWorld.h"
 #include "game/screens/Loading.h"
 #include "game/screens/QuillmereApp.h"
 
 namespace {
-
-// A level of 11 columns and `rows` rows of colours 1 to 6 in short runs,
-// with a bunny cage in the top corner that keeps the level going.
-std::string bigLevel(int rows) {
-    std::string a = "30";
-    for (int i = 1; i < rows * 11; ++i) a += "," + std::to_string(1 + (i / 2 + i / 11) % 6);
-    return "{\"leveltype\":2,\"target\":0,\"move\":99,\"a\":[" + a + "]}";
-}
 
 struct RunningLevel {
     std::filesystem::path dir =

@@ -31,7 +31,6 @@
 #include "engine/scene/label.h"
 #include "engine/store/shared_settings.h"
 #include "engine/ui/image_control.h"
-#include "game/board/Bubble.h"
 #include "game/board/Level.h"
 #include "game/board/MyGameScene.h"
 #include "game/cannon/CannonFeed.h"
@@ -224,25 +223,13 @@ BENCHMARK(BM_DrawScreenLevelOneSolution)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-namespace {
-
-// A level of 11 columns and 40 rows of colours 1 to 6 in short runs, with a
-// bunny cage in the top corner that keeps the level going.
-std::string bigLevel() {
-    std::string a = "30";
-    for (int i = 1; i < 40 * 11; ++i) a += "," + std::to_string(1 + (i / 2 + i / 11) % 6);
-    return "{\"leveltype\":2,\"target\":0,\"move\":99,\"a\":[" + a + "]}";
-}
-
-}  // namespace
-
 // Whole frames of a level in play at the window's size: the step and the
 // drawing, with 100 bubbles falling into the portals, a group popping and
 // the portals' particles. Argument 1 draws from texture pages, 0 as before.
 static void BM_DrawScreenLevelInPlay(benchmark::State& state) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("quillmere-big-level-" + std::to_string(::getpid()) + ".json");
-    std::ofstream(file) << bigLevel();
+    std::ofstream(file) << bigLevel(40);
     {
         CannonFeed::set({1, 2, 3});
         Tour tour(1, file.string());

@@ -1,7 +1,5 @@
 #include "engine/backend/damage_painter.h"
 
-#include <cmath>
-
 #include "engine/backend/damage_region.h"
 #include "engine/backend/sdl_canvas.h"
 
@@ -26,12 +24,7 @@ public:
         out_.flush();
         SDL_Rect cut = rect_;
         if (worldRect) {
-            // The same pixels SdlCanvas turns a clip into.
-            const float x0 = std::floor(worldRect->minX() * scale_);
-            const float y0 = std::floor((worldHeight_ - worldRect->maxY()) * scale_);
-            const float x1 = std::ceil(worldRect->maxX() * scale_);
-            const float y1 = std::ceil((worldHeight_ - worldRect->minY()) * scale_);
-            const SDL_Rect clip{int(x0), int(y0), std::max(0, int(x1 - x0)), std::max(0, int(y1 - y0))};
+            const SDL_Rect clip = clipPixels(*worldRect, scale_, worldHeight_);
             missed_ = !SDL_IntersectRect(&clip, &rect_, &cut);
         } else {
             missed_ = false;

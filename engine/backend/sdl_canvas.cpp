@@ -142,17 +142,21 @@ void SdlCanvas::drawTriangles(const Texture* texture, const CanvasVertex* vertic
                     std::max(batch.bounds.x1, box.x1), std::max(batch.bounds.y1, box.y1)};
 }
 
+SDL_Rect clipPixels(const Rect& worldRect, float scale, float worldHeight) {
+    const float x0 = std::floor(worldRect.minX() * scale);
+    const float y0 = std::floor((worldHeight - worldRect.maxY()) * scale);
+    const float x1 = std::ceil(worldRect.maxX() * scale);
+    const float y1 = std::ceil((worldHeight - worldRect.minY()) * scale);
+    return {int(x0), int(y0), std::max(0, int(x1 - x0)), std::max(0, int(y1 - y0))};
+}
+
 void SdlCanvas::setClip(const Rect* worldRect) {
     flush();
     if (!worldRect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const float x0 = std::floor(worldRect->minX() * scale_);
-    const float y0 = std::floor((worldHeight_ - worldRect->maxY()) * scale_);
-    const float x1 = std::ceil(worldRect->maxX() * scale_);
-    const float y1 = std::ceil((worldHeight_ - worldRect->minY()) * scale_);
-    SDL_Rect r{int(x0), int(y0), std::max(0, int(x1 - x0)), std::max(0, int(y1 - y0))};
+    const SDL_Rect r = clipPixels(*worldRect, scale_, worldHeight_);
     SDL_RenderSetClipRect(renderer_, &r);
 }
 

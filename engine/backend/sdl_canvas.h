@@ -18,6 +18,10 @@
 
 namespace eng {
 
+// The pixels a clip of the world covers, its edges rounded outward, for a view
+// of `scale` pixels per design unit and `worldHeight` design units high.
+SDL_Rect clipPixels(const Rect& worldRect, float scale, float worldHeight);
+
 class SdlCanvas : public Canvas {
 public:
     enum class Batching {

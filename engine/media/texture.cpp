@@ -327,7 +327,7 @@ size_t TextureLibrary::uploadReady() {
         SDL_Surface* p = t->pixels();
         if (!p) continue;
         // A backdrop keeps a texture of its own rather than make the page tall.
-        if (p->h + 2 <= TexturePages::kTallestAlone)
+        if (p->h + 2 * TexturePages::kBorder <= TexturePages::kTallestAlone)
             together.push_back(t);
         else
             uploaded += Texture::upload(target_, {t});

@@ -13,11 +13,29 @@ std::unordered_map<SDL_Renderer*, std::unique_ptr<TexturePages>>& registry() {
     return *pages;
 }
 
-constexpr int kBorder = 1;
 // The page widths tried when images are packed together.
 constexpr int kWidthStep = 32;
 
 int roundUp(int value, int step) { return (value + step - 1) / step * step; }
+
+// Copies `from` (its area `fromArea`, null for all of it) into `to` at `toArea`
+// (null for all of it) on the GPU, replacing what was there; the renderer's
+// target and clip are as they were afterwards.
+bool copyOnGpu(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect* fromArea, SDL_Texture* to,
+               const SDL_Rect* toArea) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_RenderGetClipRect(renderer, &clip);
+    bool copied = false;
+    if (SDL_SetRenderTarget(renderer, to) == 0) {
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        copied = SDL_RenderCopy(renderer, from, fromArea, toArea) == 0;
+        SDL_SetRenderTarget(renderer, target);
+        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    }
+    return copied;
+}
 
 // One span of a page's skyline: the columns [x, x + width) are used up to row y.
 struct Span {
@@ -162,19 +180,7 @@ SDL_Texture* TexturePages::ownCopy(const Texture* texture) {
     const SDL_Rect area = placed.place.area;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
     if (!copy) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_Rect clip{};
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    SDL_RenderGetClipRect(renderer_, &clip);
-    bool copied = false;
-    if (SDL_SetRenderTarget(renderer_, copy) == 0) {
-        SDL_Texture* page = placed.place.page->texture;
-        SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
-        copied = SDL_RenderCopy(renderer_, page, &area, nullptr) == 0;
-        SDL_SetRenderTarget(renderer_, target);
-        SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-    }
-    if (!copied) {
+    if (!copyOnGpu(renderer_, placed.place.page->texture, &area, copy, nullptr)) {
         SDL_DestroyTexture(copy);
         return nullptr;
     }
@@ -355,19 +361,8 @@ bool TexturePages::grow(Sheet& sheet, int height) {
                           copyable ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, sheet.page.width, height);
     if (!bigger) return false;
     if (SDL_Texture* old = sheet.page.texture) {
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_Rect clip{};
-        const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-        SDL_RenderGetClipRect(renderer_, &clip);
-        bool copied = false;
-        if (SDL_SetRenderTarget(renderer_, bigger) == 0) {
-            SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
-            const SDL_Rect to{0, 0, sheet.page.width, sheet.page.height};
-            copied = SDL_RenderCopy(renderer_, old, nullptr, &to) == 0;
-            SDL_SetRenderTarget(renderer_, target);
-            SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-        }
-        if (!copied) {
+        const SDL_Rect to{0, 0, sheet.page.width, sheet.page.height};
+        if (!copyOnGpu(renderer_, old, nullptr, bigger, &to)) {
             SDL_DestroyTexture(bigger);
             return false;
         }

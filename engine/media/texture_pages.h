@@ -42,6 +42,8 @@ public:
     static constexpr int kOpenPageWidth = 1024;
     // Images placed alone are at most this tall (border included).
     static constexpr int kTallestAlone = 512;
+    // Pixels of border on each side of an image.
+    static constexpr int kBorder = 1;
 
     struct Page {
         SDL_Texture* texture = nullptr;

@@ -3,10 +3,11 @@
 // handed its canvas, in order. Drawing depends on nothing else (textures
 // never change their pixels) but whether a texture's pixels are still being
 // decoded, when it draws nothing: that is kept too. So two records that
-// compare equal put the same pixels on the screen through the same canvas. The window form draws the
-// stage into a record every turn and presents it only when it differs from
-// the record on screen: a frame in which nothing moved, animated, faded or
-// changed scene costs a walk of the tree, never a present.
+// compare equal put the same pixels on the screen through the same canvas.
+// The window form draws the stage into a record every turn and presents it
+// only when it differs from the record on screen: a frame in which nothing
+// moved, animated, faded or changed scene costs a walk of the tree, never a
+// present.
 //
 // A record keeps the textures it names alive, so that no texture it names can
 // be freed and another made at the same address while the record stands.
@@ -32,7 +33,6 @@ public:
     // Hands everything recorded to `canvas`, in order.
     void replay(Canvas& canvas) const;
     bool operator==(const FrameRecord& other) const;
-    size_t vertexCount() const { return vertices_.size(); }
 
     // Read access for finding what changed between two records.
     float scale() const { return scale_; }
