@@ -49,6 +49,14 @@ struct ValueOption {
     std::function<bool(const std::string&, CommandLine&)> apply;  // false when the value is bad
 };
 
+// A value kept as it is given; only an empty one is bad.
+auto keepText(std::string CommandLine::*field) {
+    return [field](const std::string& v, CommandLine& cl) {
+        cl.*field = v;
+        return !v.empty();
+    };
+}
+
 const std::vector<ValueOption>& valueOptions() {
     static const std::vector<ValueOption> options = {
         {"--size", "WxH",
@@ -61,11 +69,7 @@ const std::vector<ValueOption>& valueOptions() {
              cl.screen = s;
              return true;
          }},
-        {"--data-dir", "DIR", "keep the player's progress in DIR", "a folder",
-         [](const std::string& v, CommandLine& cl) {
-             cl.dataDir = v;
-             return !v.empty();
-         }},
+        {"--data-dir", "DIR", "keep the player's progress in DIR", "a folder", keepText(&CommandLine::dataDir)},
         {"--seed", "N", "seed of the shared random engine", "a whole number from 0 to 4294967295",
          [](const std::string& v, CommandLine& cl) {
              uint32_t seed = 0;
@@ -81,18 +85,12 @@ const std::vector<ValueOption>& valueOptions() {
              return true;
          }},
         {"--level-file", "FILE", "play the level in FILE (as level --level, default 1)", "a file",
-         [](const std::string& v, CommandLine& cl) {
-             cl.levelFile = v;
-             return !v.empty();
-         }},
+         keepText(&CommandLine::levelFile)},
         {"--cannon", "LIST", "colour codes 0 to 8 (e.g. 0,3,3,1) new cannon bubbles take in turn",
          "colour codes 0 to 8 separated by commas",
          [](const std::string& v, CommandLine& cl) { return parseCodes(v, cl.cannon); }},
         {"--script", "FILE", "headless only: commands to run, one a line (see README)", "a file",
-         [](const std::string& v, CommandLine& cl) {
-             cl.scriptFile = v;
-             return !v.empty();
-         }},
+         keepText(&CommandLine::scriptFile)},
     };
     return options;
 }

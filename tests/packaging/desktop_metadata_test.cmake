@@ -12,11 +12,8 @@ foreach(tool DESKTOP_FILE_VALIDATE APPSTREAMCLI GROFF)
 endforeach()
 file(REMOVE_RECURSE ${WORK})
 set(PREFIX ${WORK}/prefix)
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
-                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed (${status}): ${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+install_build(${BUILD} ${PREFIX})
 
 set(entry ${PREFIX}/share/applications/${APP_ID}.desktop)
 set(metainfo ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml)

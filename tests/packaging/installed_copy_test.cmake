@@ -6,11 +6,8 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(PREFIX ${WORK}/prefix)
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
-                RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed (${status}): ${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/install_build.cmake)
+install_build(${BUILD} ${PREFIX})
 
 set(DATA ${PREFIX}/share/games/quillmere)
 set(expected

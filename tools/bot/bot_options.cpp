@@ -98,22 +98,18 @@ std::variant<BotOptions, std::string> parseBotOptions(const std::vector<std::str
     if (o.command != "play" && o.command != "solve" && o.command != "curve" && o.command != "calibrate")
         return "unknown command '" + o.command + "'";
     auto given = [&](const char* flag) { return app->count(flag) > 0; };
-    // --level and --levels both name the levels: the one given last counts.
-    std::vector<std::string> levelFlags;
-    for (const CLI::Option* opt : app->parse_order())
-        if (opt->get_name() == "--level" || opt->get_name() == "--levels") levelFlags.push_back(opt->get_name());
-    for (const std::string& flag : {std::string("--levels"), std::string("--level")}) {
-        if (!given(flag.c_str())) continue;
-        if (flag == "--level") {
-            int n = 0;
-            if (!parseInt(g.level, n) || n < 1 || n > 360) return std::string("--level needs a level from 1 to 360");
-            if (levelFlags.back() == "--level") o.levels = {n, n};
-        } else {
-            Range r;
-            if (!parseRange(g.levels, r) || r.first < 1 || r.last > 360)
-                return std::string("--levels needs A-B within 1-360");
-            if (levelFlags.back() == "--levels") o.levels = r;
-        }
+    // --level and --levels both name the levels: each given must read, and the one given last counts.
+    Range levels = o.levels, level = o.levels;
+    if (given("--levels") && (!parseRange(g.levels, levels) || levels.first < 1 || levels.last > 360))
+        return std::string("--levels needs A-B within 1-360");
+    if (given("--level")) {
+        int n = 0;
+        if (!parseInt(g.level, n) || n < 1 || n > 360) return std::string("--level needs a level from 1 to 360");
+        level = {n, n};
+    }
+    for (const CLI::Option* opt : app->parse_order()) {
+        if (opt->get_name() == "--levels") o.levels = levels;
+        if (opt->get_name() == "--level") o.levels = level;
     }
     if (given("--keep") && !parseRange(g.keep, o.keep)) return std::string("--keep needs A-B");
     if (given("--seeds")) {

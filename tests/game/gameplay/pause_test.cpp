@@ -14,6 +14,7 @@
 #include "game/gameplay/HelloWorld.h"
 #include "game/screens/MainPage.h"
 #include "tests/game/gameplay/level_scenario.h"
+#include "tests/game/screens/screen_driver.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ protected:
     }
     // A named button anywhere under root.
     static eng::Node* find(eng::Node* root, std::string_view name) {
-        if (!root) return nullptr;
-        if (root->name() == name) return root;
-        for (eng::Node* child : root->children())
-            if (eng::Node* found = find(child, name)) return found;
-        return nullptr;
+        return findNode(root, [name](eng::Node* n) { return n->name() == name; });
     }
     void tap(eng::Node* node) {
         ASSERT_NE(node, nullptr);
