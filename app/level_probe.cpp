@@ -1,15 +1,10 @@
 #include "app/level_probe.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "engine/stage/stage.h"
 #include "game/board/MyGameScene.h"
 #include "game/cannon/BubbleCannon.h"
 #include "game/gameplay/HelloWorld.h"
+#include "game/platform/screen_id.h"
 
 eng::Node* runningLayer() {
     eng::Scene* scene = eng::sharedStage().runningScene();
@@ -19,12 +14,8 @@ eng::Node* runningLayer() {
 }
 
 std::string runningScreenName() {
-    const eng::Node* layer = runningLayer();
-    if (!layer) return {};
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? name.get() : typeid(*layer).name();
+    const auto* screen = dynamic_cast<const IdentifiedScreen*>(runningLayer());
+    return screen ? screen->screenId() : "";
 }
 
 HelloWorld* runningLevel() { return dynamic_cast<HelloWorld*>(runningLayer()); }

@@ -11,7 +11,8 @@ class Node;
 
 // The running screen's layer (the running scene's first child), or null.
 eng::Node* runningLayer();
-// The class name of the running screen's layer, e.g. "MainPage".
+// The id of the running screen, e.g. "title" (game/platform/screen_id.h);
+// empty for a scene that is no screen of the game.
 std::string runningScreenName();
 // The running level's gameplay layer, or null on other screens.
 HelloWorld* runningLevel();

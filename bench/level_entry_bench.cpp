@@ -111,8 +111,7 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
                                           eng::sharedStage().visibleSize().height);
                     eng::drawStage(canvas);
                     canvas.flush();
-                    if (runningScreenName() == "ScrollLevel")
-                        levelDrawCalls = std::max(levelDrawCalls, canvas.drawCalls());
+                    if (runningScreenName() == "level") levelDrawCalls = std::max(levelDrawCalls, canvas.drawCalls());
                 }
                 SDL_RenderFlush(surface.renderer);
                 const auto drawn = Clock::now();
@@ -141,7 +140,7 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
             const auto launchStart = Clock::now();
             runner.launch(app);
             loading = std::chrono::duration<double, std::milli>(Clock::now() - launchStart).count();
-            while (runningScreenName() == "Loading" && frames < 600) frame(false);
+            while (runningScreenName() == "loading" && frames < 600) frame(false);
             // The screens as their buttons change them, each given a second.
             auto visit = [&](const std::function<void()>& press, int seconds = 1) {
                 frame(true, press);
@@ -157,7 +156,7 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
             visit(replace([] { return GameOverPage::createScene(1, 0); }, {eng::TransitionKind::MoveInFromLeft, 0.2f}));
             visit([] { GameOverPage::launchLevel(); }, 3);
             state.counters["private_MiB_in_level"] = privateMiB();
-            if (runningScreenName() != "ScrollLevel") state.SkipWithError("level 1 did not start");
+            if (runningScreenName() != "level") state.SkipWithError("level 1 did not start");
         }
         state.counters["longest_frame_ms"] = longest;
         // What the headless form does of a frame: it steps and never draws.

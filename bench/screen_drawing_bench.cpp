@@ -113,22 +113,22 @@ struct Tour {
     }
     // Up to the screen asked for, as a player goes there.
     bool reach(Screen screen) {
-        if (!waitFor("MainPage")) return false;
+        if (!waitFor("title")) return false;
         if (screen == Screen::Title) return true;
-        if (!tapButton("mainplay.png") || !waitFor("PlanetPage")) return false;
+        if (!tapButton("mainplay.png") || !waitFor("planetMap")) return false;
         if (screen == Screen::Planets) return true;
-        if (!tapButton("res/planet_0.png") || !waitFor("LevelPage")) return false;
+        if (!tapButton("res/planet_0.png") || !waitFor("levelPage")) return false;
         if (screen == Screen::Levels) return true;
-        if (!tapLabel("1") || !waitFor("GameOverPage")) return false;
+        if (!tapLabel("1") || !waitFor("intro")) return false;
         if (screen == Screen::Intro) return true;
-        if (!tapButton("Panel/button/play.png") || !waitFor("ScrollLevel")) return false;
+        if (!tapButton("Panel/button/play.png") || !waitFor("level")) return false;
         for (int i = 0; i < 600 && !boardIsIdle(); ++i) frame();
         if (screen == Screen::LevelAtRest) return true;
         // The last move made with the target reached.
         HelloWorld* hw = runningLevel();
         hw->gameScene->level->movesLeft = 0;
         hw->targetCount = hw->gameScene->level->levelTarget;
-        return waitFor("WinLoose");
+        return waitFor("result");
     }
     int peak = 0;
 };

@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             runner->stepFrames(1);
         const std::string screen = runningScreenName();
         if (g_log) std::fprintf(stderr, "started: %s\n", screen.c_str());
-        fuzz::expect(runningLevel() != nullptr || screen == "MainPage", "the game starts the level or its main page");
+        fuzz::expect(runningLevel() != nullptr || screen == "title", "the game starts the level or its main page");
         // What the level tool passes, the game plays.
         if (!levels::hasErrors(levels::checkLevelText(text)))
             fuzz::expect(runningLevel() != nullptr, "a level the checker passes starts");

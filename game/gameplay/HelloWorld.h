@@ -22,12 +22,14 @@
 #include "engine/stage/tree_freeze.h"
 #include "game/board/LevelLayer.h"
 #include "game/cannon/MyRay.h"
+#include "game/platform/screen_id.h"
 
 class Bubble;
 class BubbleCannon;
 
-class HelloWorld : public LevelLayer {
+class HelloWorld : public LevelLayer, public IdentifiedScreen {
 public:
+    const char* screenId() const override { return "level"; }
     enum SCROLL { UP = 1, DOWN = -1, NONE = 0 };
 
     // Where a level leads out, installed by the screen that starts levels

@@ -28,8 +28,8 @@ public:
     BrowserHostBridge(PageOpener opener, std::string projectPage);
 
     void loadRewardedVideoAd() override {}
-    void loadIntestial() override {}
-    void showIntestial() override {}
+    void loadInterstitialAd() override {}
+    void showInterstitialAd() override {}
     // Opens the project page, or the about page when there is none; a
     // project page that is not an https address is refused with a warning.
     void rateMe() override;

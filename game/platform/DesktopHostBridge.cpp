@@ -31,9 +31,9 @@ DesktopHostBridge::DesktopHostBridge(PageOpener opener, std::string privacyFile,
 
 void DesktopHostBridge::loadRewardedVideoAd() { noAdvert("loadRewardedVideoAd"); }
 
-void DesktopHostBridge::loadIntestial() { noAdvert("loadIntestial"); }
+void DesktopHostBridge::loadInterstitialAd() { noAdvert("loadInterstitialAd"); }
 
-void DesktopHostBridge::showIntestial() { noAdvert("showIntestial"); }
+void DesktopHostBridge::showInterstitialAd() { noAdvert("showInterstitialAd"); }
 
 void DesktopHostBridge::rateMe() {
     if (projectPage_.empty()) {

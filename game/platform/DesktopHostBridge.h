@@ -31,8 +31,8 @@ public:
     DesktopHostBridge(PageOpener opener, std::string privacyFile, std::string aboutFile, std::string projectPage);
 
     void loadRewardedVideoAd() override;
-    void loadIntestial() override;
-    void showIntestial() override;
+    void loadInterstitialAd() override;
+    void showInterstitialAd() override;
     // Opens the project page, or the about page as a file:// URL when there
     // is none; a project page that is not an https address is refused with
     // a warning, and so is a missing about page.

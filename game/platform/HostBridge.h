@@ -13,9 +13,9 @@ public:
     // Preload a rewarded video; asked at the start of every level.
     virtual void loadRewardedVideoAd() = 0;
     // Load an interstitial advert; asked when a result page is built.
-    virtual void loadIntestial() = 0;
+    virtual void loadInterstitialAd() = 0;
     // Show the loaded interstitial; the scene change follows at once.
-    virtual void showIntestial() = 0;
+    virtual void showInterstitialAd() = 0;
     // Open the page where the player can rate the game.
     virtual void rateMe() = 0;
     // Show the privacy policy.

@@ -8,9 +8,9 @@ JniHostBridge::JniHostBridge(std::string hostClassPath) : hostClassPath_(std::mo
 
 void JniHostBridge::loadRewardedVideoAd() { callHost("loadRewardedVideoAd"); }
 
-void JniHostBridge::loadIntestial() { callHost("loadIntestial"); }
+void JniHostBridge::loadInterstitialAd() { callHost("loadIntestial"); }
 
-void JniHostBridge::showIntestial() { callHost("showIntestial"); }
+void JniHostBridge::showInterstitialAd() { callHost("showIntestial"); }
 
 void JniHostBridge::rateMe() { callHost("rateMe"); }
 

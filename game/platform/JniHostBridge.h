@@ -16,8 +16,8 @@ public:
     explicit JniHostBridge(std::string hostClassPath = kAndroidHostClassPath);
 
     void loadRewardedVideoAd() override;
-    void loadIntestial() override;
-    void showIntestial() override;
+    void loadInterstitialAd() override;
+    void showInterstitialAd() override;
     void rateMe() override;
     void privacyPolicy() override;
     void closeApp() override;

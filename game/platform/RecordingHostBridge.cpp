@@ -6,9 +6,9 @@
 
 void RecordingHostBridge::loadRewardedVideoAd() { calls_.emplace_back("loadRewardedVideoAd"); }
 
-void RecordingHostBridge::loadIntestial() { calls_.emplace_back("loadIntestial"); }
+void RecordingHostBridge::loadInterstitialAd() { calls_.emplace_back("loadInterstitialAd"); }
 
-void RecordingHostBridge::showIntestial() { calls_.emplace_back("showIntestial"); }
+void RecordingHostBridge::showInterstitialAd() { calls_.emplace_back("showInterstitialAd"); }
 
 void RecordingHostBridge::rateMe() { calls_.emplace_back("rateMe"); }
 

@@ -11,8 +11,8 @@
 class RecordingHostBridge : public HostBridge {
 public:
     void loadRewardedVideoAd() override;
-    void loadIntestial() override;
-    void showIntestial() override;
+    void loadInterstitialAd() override;
+    void showInterstitialAd() override;
     void rateMe() override;
     void privacyPolicy() override;
     // Records the request and asks the engine's loop to quit.

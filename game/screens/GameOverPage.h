@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/scene/layer.h"
+#include "game/platform/screen_id.h"
 
-class GameOverPage : public eng::Layer {
+class GameOverPage : public eng::Layer, public IdentifiedScreen {
 public:
+    const char* screenId() const override { return "intro"; }
     // The second argument is not used.
     static eng::Scene* createScene(int level, int unused);
     void restartGame(eng::Node* sender);

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/scene/layer.h"
+#include "game/platform/screen_id.h"
 
-class Loading : public eng::Layer {
+class Loading : public eng::Layer, public IdentifiedScreen {
 public:
+    const char* screenId() const override { return "loading"; }
     static eng::Scene* createScene();
     static Loading* create();
     // After loading, go straight into this level (read from levelFile, or

@@ -4,13 +4,15 @@
 
 #include "engine/scene/layer.h"
 #include "game/platform/SoundManager.h"
+#include "game/platform/screen_id.h"
 
 namespace eng {
 class PushButton;
 }
 
-class MainPage : public eng::Layer {
+class MainPage : public eng::Layer, public IdentifiedScreen {
 public:
+    const char* screenId() const override { return "title"; }
     static eng::Scene* createScene();
     void goToPlanetPage(eng::Node* sender);
     void like(eng::Node* sender);

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/scene/layer.h"
+#include "game/platform/screen_id.h"
 
-class PlanetPage : public eng::Layer {
+class PlanetPage : public eng::Layer, public IdentifiedScreen {
 public:
+    const char* screenId() const override { return "planetMap"; }
     static eng::Scene* createScene();
 
     static void stringtoarrayforstars(const std::string& text);

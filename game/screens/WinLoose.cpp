@@ -140,6 +140,6 @@ void WinLoose::goHome(eng::Node*) {
     if (MainPage::soundManager.isBgMusicPlaying()) MainPage::soundManager.playBgmusic(true);
 }
 
-void WinLoose::loadInterstitialAdd() { hostBridge().loadIntestial(); }
+void WinLoose::loadInterstitialAdd() { hostBridge().loadInterstitialAd(); }
 
-void WinLoose::callInterstitialAdd() { hostBridge().showIntestial(); }
+void WinLoose::callInterstitialAdd() { hostBridge().showInterstitialAd(); }

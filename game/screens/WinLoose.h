@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/scene/layer.h"
+#include "game/platform/screen_id.h"
 
-class WinLoose : public eng::Layer {
+class WinLoose : public eng::Layer, public IdentifiedScreen {
 public:
+    const char* screenId() const override { return "result"; }
     static eng::Scene* createScene(int level, int score, int state, int stars);
     static std::string starValueToString(const std::vector<int>& values, int count);
     // Records a win of the level: unlock, best score, best stars, then saves.

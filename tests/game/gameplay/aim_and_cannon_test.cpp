@@ -228,8 +228,8 @@ TEST_P(LastMoveWin, ReachingTheTargetWithTheLastMoveWins) {
     play(1, 1, kFiveOfColourOne, {1, 2});
     runner().stepFrames(GetParam());
     shootAt(5, 0);
-    for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    ASSERT_EQ(sceneName(), "WinLoose");
+    for (int i = 0; i < 10 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "result");
     EXPECT_EQ(WinLoose::gameState, 1) << "won";
     EXPECT_EQ(WinLoose::currentScore, 120);
 }
@@ -276,8 +276,8 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
             EXPECT_EQ(hw->movesLabel->string(), "0");
         }
     }
-    for (int i = 0; i < 120 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    ASSERT_EQ(sceneName(), "WinLoose");
+    for (int i = 0; i < 120 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "result");
     EXPECT_EQ(WinLoose::gameState, 1) << "won";
     EXPECT_EQ(score, 120 + bonus * 200);
     EXPECT_EQ(WinLoose::currentScore, 120 + bonus * 200);

@@ -98,8 +98,8 @@ TEST_F(Effects, ALooseRowEliminatorFiresInARotatingLevelToo) {
     play(3, 10, rows, {1, 1, 2});
     shootAt(10, 12);
     EXPECT_EQ(level()->targetCount, 1);
-    for (int i = 0; i < 20 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    EXPECT_EQ(sceneName(), "WinLoose") << "the level ends once the loose eliminator has fired";
+    for (int i = 0; i < 20 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    EXPECT_EQ(sceneName(), "result") << "the level ends once the loose eliminator has fired";
 }
 
 struct BombCase {
@@ -150,7 +150,7 @@ TEST_F(Effects, AReaperLevelCountsOnlyItsReapers) {
     EXPECT_TRUE(std::all_of(hw->gameScene->level->atomSprites.begin(), hw->gameScene->level->atomSprites.end(),
                             [](const eng::Sprite* a) { return a == nullptr; }));
     seconds(3);
-    EXPECT_EQ(sceneName(), "ScrollLevel") << "not won on load";
+    EXPECT_EQ(sceneName(), "level") << "not won on load";
     shootAt(4, 5);  // a colour-0 shot at a cover breaks the reaper's cage
     EXPECT_EQ(hw->targetCount, 1);
 }

@@ -86,8 +86,8 @@ TEST_F(Gameplay, FreeingTheLastBunnyWinsAfterBonusThrowsAndOpensTheNextLevel) {
     shootAt(7, 1);
     EXPECT_EQ(level()->targetCount, 1);
     EXPECT_TRUE(contains(sounds(), 6)) << "the bunny is rescued";
-    for (int i = 0; i < 40 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    ASSERT_EQ(sceneName(), "WinLoose");
+    for (int i = 0; i < 40 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "result");
     EXPECT_EQ(PlanetPage::unlockedLevelNo, 4);
     EXPECT_EQ(eng::sharedSettings().getInt("unlockedLevels", 0), 4);
     EXPECT_NE(eng::sharedSettings().getString("BestScores", "").find("0,0,"), std::string::npos);
@@ -105,16 +105,16 @@ TEST_F(Gameplay, AWinOnAScrolledGridLetsTheGridFallAndEnds) {
     ASSERT_GT(Bubble::rowOffset, 0);
     shootAt(7, 18);
     EXPECT_EQ(level()->targetCount, 1);
-    for (int i = 0; i < 40 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    EXPECT_EQ(sceneName(), "WinLoose");
+    for (int i = 0; i < 40 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    EXPECT_EQ(sceneName(), "result");
 }
 
 TEST_F(Gameplay, RunningOutOfMovesLosesAndWritesNothing) {
     play(2, 1, {kTopRow, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}}, {1, 2, 2}, 5);
     shootAt(2, 1);
     EXPECT_EQ(level()->gameScene->level->movesLeft, 0);
-    for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    ASSERT_EQ(sceneName(), "WinLoose");
+    for (int i = 0; i < 10 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "result");
     EXPECT_FALSE(std::filesystem::exists(dataDir / "settings.json")) << "a loss writes nothing";
 }
 
@@ -130,8 +130,8 @@ TEST_F(Gameplay, ALevelWithoutMovesTakesNoShotAndIsLost) {
     runner().stepFrames(1);
     EXPECT_TRUE(hw->shootingBubbles.empty()) << "no shot flies";
     EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
-    for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    EXPECT_EQ(sceneName(), "WinLoose");
+    for (int i = 0; i < 10 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    EXPECT_EQ(sceneName(), "result");
 }
 
 TEST_F(Gameplay, TappingTheWaitingBubbleSwapsWithoutAMove) {
@@ -168,7 +168,7 @@ TEST_F(Gameplay, TheBackKeyLeavesForTheLevelPage) {
     play(1, 10, {kTopRow}, {1, 2});
     runner().keyBack();
     runner().stepFrames(2);
-    EXPECT_EQ(sceneName(), "LevelPage");
+    EXPECT_EQ(sceneName(), "levelPage");
 }
 
 TEST_F(Gameplay, ATallLevelScrollsUpToShowItsBottomRows) {

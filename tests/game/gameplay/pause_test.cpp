@@ -172,7 +172,7 @@ TEST_F(Pause, ThePauseKeyOpensAndClosesTheMenu) {
     pressKey(eng::KeyCode::Pause);
     EXPECT_EQ(menu(), nullptr);
     EXPECT_FALSE(level()->isPaused());
-    EXPECT_EQ(sceneName(), "ScrollLevel");
+    EXPECT_EQ(sceneName(), "level");
 }
 
 TEST_F(Pause, RestartStartsTheSameLevelAfresh) {
@@ -187,7 +187,7 @@ TEST_F(Pause, RestartStartsTheSameLevelAfresh) {
     waitForNewLevel(played);
     ASSERT_NE(level(), nullptr);
     EXPECT_NE(level(), played);
-    EXPECT_EQ(sceneName(), "ScrollLevel");
+    EXPECT_EQ(sceneName(), "level");
     EXPECT_FALSE(level()->isPaused());
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(grid(), fresh);
@@ -204,21 +204,21 @@ TEST_F(Pause, LeavingAsksFirstAndNoKeepsTheLevel) {
     tap(level()->childByName("pauseButton"));
     tapMenu("leaveButton");
     runner().stepFrames(30);
-    EXPECT_EQ(sceneName(), "ScrollLevel") << "leave only asks";
+    EXPECT_EQ(sceneName(), "level") << "leave only asks";
     EXPECT_TRUE(find(menu(), "leaveQuestion")->isVisible());
     EXPECT_FALSE(find(menu(), "choices")->isVisible());
     EXPECT_TRUE(level()->isPaused());
 
     tapMenu("leaveNo");
     runner().stepFrames(30);
-    EXPECT_EQ(sceneName(), "ScrollLevel");
+    EXPECT_EQ(sceneName(), "level");
     EXPECT_TRUE(find(menu(), "choices")->isVisible());
     EXPECT_TRUE(level()->isPaused());
 
     tapMenu("leaveButton");
     tapMenu("leaveYes");
     runner().stepFrames(5);
-    EXPECT_EQ(sceneName(), "LevelPage");
+    EXPECT_EQ(sceneName(), "levelPage");
 }
 
 TEST_F(Pause, TheBackKeyLeavesForTheLevelPageAsInPlay) {
@@ -226,7 +226,7 @@ TEST_F(Pause, TheBackKeyLeavesForTheLevelPageAsInPlay) {
     tap(level()->childByName("pauseButton"));
     runner().keyBack();
     runner().stepFrames(5);
-    EXPECT_EQ(sceneName(), "LevelPage");
+    EXPECT_EQ(sceneName(), "levelPage");
 }
 
 TEST_F(Pause, MusicAndSoundEffectsSwitchEachOnTheirOwn) {

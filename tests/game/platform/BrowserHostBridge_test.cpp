@@ -54,8 +54,8 @@ TEST_F(BrowserHostBridgeTest, AdvertsOpenAndSayNothing) {
     eng::setDebugLogEnabled(true);
     BrowserHostBridge bridge = bridgeWithPage("");
     bridge.loadRewardedVideoAd();
-    bridge.loadIntestial();
-    bridge.showIntestial();
+    bridge.loadInterstitialAd();
+    bridge.showInterstitialAd();
     eng::setDebugLogEnabled(false);
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(logged.empty());

@@ -85,14 +85,14 @@ TEST_F(DesktopHostBridgeTest, AdvertRequestsShowNothingAndLeaveADebugLine) {
     eng::setDebugLogEnabled(true);
     DesktopHostBridge bridge = bridgeWithPage("https://quillmere.example.org");
     bridge.loadRewardedVideoAd();
-    bridge.loadIntestial();
-    bridge.showIntestial();
+    bridge.loadInterstitialAd();
+    bridge.showInterstitialAd();
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(warnings.empty());
     ASSERT_EQ(debugLines.size(), 3u);
     EXPECT_NE(debugLines[0].find("loadRewardedVideoAd"), std::string::npos);
-    EXPECT_NE(debugLines[1].find("loadIntestial"), std::string::npos);
-    EXPECT_NE(debugLines[2].find("showIntestial"), std::string::npos);
+    EXPECT_NE(debugLines[1].find("loadInterstitialAd"), std::string::npos);
+    EXPECT_NE(debugLines[2].find("showInterstitialAd"), std::string::npos);
 }
 
 TEST_F(DesktopHostBridgeTest, RateMeWithoutAProjectPageOpensTheShippedAboutPage) {

@@ -10,8 +10,8 @@ using JniHostBridgeTest = JavaVmTest;
 
 void makeEveryRequest(HostBridge& bridge) {
     bridge.loadRewardedVideoAd();
-    bridge.loadIntestial();
-    bridge.showIntestial();
+    bridge.loadInterstitialAd();
+    bridge.showInterstitialAd();
     bridge.rateMe();
     bridge.privacyPolicy();
     bridge.closeApp();

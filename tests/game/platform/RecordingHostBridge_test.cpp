@@ -13,24 +13,24 @@ using Names = std::vector<std::string>;
 TEST(RecordingHostBridgeTest, RemembersRequestsByNameInOrder) {
     RecordingHostBridge bridge;
     bridge.rateMe();
-    bridge.loadIntestial();
+    bridge.loadInterstitialAd();
     bridge.rateMe();
-    bridge.showIntestial();
+    bridge.showInterstitialAd();
     bridge.loadRewardedVideoAd();
     bridge.privacyPolicy();
-    EXPECT_EQ(bridge.calls(),
-              (Names{"rateMe", "loadIntestial", "rateMe", "showIntestial", "loadRewardedVideoAd", "privacyPolicy"}));
+    EXPECT_EQ(bridge.calls(), (Names{"rateMe", "loadInterstitialAd", "rateMe", "showInterstitialAd",
+                                     "loadRewardedVideoAd", "privacyPolicy"}));
 }
 
 TEST(RecordingHostBridgeTest, TakeCallsHandsOverTheListAndStartsANewOne) {
     RecordingHostBridge bridge;
     bridge.loadRewardedVideoAd();
-    bridge.loadIntestial();
-    EXPECT_EQ(bridge.takeCalls(), (Names{"loadRewardedVideoAd", "loadIntestial"}));
+    bridge.loadInterstitialAd();
+    EXPECT_EQ(bridge.takeCalls(), (Names{"loadRewardedVideoAd", "loadInterstitialAd"}));
     EXPECT_TRUE(bridge.calls().empty());
     EXPECT_TRUE(bridge.takeCalls().empty());
-    bridge.showIntestial();
-    EXPECT_EQ(bridge.takeCalls(), Names{"showIntestial"});
+    bridge.showInterstitialAd();
+    EXPECT_EQ(bridge.takeCalls(), Names{"showInterstitialAd"});
 }
 
 // The quit request cannot be taken back in-process, so it is watched in a

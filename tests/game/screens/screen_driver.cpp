@@ -66,7 +66,7 @@ void ScreenDriver::launch() {
     setHostBridge(std::make_unique<RecordingHostBridge>());
     runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
     runner_->launch(app_);
-    waitFor("MainPage");
+    waitFor("title");
 }
 
 std::string ScreenDriver::screen() const { return runningScreenName(); }
@@ -105,7 +105,7 @@ void ScreenDriver::finishLevel(bool won, int stars) {
     hw->starCount = stars;
     hw->gameScene->level->movesLeft = 0;
     if (won) hw->targetCount = hw->gameScene->level->levelTarget;
-    waitFor("WinLoose");
+    waitFor("result");
 }
 
 std::vector<std::string> ScreenDriver::hostCalls() {

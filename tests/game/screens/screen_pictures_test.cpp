@@ -56,16 +56,16 @@ protected:
 TEST_F(ScreenPictures, EveryScreenOnTheWayDrawsAsInOrderWithAtMostTwelveCallsInALevel) {
     expectSamePicture("title");
     tap(buttonShowing("mainplay.png"));
-    waitFor("PlanetPage");
+    waitFor("planetMap");
     expectSamePicture("planet map");
     tap(buttonShowing("res/planet_0.png"));
-    waitFor("LevelPage");
+    waitFor("levelPage");
     expectSamePicture("level page");
     tap(levelButton(1));
-    waitFor("GameOverPage");
+    waitFor("intro");
     expectSamePicture("level intro");
     tap(buttonShowing("Panel/button/play.png"));
-    waitFor("ScrollLevel");
+    waitFor("level");
     settle();
     EXPECT_LE(expectSamePicture("level at rest"), 12);
     // Level 1's winning shots: the fourth pops a group and drops bubbles

@@ -35,6 +35,7 @@
 #include "game/screens/MainPage.h"
 #include "game/screens/PlanetPage.h"
 #include "game/screens/QuillmereApp.h"
+#include "game/variants/RotateLevel.h"
 #include "tests/game/screens/screen_driver.h"
 
 namespace {
@@ -95,14 +96,14 @@ protected:
     // Title, then the planet holding this level, then the level page.
     void openLevelPage(int planet) {
         tap(buttonShowing("mainplay.png"));
-        waitFor("PlanetPage");
+        waitFor("planetMap");
         tap(buttonShowing("res/planet_" + std::to_string(planet - 1) + ".png"));
-        waitFor("LevelPage");
+        waitFor("levelPage");
     }
     void openIntro(int level) {
         openLevelPage((level - 1) / 60 + 1);
         tap(levelButton(level));
-        waitFor("GameOverPage");
+        waitFor("intro");
     }
     void playIntroLevel() {
         tap(buttonShowing("Panel/button/play.png"));
@@ -146,14 +147,14 @@ TEST_F(ScreenRules, InterstitialsOnlyAroundTheResultPage) {
         bool shows;
     };
     const Case cases[] = {
-        {1, true, "Panel/button/next.png", "LevelPage", false},
-        {4, true, "Panel/button/next.png", "LevelPage", true},
-        {3, false, "Panel/button/reload.png", "LevelPage", false},
-        {2, false, "Panel/button/reload.png", "LevelPage", true},
-        {2, false, "Panel/button/home.png", "PlanetPage", false},
-        {4, false, "Panel/button/home.png", "PlanetPage", false},
-        {59, true, "Panel/button/next.png", "LevelPage", false},
-        {60, true, "Panel/button/next.png", "PlanetPage", true},
+        {1, true, "Panel/button/next.png", "levelPage", false},
+        {4, true, "Panel/button/next.png", "levelPage", true},
+        {3, false, "Panel/button/reload.png", "levelPage", false},
+        {2, false, "Panel/button/reload.png", "levelPage", true},
+        {2, false, "Panel/button/home.png", "planetMap", false},
+        {4, false, "Panel/button/home.png", "planetMap", false},
+        {59, true, "Panel/button/next.png", "levelPage", false},
+        {60, true, "Panel/button/next.png", "planetMap", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " left by " + c.leaveBy);
@@ -162,18 +163,18 @@ TEST_F(ScreenRules, InterstitialsOnlyAroundTheResultPage) {
         openIntro(c.level);
         EXPECT_EQ(hostCalls(), Calls{}) << "planet page, level page and intro";
         back();
-        waitFor("LevelPage");
+        waitFor("levelPage");
         tap(levelButton(c.level));
-        waitFor("GameOverPage");
+        waitFor("intro");
         playIntroLevel();
         runner_->stepFrames(60);
         EXPECT_EQ(hostCalls(), Calls{"loadRewardedVideoAd"}) << "a level start asks only for the video";
         finishLevel(c.won);
-        EXPECT_EQ(hostCalls(), Calls{"loadIntestial"}) << "the result page loads one as it is built";
+        EXPECT_EQ(hostCalls(), Calls{"loadInterstitialAd"}) << "the result page loads one as it is built";
         runner_->stepFrames(60);
         EXPECT_EQ(hostCalls(), Calls{}) << "nothing while it waits";
         tap(buttonShowing(c.leaveBy));
-        EXPECT_EQ(hostCalls(), c.shows ? Calls{"showIntestial"} : Calls{});
+        EXPECT_EQ(hostCalls(), c.shows ? Calls{"showInterstitialAd"} : Calls{});
         waitFor(c.arriveAt);
         runner_->stepFrames(60);
         back();
@@ -208,7 +209,7 @@ TEST_F(ScreenRules, TheLevelPageOpensOnTheHighestOpenLevel) {
         EXPECT_TRUE(contains(pages->page(c.page), highest));
         EXPECT_EQ(levelButton(c.highest + 1), nullptr) << "the next level is locked or on another planet";
         tap(highest);
-        waitFor("GameOverPage");
+        waitFor("intro");
         EXPECT_EQ(GameOverPage::levelNumber, c.highest);
     }
 }
@@ -285,14 +286,11 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
     struct Case {
         int level, type, moves;
         const char* goal;
-        const char* plays;
+        bool rotates;
     };
     const Case cases[] = {
-        {17, 3, 30, " ", "RotateLevel"},
-        {18, 2, 34, "free the bunny", "ScrollLevel"},
-        {21, 1, 38, "Clear The Top", "ScrollLevel"},
-        {22, 3, 34, " ", "RotateLevel"},
-        {23, 2, 40, "free the bunny", "ScrollLevel"},
+        {17, 3, 30, " ", true}, {18, 2, 34, "free the bunny", false}, {21, 1, 38, "Clear The Top", false},
+        {22, 3, 34, " ", true}, {23, 2, 40, "free the bunny", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -322,9 +320,10 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
         }
 
         playIntroLevel();
-        EXPECT_EQ(screen(), c.plays);
+        EXPECT_EQ(screen(), "level");
         HelloWorld* hw = runningLevel();
         ASSERT_NE(hw, nullptr);
+        EXPECT_EQ(dynamic_cast<RotateLevel*>(hw) != nullptr, c.rotates);
         EXPECT_EQ(hw->levelNumber, c.level);
         EXPECT_EQ(hw->gameScene->level->movesLeft, c.moves);
     }
@@ -368,9 +367,9 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     EXPECT_EQ(effectsPlayed(), 0u);
     EXPECT_EQ(takeMusic(), Calls{}) << "no screen starts the music while it is switched off";
     tap(buttonShowing("Panel/button/home.png"));
-    waitFor("PlanetPage");
+    waitFor("planetMap");
     back();
-    waitFor("MainPage");
+    waitFor("title");
     EXPECT_NE(buttonShowing("musicoff.png"), nullptr) << "the rebuilt title remembers the switch";
     tap(buttonShowing("musicoff.png"));
     EXPECT_EQ(takeMusic(), Calls{"start"});
@@ -390,10 +389,10 @@ TEST_F(ScreenRules, TheMusicStartsAgainWithTheLevel) {
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     EXPECT_FALSE(audio().isMusicPlaying());
     back();
-    waitFor("LevelPage");
+    waitFor("levelPage");
     EXPECT_EQ(takeMusic(), Calls{"start"});
     tap(levelButton(1));
-    waitFor("GameOverPage");
+    waitFor("intro");
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     playIntroLevel();
     runner_->stepFrames(60);
@@ -402,15 +401,15 @@ TEST_F(ScreenRules, TheMusicStartsAgainWithTheLevel) {
     finishLevel(true);
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     tap(buttonShowing("Panel/button/next.png"));
-    waitFor("LevelPage");
+    waitFor("levelPage");
     EXPECT_EQ(takeMusic(), Calls{"start"});
     EXPECT_TRUE(audio().isMusicPlaying());
 
     // Switched off, the level starts silent.
     back();
-    waitFor("PlanetPage");
+    waitFor("planetMap");
     back();
-    waitFor("MainPage");
+    waitFor("title");
     tap(buttonShowing("musicon.png"));
     takeMusic();
     openIntro(2);
@@ -432,7 +431,7 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
         SCOPED_TRACE("unlocked " + std::to_string(c.unlocked));
         startWith(c.unlocked);
         tap(buttonShowing("mainplay.png"));
-        waitFor("PlanetPage");
+        waitFor("planetMap");
         EXPECT_EQ(PlanetPage::totalunlockedPlanets, c.openPlanets);
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE("planet " + std::to_string(i));
@@ -446,11 +445,11 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
         tap(buttonShowing("res/planet_1.png"));
         runner_->stepFrames(30);
         if (c.openPlanets >= 2) {
-            waitFor("LevelPage");
+            waitFor("levelPage");
             EXPECT_EQ(PlanetPage::currentPlanetNumber, 2);
             EXPECT_NE(levelButton(61), nullptr);
         } else {
-            EXPECT_EQ(screen(), "PlanetPage") << "a locked planet does nothing";
+            EXPECT_EQ(screen(), "planetMap") << "a locked planet does nothing";
             EXPECT_FALSE(eng::sharedStage().isInTransition());
         }
     }
