@@ -1,9 +1,9 @@
 #include "app/level_probe.h"
 
 #include "engine/stage/stage.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
+#include "game/board/board_grid.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
 #include "game/platform/screen_id.h"
 
 eng::Node* runningLayer() {
@@ -18,17 +18,17 @@ std::string runningScreenName() {
     return screen ? screen->screenId() : "";
 }
 
-HelloWorld* runningLevel() { return dynamic_cast<HelloWorld*>(runningLayer()); }
+LevelScreen* runningLevel() { return dynamic_cast<LevelScreen*>(runningLayer()); }
 
 bool boardIsIdle() {
     const eng::Stage& stage = eng::sharedStage();
     if (stage.isInTransition()) return false;
-    HelloWorld* hw = runningLevel();
+    LevelScreen* hw = runningLevel();
     if (!hw) return true;
-    if (!hw->matchedBubbles_Queue.empty() || !hw->rowEliminator_Queue.empty() || !hw->shootingBubbles.empty() ||
-        !hw->removeBubbles_Queue.empty() || !hw->bonusBubbles.empty() || !hw->fallingPieces.empty())
+    if (!hw->popQueue.empty() || !hw->looseEliminators.empty() || !hw->shotsInFlight.empty() ||
+        !hw->removalQueue.empty() || !hw->bonusBubbles.empty() || !hw->fallingPieces.empty())
         return false;
-    eng::Node* grid = hw->gameScene->bubbleLayer;
+    eng::Node* grid = hw->board->bubbleLayer;
     if (grid->hasActionWithTag(LevelLayer::kScrollUpTag) || grid->hasActionWithTag(LevelLayer::kScrollDownTag) ||
         grid->childByName("popScore"))
         return false;
@@ -37,7 +37,7 @@ bool boardIsIdle() {
     // A popped bubble still bursting in the grid.
     for (eng::Node* n : grid->children())
         if (n->name() == "simplebubble") return false;
-    if (hw->bubbleCannon->isCannonBusy) return false;
+    if (hw->cannon->isBusy) return false;
     for (eng::Node* n : hw->children())
         if (n->name() == "fallingbubble" && n->position().y >= 0) return false;
     return true;

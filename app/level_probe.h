@@ -2,7 +2,7 @@
 // Looks into the running screen for the headless tools: which layer is
 // showing and whether a level's board has come to rest.
 
-class HelloWorld;
+class LevelScreen;
 namespace eng {
 class Node;
 }
@@ -15,7 +15,7 @@ eng::Node* runningLayer();
 // empty for a scene that is no screen of the game.
 std::string runningScreenName();
 // The running level's gameplay layer, or null on other screens.
-HelloWorld* runningLevel();
+LevelScreen* runningLevel();
 // Nothing queued, flying, popping, scrolling or falling on screen, no effect
 // still playing, the cannon at rest, and no scene change under way.
 bool boardIsIdle();

@@ -29,10 +29,10 @@
 #include "engine/media/texture.h"
 #include "engine/stage/frame_drawer.h"
 #include "engine/store/shared_settings.h"
-#include "game/screens/GameOverPage.h"
-#include "game/screens/LevelPage.h"
-#include "game/screens/PlanetPage.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/screens/level_intro_page.h"
+#include "game/screens/level_page.h"
+#include "game/screens/planet_page.h"
+#include "game/screens/quillmere_app.h"
 
 namespace {
 
@@ -151,10 +151,11 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
             };
             visit({});
             visit(replace(PlanetPage::createScene, {eng::TransitionKind::PageTurn, 1.0f}));
-            PlanetPage::currentPlanetNumber = 1;
+            PlanetPage::currentPlanet = 1;
             visit(replace(LevelPage::createScene, {eng::TransitionKind::Fade, 0.2f}));
-            visit(replace([] { return GameOverPage::createScene(1, 0); }, {eng::TransitionKind::MoveInFromLeft, 0.2f}));
-            visit([] { GameOverPage::launchLevel(); }, 3);
+            visit(
+                replace([] { return LevelIntroPage::createScene(1, 0); }, {eng::TransitionKind::MoveInFromLeft, 0.2f}));
+            visit([] { LevelIntroPage::launchLevel(); }, 3);
             state.counters["private_MiB_in_level"] = privateMiB();
             if (runningScreenName() != "level") state.SkipWithError("level 1 did not start");
         }

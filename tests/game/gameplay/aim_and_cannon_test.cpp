@@ -11,11 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/screens/WinLoose.h"
+#include "app/level_probe.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/screens/result_page.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
@@ -23,16 +24,16 @@ namespace {
 const std::vector<int> kTopRow(11, 3);
 constexpr eng::Vec2 kCannon{384, 315};
 
-size_t visibleDots(const HelloWorld& hw) {
+size_t visibleDots(const LevelScreen& hw) {
     size_t n = 0;
-    for (const eng::Sprite* dot : hw.myRay.aimDots) n += dot->opacity() > 0 ? 1 : 0;
+    for (const eng::Sprite* dot : hw.aimLine.dots) n += dot->opacity() > 0 ? 1 : 0;
     return n;
 }
 
 // Visible dots form one unbroken run from the cannon: the first hidden dot is
 // where the line stops.
-size_t firstHiddenDot(const HelloWorld& hw) {
-    const auto& dots = hw.myRay.aimDots;
+size_t firstHiddenDot(const LevelScreen& hw) {
+    const auto& dots = hw.aimLine.dots;
     size_t i = 0;
     while (i < dots.size() && dots[i]->opacity() > 0) ++i;
     return i;
@@ -58,7 +59,7 @@ protected:
         runner().stepFrames(1);
     }
     void expectDotAt(size_t i, float x, float y) {
-        const eng::Vec2 p = level()->myRay.aimDots.at(i)->position();
+        const eng::Vec2 p = level()->aimLine.dots.at(i)->position();
         EXPECT_NEAR(p.x, x, 0.05f) << "dot " << i;
         EXPECT_NEAR(p.y, y, 0.05f) << "dot " << i;
     }
@@ -83,9 +84,9 @@ TEST_P(AimLineBounce, TheAimLineMirrorsOnceAtTheSideOfThePlayArea) {
     // which the line crosses far outside the grid, so all 50 dots show.
     const BounceCase& c = GetParam();
     play(1, 10, {kTopRow}, {1, 2, 4});
-    HelloWorld* hw = level();
-    ASSERT_EQ(hw->myRay.aimDots.size(), 50u);
-    for (const eng::Sprite* dot : hw->myRay.aimDots) EXPECT_EQ(dot->parent(), hw) << "the dots live on the layer";
+    LevelScreen* hw = level();
+    ASSERT_EQ(hw->aimLine.dots.size(), 50u);
+    for (const eng::Sprite* dot : hw->aimLine.dots) EXPECT_EQ(dot->parent(), hw) << "the dots live on the layer";
 
     down({kCannon.x + c.dx * 320, kCannon.y + 240});
     EXPECT_EQ(visibleDots(*hw), 50u);
@@ -118,7 +119,7 @@ TEST_F(AimAndCannon, TheAimLineStopsWithinFiftyFiveOfTheFirstBubbleItPasses) {
     std::vector<int> hanging(11, 0);
     hanging[3] = 3;
     play(1, 10, {kTopRow, hanging, hanging, hanging}, {1, 2, 4});
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     down({348, 900});
     EXPECT_EQ(firstHiddenDot(*hw), 17u);
     EXPECT_EQ(visibleDots(*hw), 17u) << "every dot after the stop stays hidden";
@@ -147,20 +148,20 @@ TEST_P(AimLineAfterSwap, AfterASwapTheAimLineStandsStraightUpAndStaysShown) {
     // occupied cell, (5,0); dot 18 falls in row 1, outside the one-row grid,
     // and shows.
     play(1, 10, {kTopRow}, {1, 2, 4});
-    HelloWorld* hw = level();
-    const BubbleCannon& cannon = *hw->bubbleCannon;
+    LevelScreen* hw = level();
+    const BubbleCannon& cannon = *hw->cannon;
     // Aim to the left first: the line is laid out at 143 degrees.
     down({64, 555});
     ASSERT_EQ(visibleDots(*hw), 50u);
     expectDotAt(8, 106, 555);
     up(GetParam().at);
-    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 2) << "swapped";
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 10) << "nothing fired";
-    EXPECT_TRUE(hw->shootingBubbles.empty());
-    EXPECT_FLOAT_EQ(cannon.cannonSprite->rotation(), 0);
+    EXPECT_EQ(cannon.magazine.front()->kind, 2) << "swapped";
+    EXPECT_EQ(hw->board->level->movesLeft, 10) << "nothing fired";
+    EXPECT_TRUE(hw->shotsInFlight.empty());
+    EXPECT_FLOAT_EQ(cannon.barrel->rotation(), 0);
     EXPECT_EQ(firstHiddenDot(*hw), 19u);
     EXPECT_EQ(visibleDots(*hw), 19u);
-    for (size_t i = 0; i < hw->myRay.aimDots.size(); ++i) expectDotAt(i, 384, 315 + 50 * float(i));
+    for (size_t i = 0; i < hw->aimLine.dots.size(); ++i) expectDotAt(i, 384, 315 + 50 * float(i));
     seconds(1);
     EXPECT_EQ(visibleDots(*hw), 19u) << "still shown until the next touch";
 }
@@ -179,32 +180,32 @@ TEST_F(AimAndCannon, WithNoMovesLeftTheCannonTakesNoMoreTouches) {
     // panel can come up) and ends after it has landed, when a cannon that
     // still listened would fire.
     play(1, 1, {kTopRow}, {1, 2, 4});
-    HelloWorld* hw = level();
-    const BubbleCannon& cannon = *hw->bubbleCannon;
+    LevelScreen* hw = level();
+    const BubbleCannon& cannon = *hw->cannon;
     down({64, 555});
     up({64, 555});
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    EXPECT_EQ(hw->board->level->movesLeft, 0);
     EXPECT_EQ(hw->movesLabel->string(), "0");
-    for (int i = 0; i < 60 && cannon.cannonMag.size() < 2; ++i) runner().stepFrames(1);
-    ASSERT_EQ(cannon.cannonMag.size(), 2u) << "the next bubble is in the glass";
-    ASSERT_FALSE(hw->shootingBubbles.empty()) << "the shot is still in flight";
-    const int loaded = cannon.cannonMag.front()->image_Id;
-    const float rotation = cannon.cannonSprite->rotation();
+    for (int i = 0; i < 60 && cannon.magazine.size() < 2; ++i) runner().stepFrames(1);
+    ASSERT_EQ(cannon.magazine.size(), 2u) << "the next bubble is in the glass";
+    ASSERT_FALSE(hw->shotsInFlight.empty()) << "the shot is still in flight";
+    const int loaded = cannon.magazine.front()->kind;
+    const float rotation = cannon.barrel->rotation();
     sounds();
 
     down({640, 555});
     EXPECT_EQ(visibleDots(*hw), 0u) << "no aim line";
-    EXPECT_FLOAT_EQ(cannon.cannonSprite->rotation(), rotation) << "the cannon does not turn";
-    for (int i = 0; i < 60 && !hw->shootingBubbles.empty(); ++i) runner().stepFrames(1);
-    ASSERT_TRUE(hw->shootingBubbles.empty()) << "the shot has landed";
-    ASSERT_FALSE(cannon.isCannonBusy);
+    EXPECT_FLOAT_EQ(cannon.barrel->rotation(), rotation) << "the cannon does not turn";
+    for (int i = 0; i < 60 && !hw->shotsInFlight.empty(); ++i) runner().stepFrames(1);
+    ASSERT_TRUE(hw->shotsInFlight.empty()) << "the shot has landed";
+    ASSERT_FALSE(cannon.isBusy);
     up({640, 555});
     runner().stepFrames(5);
-    EXPECT_TRUE(hw->shootingBubbles.empty()) << "no second shot";
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    EXPECT_TRUE(hw->shotsInFlight.empty()) << "no second shot";
+    EXPECT_EQ(hw->board->level->movesLeft, 0);
     EXPECT_EQ(hw->movesLabel->string(), "0");
-    ASSERT_EQ(cannon.cannonMag.size(), 2u);
-    EXPECT_EQ(cannon.cannonMag.front()->image_Id, loaded);
+    ASSERT_EQ(cannon.magazine.size(), 2u);
+    EXPECT_EQ(cannon.magazine.front()->kind, loaded);
     EXPECT_EQ(count(sounds(), 15), 0) << "no shot sound";
 }
 
@@ -230,8 +231,9 @@ TEST_P(LastMoveWin, ReachingTheTargetWithTheLastMoveWins) {
     shootAt(5, 0);
     for (int i = 0; i < 10 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
     ASSERT_EQ(sceneName(), "result");
-    EXPECT_EQ(WinLoose::gameState, 1) << "won";
-    EXPECT_EQ(WinLoose::currentScore, 120);
+    const LevelResult& result = dynamic_cast<ResultPage&>(*runningLayer()).result();
+    EXPECT_TRUE(result.won);
+    EXPECT_EQ(result.score, 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShotAfterFrames, LastMoveWin, ::testing::Range(0, 90, 6));
@@ -244,13 +246,13 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
     const int moves = GetParam();
     const int bonus = moves - 1;
     play(1, moves, kFiveOfColourOne, {1, 2, 2, 2});
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     ASSERT_EQ(hw->targetCount, 6);
-    ASSERT_GE(hw->gameScene->level->levelTarget, 7);
-    ASSERT_LE(hw->gameScene->level->levelTarget, 10);
+    ASSERT_GE(hw->board->level->target, 7);
+    ASSERT_LE(hw->board->level->target, 10);
     shootAt(5, 0);
     ASSERT_NE(level(), nullptr);
-    EXPECT_EQ(hw->targetCount, hw->gameScene->level->levelTarget);
+    EXPECT_EQ(hw->targetCount, hw->board->level->target);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(at(c, 0), -1) << "column " << c;
     const std::vector<int> shot = sounds();
     EXPECT_EQ(count(shot, 15), 1) << "the one shot";
@@ -259,7 +261,7 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
     // Play on to the result page, watching the throws.
     std::vector<int> throwFrames;
     size_t mostInFlight = 0;
-    int movesLeft = hw->gameScene->level->movesLeft;
+    int movesLeft = hw->board->level->movesLeft;
     int score = hw->score;
     EXPECT_EQ(movesLeft, bonus);
     EXPECT_EQ(score, 120);
@@ -267,7 +269,7 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
         runner().stepFrames(1);
         if (!level()) break;
         score = hw->score;
-        const int now = hw->gameScene->level->movesLeft;
+        const int now = hw->board->level->movesLeft;
         for (; movesLeft > now; --movesLeft) throwFrames.push_back(frame);
         mostInFlight = std::max(mostInFlight,
                                 size_t(std::count_if(hw->children().begin(), hw->children().end(),
@@ -278,9 +280,10 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
     }
     for (int i = 0; i < 120 && sceneName() != "result"; ++i) runner().stepFrames(1);
     ASSERT_EQ(sceneName(), "result");
-    EXPECT_EQ(WinLoose::gameState, 1) << "won";
+    const LevelResult& result = dynamic_cast<ResultPage&>(*runningLayer()).result();
+    EXPECT_TRUE(result.won);
     EXPECT_EQ(score, 120 + bonus * 200);
-    EXPECT_EQ(WinLoose::currentScore, 120 + bonus * 200);
+    EXPECT_EQ(result.score, 120 + bonus * 200);
     ASSERT_EQ(throwFrames.size(), size_t(bonus)) << "one throw a move left";
     EXPECT_EQ(movesLeft, 0);
     // Thrown 0.1 s apart, all in flight together before the first one bursts.
@@ -302,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(MovesAtTheStart, BonusThrows, ::testing::Values(1, 2, 5
 // to itself, so one that nobody keeps goes at the end of the frame.
 TEST_F(AimAndCannon, TheLayerIsTheCannonsOnlyOwner) {
     play(1, 10, {kTopRow}, {1, 2, 4});
-    EXPECT_EQ(level()->bubbleCannon->referenceCount(), 1) << "held by the layer alone";
+    EXPECT_EQ(level()->cannon->referenceCount(), 1) << "held by the layer alone";
     const BubbleCannon* loose = BubbleCannon::create("cannon-new.png", "leg-new.png");
     ASSERT_NE(loose, nullptr);
     EXPECT_EQ(loose->referenceCount(), 0) << "no reference of its own";

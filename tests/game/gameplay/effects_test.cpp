@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/gameplay/HelloWorld.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/gameplay/level_screen.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
@@ -56,16 +56,16 @@ TEST_F(Effects, AGearTurnsItsRingAfterEveryShot) {
 TEST_F(Effects, BreakingAReapersCageCountsTowardTheTarget) {
     // A reaper in an odd row with its six covers; a shot of colour 0 (the covers' colour) at a cover.
     play(1, 10, {kTopRow, {}, {}, {0, 0, 0, 0, 32}, {}, {}}, {0, 0});
-    ASSERT_EQ(level()->gameScene->level->levelTarget, 1);
+    ASSERT_EQ(level()->board->level->target, 1);
     shootAt(4, 5);
     EXPECT_EQ(level()->targetCount, 1);
     EXPECT_EQ(at(4, 3), -1) << "the reaper is gone";
-    EXPECT_TRUE(level()->gameScene->level->reaperCellPositions.empty());
+    EXPECT_TRUE(level()->board->level->reaperCells.empty());
 }
 
 TEST_F(Effects, ReapersCanBeFreedInAnyOrder) {
     play(1, 10, {kTopRow, {}, {}, {0, 0, 32, 0, 0, 0, 0, 32}, {}, {}}, {0, 0, 0});
-    auto& cells = level()->gameScene->level->reaperCellPositions;
+    auto& cells = level()->board->level->reaperCells;
     ASSERT_EQ(cells.size(), 2u);
     shootAt(2, 5);  // the first reaper in grid order
     EXPECT_EQ(at(2, 3), -1);
@@ -82,11 +82,11 @@ TEST_F(Effects, TheRotatingLevelTurnsAndIsWonWhenThePivotIsFree) {
     rows[11] = {0, 0, 0, 0, 0, 0, 0, 0, 12, 1};
     rows[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     play(3, 10, rows, {1, 1, 2});
-    HelloWorld* hw = level();
-    ASSERT_EQ(hw->gameScene->level->levelTarget, 1);
+    LevelScreen* hw = level();
+    ASSERT_EQ(hw->board->level->target, 1);
     shootAt(10, 12);
     EXPECT_EQ(hw->targetCount, 1) << "the burst left the pivot without neighbours";
-    EXPECT_NE(hw->gameScene->bubbleLayer->rotation(), 0) << "the hit turned the grid";
+    EXPECT_NE(hw->board->bubbleLayer->rotation(), 0) << "the hit turned the grid";
 }
 
 TEST_F(Effects, ALooseRowEliminatorFiresInARotatingLevelToo) {
@@ -141,13 +141,13 @@ TEST_F(Effects, WoodCrackedByABombFallsWhenItLosesItsHold) {
 TEST_F(Effects, AReaperLevelCountsOnlyItsReapers) {
     // Eight empty top cells would be atoms enough to win before the first shot.
     play(1, 10, {{3, 3, 3}, {3, 3, 3}, {}, {0, 0, 0, 0, 32}, {}, {}}, {0, 0});
-    HelloWorld* hw = level();
-    ASSERT_EQ(hw->gameScene->level->levelTarget, 1);
+    LevelScreen* hw = level();
+    ASSERT_EQ(hw->board->level->target, 1);
     EXPECT_EQ(hw->targetCount, 0);
-    const auto& shown = hw->gameScene->bubbleLayer->children();
+    const auto& shown = hw->board->bubbleLayer->children();
     EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](eng::Node* n) { return dynamic_cast<Bubble*>(n); }))
         << "no atom sprite on the grid";
-    EXPECT_TRUE(std::all_of(hw->gameScene->level->atomSprites.begin(), hw->gameScene->level->atomSprites.end(),
+    EXPECT_TRUE(std::all_of(hw->board->level->atoms.begin(), hw->board->level->atoms.end(),
                             [](const eng::Sprite* a) { return a == nullptr; }));
     seconds(3);
     EXPECT_EQ(sceneName(), "level") << "not won on load";

@@ -13,9 +13,9 @@
 
 #include "engine/media/sprite_frame.h"
 #include "engine/scene/skeleton_node.h"
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/gameplay/HelloWorld.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/gameplay/level_screen.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST_F(Absorber, SwallowsTwoShotsAndBurstsOnTheThird) {
     // The absorber at (5, 1); a colour-4 bubble at (6, 2) hangs from it alone.
     play(1, 10, {kTopRow, {0, 0, 0, 0, 0, 24}, {0, 0, 0, 0, 0, 0, 4}, {}}, {1});
     auto stageName = [this] {
-        const Bubble* absorber = level()->gameScene->level->bubbleMatrix[1][5];
+        const Bubble* absorber = level()->board->level->bubbleMatrix[1][5];
         const eng::Node* stage = absorber ? absorber->childByTag(24) : nullptr;
         return stage ? stage->name() : std::string("(none)");
     };
@@ -54,7 +54,7 @@ TEST_F(Absorber, SwallowsTwoShotsAndBurstsOnTheThird) {
     ASSERT_EQ(at(5, 1), 24) << "two shots do not burst it";
     EXPECT_EQ(stageName(), "gabrizchild3.png");
     const eng::Sprite* stage =
-        dynamic_cast<const eng::Sprite*>(level()->gameScene->level->bubbleMatrix[1][5]->childByTag(24));
+        dynamic_cast<const eng::Sprite*>(level()->board->level->bubbleMatrix[1][5]->childByTag(24));
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->spriteFrame(), eng::sharedSpriteFrames().frame("gabrizchild3.png"));
     EXPECT_EQ(at(6, 2), 4);
@@ -64,7 +64,7 @@ TEST_F(Absorber, SwallowsTwoShotsAndBurstsOnTheThird) {
     EXPECT_EQ(at(5, 1), -1) << "the third shot bursts it";
     EXPECT_EQ(at(6, 2), -1) << "what only the absorber held falls";
     for (int c = 0; c < 11; ++c) EXPECT_EQ(at(c, 0), 3) << "the top row stays, column " << c;
-    EXPECT_EQ(level()->gameScene->level->movesLeft, 7);
+    EXPECT_EQ(level()->board->level->movesLeft, 7);
 }
 
 // ---- Lazy bubbles -------------------------------------------------------------
@@ -106,19 +106,19 @@ TEST_P(Rainbow, TakesTheShotsColourAndFillsItsEmptyNeighbours) {
     play(1, 10, {kTopRow, {0, 0, 0, 0, 0, 22}, {}, {}}, {colour});
     shootAt(4, 1);
     ASSERT_EQ(at(4, 1), colour) << "the shot sits beside the rainbow";
-    const Bubble* rainbow = level()->gameScene->level->bubbleMatrix[1][5];
+    const Bubble* rainbow = level()->board->level->bubbleMatrix[1][5];
     ASSERT_NE(rainbow, nullptr);
-    EXPECT_EQ(rainbow->image_Id, colour);
+    EXPECT_EQ(rainbow->kind, colour);
     EXPECT_EQ(rainbow->category, 0);
     EXPECT_EQ(rainbow->spriteFrame(), eng::sharedSpriteFrames().frame(std::to_string(colour) + ".png"));
     for (Cell q : {Cell{6, 1}, Cell{5, 2}, Cell{6, 2}}) {
-        const Bubble* fill = level()->gameScene->level->bubbleMatrix[size_t(q.row)][size_t(q.column)];
+        const Bubble* fill = level()->board->level->bubbleMatrix[size_t(q.row)][size_t(q.column)];
         ASSERT_NE(fill, nullptr) << "empty neighbour " << q.column << "," << q.row << " is filled";
-        EXPECT_EQ(fill->image_Id, colour);
+        EXPECT_EQ(fill->kind, colour);
         EXPECT_EQ(fill->row, q.row);
         EXPECT_EQ(fill->column, q.column);
-        EXPECT_EQ(fill->parent(), level()->gameScene->bubbleLayer);
-        EXPECT_EQ(fill->position(), Bubble::calculate_Spritepos({float(q.column), float(q.row)}));
+        EXPECT_EQ(fill->parent(), level()->board->bubbleLayer);
+        EXPECT_EQ(fill->position(), Bubble::cellCentre({float(q.column), float(q.row)}));
     }
     EXPECT_EQ(at(5, 0), 3) << "occupied neighbours keep their bubbles";
     EXPECT_EQ(at(6, 0), 3);
@@ -140,7 +140,7 @@ TEST_F(Gear, EveryShotMovesItsRingOneCellClockwise) {
     // direction's cell, the first to the last: upper right to right, right to
     // lower right, and so on round.
     play(1, 10, {kTopRow, {0, 0, 0, 0, 4, 2}, {0, 0, 0, 0, 5, 15, 1}, {0, 0, 0, 0, 0, 6}, {}}, {7});
-    auto& m = level()->gameScene->level->bubbleMatrix;
+    auto& m = level()->board->level->bubbleMatrix;
     auto cell = [&m](int column, int row) { return m[size_t(row)][size_t(column)]; };
     Bubble* right = cell(6, 2);
     Bubble* upperRight = cell(5, 1);
@@ -163,7 +163,7 @@ TEST_F(Gear, EveryShotMovesItsRingOneCellClockwise) {
         if (!b) continue;
         EXPECT_EQ(b->column, q.column);
         EXPECT_EQ(b->row, q.row);
-        const eng::Vec2 centre = Bubble::calculate_Spritepos({float(q.column), float(q.row)});
+        const eng::Vec2 centre = Bubble::cellCentre({float(q.column), float(q.row)});
         EXPECT_NEAR(b->position().x, centre.x, 0.01) << "on screen too";
         EXPECT_NEAR(b->position().y, centre.y, 0.01);
     }
@@ -190,7 +190,7 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
         row[size_t(ring[i].column)] = colours[i % 6];
     }
     play(1, 10, rows, {8});
-    auto& m = level()->gameScene->level->bubbleMatrix;
+    auto& m = level()->board->level->bubbleMatrix;
     std::vector<Bubble*> before;
     for (Cell q : ring) before.push_back(m[size_t(q.row)][size_t(q.column)]);
     for (size_t i = 0; i < ring.size(); ++i) ASSERT_NE(before[i], nullptr) << "ring cell " << i;
@@ -205,7 +205,7 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
         EXPECT_EQ(m[size_t(q.row)][size_t(q.column)], expected) << "ring cell " << q.column << "," << q.row;
         EXPECT_EQ(expected->column, q.column);
         EXPECT_EQ(expected->row, q.row);
-        const eng::Vec2 centre = Bubble::calculate_Spritepos({float(q.column), float(q.row)});
+        const eng::Vec2 centre = Bubble::cellCentre({float(q.column), float(q.row)});
         EXPECT_NEAR(expected->position().x, centre.x, 0.01) << "on screen too";
         EXPECT_NEAR(expected->position().y, centre.y, 0.01);
     }
@@ -231,9 +231,9 @@ TEST_P(BunnyMother, AnswersTheSizeOfTheBurst) {
     seconds(3.5);  // the opening "idle-1" has played past any queued delay
     ASSERT_EQ(bunny->currentAnimation(0), "idle-1");
 
-    HelloWorld* hw = level();
-    const eng::Vec2 target = Bubble::calculate_Spritepos({float(size - 1), 1});
-    const eng::Vec2 world = hw->gameScene->bubbleLayer->toWorldSpace(target);
+    LevelScreen* hw = level();
+    const eng::Vec2 target = Bubble::cellCentre({float(size - 1), 1});
+    const eng::Vec2 world = hw->board->bubbleLayer->toWorldSpace(target);
     runner().touchDown(world);
     runner().touchUp(world);
     // Frame by frame: when the shot lands, and which animations follow when.
@@ -243,8 +243,8 @@ TEST_P(BunnyMother, AnswersTheSizeOfTheBurst) {
     std::string last = bunny->currentAnimation(0);
     for (; frame < 8 * 60; ++frame) {
         runner().stepFrames(1);
-        if (!hw->shootingBubbles.empty()) flying = true;
-        if (flying && landed < 0 && hw->shootingBubbles.empty()) landed = frame;
+        if (!hw->shotsInFlight.empty()) flying = true;
+        if (flying && landed < 0 && hw->shotsInFlight.empty()) landed = frame;
         const std::string now = bunny->currentAnimation(0);
         if (now != last) shown.emplace_back(now, frame);
         last = now;

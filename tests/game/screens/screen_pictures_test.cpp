@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "app/level_probe.h"
-#include "game/cannon/CannonFeed.h"
+#include "game/cannon/cannon_feed.h"
 #include "tests/game/screens/screen_driver.h"
 
 namespace {
@@ -16,11 +16,11 @@ class ScreenPictures : public ScreenDriver {
 protected:
     void SetUp() override {
         ScreenDriver::SetUp();
-        CannonFeed::set({1, 3, 3, 1, 3, 2, 1});
+        cannon_feed::set({1, 3, 3, 1, 3, 2, 1});
         launch();
     }
     void TearDown() override {
-        CannonFeed::set({});
+        cannon_feed::set({});
         ScreenDriver::TearDown();
     }
     std::string shot(eng::SdlCanvas::Batching batching, const char* name, int* calls) {

@@ -24,18 +24,18 @@
 #include "engine/ui/paged_pane.h"
 #include "engine/ui/push_button.h"
 #include "engine/ui/tap_menu.h"
-#include "game/board/Bubble.h"
-#include "game/board/LevelReadFromJson.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/platform/HostBridge.h"
-#include "game/platform/RecordingHostBridge.h"
-#include "game/screens/GameOverPage.h"
-#include "game/screens/MainPage.h"
-#include "game/screens/PlanetPage.h"
-#include "game/screens/QuillmereApp.h"
-#include "game/variants/RotateLevel.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/board/level_file.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/platform/host_bridge.h"
+#include "game/platform/recording_host_bridge.h"
+#include "game/screens/level_intro_page.h"
+#include "game/screens/planet_page.h"
+#include "game/screens/quillmere_app.h"
+#include "game/screens/title_page.h"
+#include "game/variants/rotate_level.h"
 #include "tests/game/screens/screen_driver.h"
 
 namespace {
@@ -86,7 +86,7 @@ protected:
         // Read back from the file, as a later run would.
         ASSERT_TRUE(std::filesystem::exists(data / "settings.json"));
         launch();
-        MainPage::soundManager.takePlayedIds();
+        TitlePage::soundManager.takePlayedIds();
     }
 
     eng::PagedPane* levelPages() {
@@ -210,7 +210,7 @@ TEST_F(ScreenRules, TheLevelPageOpensOnTheHighestOpenLevel) {
         EXPECT_EQ(levelButton(c.highest + 1), nullptr) << "the next level is locked or on another planet";
         tap(highest);
         waitFor("intro");
-        EXPECT_EQ(GameOverPage::levelNumber, c.highest);
+        EXPECT_EQ(LevelIntroPage::levelNumber, c.highest);
     }
 }
 
@@ -298,8 +298,8 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
         openIntro(c.level);
         eng::BitmapFont* goalFont = eng::sharedFonts().get("Panel/newFont/targetpanel.fnt");
         ASSERT_NE(goalFont, nullptr);
-        EXPECT_EQ(LevelReadFromJson::levelType, c.type);
-        EXPECT_EQ(LevelReadFromJson::totalMoves, c.moves);
+        EXPECT_EQ(LevelFile::levelType, c.type);
+        EXPECT_EQ(LevelFile::moves, c.moves);
 
         std::vector<std::string> goals;
         findNode(runningLayer(), [&](eng::Node* n) {
@@ -321,11 +321,11 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
 
         playIntroLevel();
         EXPECT_EQ(screen(), "level");
-        HelloWorld* hw = runningLevel();
+        LevelScreen* hw = runningLevel();
         ASSERT_NE(hw, nullptr);
         EXPECT_EQ(dynamic_cast<RotateLevel*>(hw) != nullptr, c.rotates);
         EXPECT_EQ(hw->levelNumber, c.level);
-        EXPECT_EQ(hw->gameScene->level->movesLeft, c.moves);
+        EXPECT_EQ(hw->board->level->movesLeft, c.moves);
     }
 }
 
@@ -338,10 +338,10 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
         openIntro(1);
         playIntroLevel();
         runner_->stepFrames(120);
-        HelloWorld* hw = runningLevel();
+        LevelScreen* hw = runningLevel();
         ASSERT_NE(hw, nullptr);
-        ASSERT_EQ(hw->bubbleCannon->cannonMag.size(), 2u);
-        tap(hw->bubbleCannon->cannonMag.back());
+        ASSERT_EQ(hw->cannon->magazine.size(), 2u);
+        tap(hw->cannon->magazine.back());
         runner_->stepFrames(60);
         finishLevel(won);
         runner_->stepFrames(30);
@@ -350,7 +350,7 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     startWith(1);
     audio().clear();
     playRoad(false);
-    const std::vector<int> heard = MainPage::soundManager.takePlayedIds();
+    const std::vector<int> heard = TitlePage::soundManager.takePlayedIds();
     EXPECT_NE(std::find(heard.begin(), heard.end(), 11), heard.end()) << "the swap is heard";
     EXPECT_NE(std::find(heard.begin(), heard.end(), 5), heard.end()) << "the loss is heard";
     EXPECT_GT(effectsPlayed(), 0u);
@@ -359,11 +359,11 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     takeMusic();
     tap(buttonShowing("musicon.png"));
     EXPECT_NE(buttonShowing("musicoff.png"), nullptr);
-    EXPECT_FALSE(MainPage::soundManager.isBgMusicPlaying());
+    EXPECT_FALSE(TitlePage::soundManager.isMusicSwitchedOn());
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     EXPECT_FALSE(audio().isMusicPlaying());
     playRoad(false);
-    EXPECT_EQ(MainPage::soundManager.takePlayedIds(), std::vector<int>{});
+    EXPECT_EQ(TitlePage::soundManager.takePlayedIds(), std::vector<int>{});
     EXPECT_EQ(effectsPlayed(), 0u);
     EXPECT_EQ(takeMusic(), Calls{}) << "no screen starts the music while it is switched off";
     tap(buttonShowing("Panel/button/home.png"));
@@ -374,7 +374,7 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     tap(buttonShowing("musicoff.png"));
     EXPECT_EQ(takeMusic(), Calls{"start"});
     playRoad(true);
-    const std::vector<int> again = MainPage::soundManager.takePlayedIds();
+    const std::vector<int> again = TitlePage::soundManager.takePlayedIds();
     EXPECT_NE(std::find(again.begin(), again.end(), 11), again.end());
     EXPECT_NE(std::find(again.begin(), again.end(), 4), again.end()) << "the win is heard";
 }
@@ -432,7 +432,7 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
         startWith(c.unlocked);
         tap(buttonShowing("mainplay.png"));
         waitFor("planetMap");
-        EXPECT_EQ(PlanetPage::totalunlockedPlanets, c.openPlanets);
+        EXPECT_EQ(PlanetPage::unlockedPlanets, c.openPlanets);
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE("planet " + std::to_string(i));
             eng::ImageControl* planet = buttonShowing("res/planet_" + std::to_string(i) + ".png");
@@ -446,7 +446,7 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
         runner_->stepFrames(30);
         if (c.openPlanets >= 2) {
             waitFor("levelPage");
-            EXPECT_EQ(PlanetPage::currentPlanetNumber, 2);
+            EXPECT_EQ(PlanetPage::currentPlanet, 2);
             EXPECT_NE(levelButton(61), nullptr);
         } else {
             EXPECT_EQ(screen(), "planetMap") << "a locked planet does nothing";
