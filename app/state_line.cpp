@@ -80,7 +80,7 @@ std::string currentStateLine() {
     eng::Node* layer = runningLayer();
     line += ",\"scene\":" + quoted(runningScreenName());
     if (layer) line += screenFields(layer);
-    line += ",\"sounds\":" + list(TitlePage::soundManager.takePlayedIds(), [](int id) { return std::to_string(id); });
+    line += ",\"sounds\":" + list(TitlePage::soundManager.takePlayed(), [](Sound s) { return std::to_string(int(s)); });
     std::vector<std::string> calls;
     if (auto* recording = dynamic_cast<RecordingHostBridge*>(&hostBridge())) calls = recording->takeCalls();
     line += ",\"host\":" + list(calls, [](const std::string& c) { return quoted(c); });

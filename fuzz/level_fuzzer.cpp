@@ -30,7 +30,7 @@ bool staticsAreSane() {
     return rows >= 0 && columns >= 0 && size_t(rows * columns) <= LevelFile::cells.size();
 }
 
-void buildLevel(Level::LevelType type) {
+void buildLevel(LevelType type) {
     {
         Level level(1, type);
         fuzz::expect(level.bubbleMatrix.size() == size_t(LevelFile::rows), "one matrix row per level row");
@@ -55,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LevelFile::read(kLevelFile);
     fuzz::expect(staticsAreSane(), "the row count fits the cells read");
     if (LevelFile::rows > 0)
-        for (Level::LevelType type : {Level::ClearTop, Level::FreeBunny, Level::Rotating}) buildLevel(type);
+        for (LevelType type : {LevelType::ClearTop, LevelType::FreeBunny, LevelType::Rotating}) buildLevel(type);
     return 0;
 }

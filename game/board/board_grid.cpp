@@ -33,7 +33,7 @@ eng::Sprite* childSprite(const char* frame, eng::Vec2 at) {
 
 }  // namespace
 
-BoardGrid::BoardGrid(LevelLayer* parent, int levelNumber, Level::LevelType type) : parent_(parent) {
+BoardGrid::BoardGrid(LevelLayer* parent, int levelNumber, LevelType type) : parent_(parent) {
     fallingBodyCount = 0;
     bubbleLayer = eng::Layer::create();
     bubbleLayer->setName("bubbleLayer");
@@ -72,7 +72,7 @@ void BoardGrid::decorate(Bubble* b) {
             eng::Sprite* child = childSprite("gabrizchild1.png", {28, 28});
             child->runAction(act::forever(act::rotateBy(0.01f, 2)));
             b->addChild(child, 0, "gabrizchild1.png");
-            child->setTag(kind::AbsorberChildTag);
+            child->setTag(kind::kAbsorberChildTag);
             b->addChild(childSprite("emptybubble.png", {28, 28}));
             break;
         }
@@ -128,7 +128,7 @@ void BoardGrid::showBubbles() {
             b->moveToCell();
             if (b->category != category::Covered) {
                 // Kinds without an image (a code outside the table) draw nothing.
-                const std::string image = Bubble::frameName(b->kind % kind::PerCategory, b->category);
+                const std::string image = Bubble::frameName(b->kind % kind::kPerCategory, b->category);
                 if (!image.empty() && b->kind >= 0) {
                     b->setSpriteFrame(image);
                     decorate(b);
@@ -139,7 +139,7 @@ void BoardGrid::showBubbles() {
     }
     // With reapers the target counts freed reapers only: clear top cells are
     // no atoms then, or a level could be won before its first shot.
-    if (level->type != Level::ClearTop || !level->reaperCells.empty()) return;
+    if (level->type != LevelType::ClearTop || !level->reaperCells.empty()) return;
     for (int c = 0; c < LevelFile::columns; ++c) {
         if (LevelFile::rows > 0 && level->bubbleMatrix[0][size_t(c)]) {
             level->atoms.push_back(nullptr);
@@ -162,11 +162,11 @@ std::vector<int> BoardGrid::coloursOnBoard() {
             const Bubble* b = level->bubbleMatrix[size_t(r)][size_t(c)];
             if (!b || b->isPopped) continue;
             int colour = b->kind;
-            if (colour >= kind::ColourCount) {
+            if (colour >= kind::kColourCount) {
                 if (colour < kind::Spelled) continue;
-                colour = colour - kind::PerCategory * b->category;
+                colour = colour - kind::kPerCategory * b->category;
             }
-            if (colour < 0 || colour >= kind::ColourCount) continue;  // a strange code: no colour of its own
+            if (colour < 0 || colour >= kind::kColourCount) continue;  // a strange code: no colour of its own
             if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
         }
     }
@@ -177,13 +177,13 @@ std::vector<int> BoardGrid::coloursOnBoard() {
 std::vector<int> BoardGrid::colourChoices() {
     std::vector<int> colours = coloursOnBoard();
     if (colours.empty())
-        for (int c = 0; c < kind::ColourCount; ++c) colours.push_back(c);
+        for (int c = 0; c < kind::kColourCount; ++c) colours.push_back(c);
     return colours;
 }
 
 Bubble* BoardGrid::newColourBubble(std::vector<int> codes) {
     if (codes.empty())
-        for (int c = 0; c < kind::ColourCount; ++c) codes.push_back(c);
+        for (int c = 0; c < kind::kColourCount; ++c) codes.push_back(c);
     const auto now = uint32_t(uint64_t(eng::GameClock::nowNanoseconds()) & 0xffffffffu);
     const uint32_t seed = now % 2147483647u;
     std::minstd_rand local(seed == 0 ? 1 : seed);
@@ -193,7 +193,7 @@ Bubble* BoardGrid::newColourBubble(std::vector<int> codes) {
     }
     Bubble* b = Bubble::create();
     b->setCellAndKind(-1, -1, codes.front());
-    const std::string image = Bubble::frameName(b->kind % kind::PerCategory, b->category);
+    const std::string image = Bubble::frameName(b->kind % kind::kPerCategory, b->category);
     if (!image.empty()) b->setSpriteFrame(image);
     return b;
 }

@@ -16,7 +16,7 @@ class LevelLayer;
 
 class BoardGrid {
 public:
-    BoardGrid(LevelLayer* parent, int levelNumber, Level::LevelType type);
+    BoardGrid(LevelLayer* parent, int levelNumber, LevelType type);
     ~BoardGrid();
 
     void fitToScreen();

@@ -18,7 +18,7 @@ bool contains(const std::vector<eng::Vec2>& cells, eng::Vec2 cell) {
 }
 
 void showColour(Bubble* b, int code) {
-    const std::string image = Bubble::frameName(code % kind::PerCategory, category::Colour);
+    const std::string image = Bubble::frameName(code % kind::kPerCategory, category::Colour);
     if (!image.empty()) b->setSpriteFrame(image);
 }
 
@@ -73,7 +73,7 @@ void BoardGrid::collectGearRing(Bubble* gear, std::vector<eng::Vec2>& ring, std:
 }
 
 void BoardGrid::revealAsColour(Bubble* bubble) {
-    soundPlayer.play(sound::HiddenBubble);
+    soundPlayer.play(Sound::HiddenBubble);
     bubble->category = category::Colour;
     const std::vector<int> colours = colourChoices();
     bubble->kind = colours[size_t(eng::randomInt(0, int(colours.size()) - 1))];
@@ -81,7 +81,7 @@ void BoardGrid::revealAsColour(Bubble* bubble) {
 }
 
 void BoardGrid::revealAsColour(Bubble* bubble, int code) {
-    soundPlayer.play(sound::HiddenBubble);
+    soundPlayer.play(Sound::HiddenBubble);
     bubble->category = category::Colour;
     bubble->kind = code;
     showColour(bubble, code);

@@ -46,7 +46,7 @@ void Bubble::setCellAndKind(int r, int c, int imageId) {
     row = r;
     column = c;
     kind = imageId;
-    const int quotient = imageId / kind::PerCategory;
+    const int quotient = imageId / kind::kPerCategory;
     if (quotient >= category::Colour && quotient <= category::Frozen) category = quotient;
 }
 
@@ -100,7 +100,7 @@ void Bubble::initBubbleImageIds() {
 }
 
 void Bubble::thawToColour() {
-    if (category != category::Colour) kind = kind % (kind::PerCategory * category);
+    if (category != category::Colour) kind = kind % (kind::kPerCategory * category);
     category = category::Colour;
     const std::string name = frameName(kind, category::Colour);
     if (!name.empty()) setSpriteFrame(name);

@@ -8,22 +8,24 @@
 
 namespace contact_mask {
 
-inline constexpr uint32_t PortalBase = 0;  // the portal's outline: hears nothing
-inline constexpr uint32_t SideWall = 1;
-inline constexpr uint32_t TopWall = 2;  // only the rotating level has one
+enum Mask : uint32_t {
+    PortalBase = 0,  // the portal's outline: hears nothing
+    SideWall = 1,
+    TopWall = 2,  // only the rotating level has one
 
-// The five portal sensors, left to right along the bottom.
-inline constexpr uint32_t PortalFarLeft = 80;
-inline constexpr uint32_t PortalLeft = 32;
-inline constexpr uint32_t PortalMiddle = 48;
-inline constexpr uint32_t PortalRight = 64;
-inline constexpr uint32_t PortalFarRight = 96;
+    // The five portal sensors, left to right along the bottom.
+    PortalFarLeft = 80,
+    PortalLeft = 32,
+    PortalMiddle = 48,
+    PortalRight = 64,
+    PortalFarRight = 96,
 
-inline constexpr uint32_t FallingBubble = 256;
-inline constexpr uint32_t Shot = 272;
+    FallingBubble = 256,
+    Shot = 272,
 
-// The shot's collision mask. Every body keeps the engine's default category
-// (all bits), so the shot still collides with every body.
-inline constexpr uint32_t ShotCollision = 1;
+    // The shot's collision mask. Every body keeps the engine's default category
+    // (all bits), so the shot still collides with every body.
+    ShotCollision = 1,
+};
 
 }  // namespace contact_mask

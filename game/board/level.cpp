@@ -31,7 +31,7 @@ void Level::fillMatrix(int) {
             if (k == kind::Reaper) reaperCells.push_back(cell);
             if (k == kind::Anchor || k == kind::BigCage || k == kind::Reaper || k == kind::Base)
                 bigBubbleCells.push_back(cell);
-            if (k >= 0 && k < kind::ColourCount) availableColors.insert(k);
+            if (k >= 0 && k < kind::kColourCount) availableColors.insert(k);
             maxScore += 100;
         }
     }
@@ -39,18 +39,18 @@ void Level::fillMatrix(int) {
     // would never reach the end of the level.
     movesLeft = std::max(0, LevelFile::moves);
     switch (type) {
-        case ClearTop:
+        case LevelType::ClearTop:
             target = int(reaperCells.size());
             if (target == 0) target = 7 + eng::randomInt(0, 3);
             break;
-        case FreeBunny:
+        case LevelType::FreeBunny:
             for (int k : cells)
                 if (k == kind::BunnyCage || k == kind::BigCage || k == kind::Base) ++target;
             break;
-        case Rotating: target = 1; break;
+        case LevelType::Rotating: target = 1; break;
         default: break;
     }
-    if ((type == ClearTop || type == FreeBunny) && rows > 0)
+    if ((type == LevelType::ClearTop || type == LevelType::FreeBunny) && rows > 0)
         for (int c = 0; c < columns; ++c) anchorCells.push_back({float(c), 0});
     for (int r = rows - 1; r >= 0; --r)
         for (int c = columns - 1; c >= 0; --c)

@@ -12,10 +12,11 @@ namespace eng {
 class Sprite;
 }
 
+// The level file's "leveltype": what the level asks of the player.
+enum class LevelType { None = 0, ClearTop = 1, FreeBunny = 2, Rotating = 3 };
+
 class Level {
 public:
-    enum LevelType { NONE = 0, ClearTop = 1, FreeBunny = 2, Rotating = 3 };
-
     // The level file must already have been read.
     Level(int levelNumber, LevelType type);
     ~Level();
@@ -27,7 +28,7 @@ public:
     // one outside the matrix (rows are trimmed below cells once in range).
     Bubble* bubbleAt(eng::Vec2 cell) const;
 
-    LevelType type = NONE;
+    LevelType type = LevelType::None;
     int target = 0;
     int movesLeft = 0;
     int maxScore = 0;

@@ -91,7 +91,7 @@ void BubbleCannon::fireAndReload(LevelLayer* layer) {
         if (level.movesLeft == 0 || layer->targetCount >= level.target) eng::sharedInput().removeAllTouchListeners();
     });
     if (magazine.empty()) return;
-    soundPlayer.play(sound::Shoot);
+    soundPlayer.play(Sound::Shoot);
 
     Bubble* shot = magazine.front();
     {
@@ -150,7 +150,7 @@ bool BubbleCannon::swapLoadedAndNext(LevelLayer* layer) {
     if (magazine.size() < 2) return false;
     Bubble* loaded = magazine.front();
     Bubble* next = magazine.back();
-    soundPlayer.play(sound::Exchange);
+    soundPlayer.play(Sound::Exchange);
 
     {
         eng::Ref<Bubble> keep(loaded);

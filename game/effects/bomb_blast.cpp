@@ -85,7 +85,7 @@ void BombBlast::start(Bubble* bomb) {
         }),
         act::removeSelf(),
     }));
-    soundPlayer.play(sound::Bomb);
+    soundPlayer.play(Sound::Bomb);
 }
 
 void BombBlast::strikeNeighbours(eng::Node* explosion) {

@@ -29,7 +29,7 @@ eng::Vec2 targetIconIn(LevelLayer* hw, eng::Node* space, eng::Vec2 fallback) {
 void releaseAtom(LevelLayer* hw, Bubble* n) {
     BoardGrid& grid = *hw->board;
     hw->targetCount += 1;
-    soundPlayer.play(sound::SpecialObject);
+    soundPlayer.play(Sound::SpecialObject);
     const eng::Vec2 p = Bubble::cellCentre({float(n->column), float(n->row)});
     eng::Sprite* marker = eng::Sprite::fromFrameName("atomic0.png");
     marker->setScale(0.6f);
@@ -88,7 +88,7 @@ void BubblePop::start(Bubble* b) {
         effects::clearCell(hw, b);
         b->removeFromParent();
     }
-    soundPlayer.play(sound::BubblePop);
+    soundPlayer.play(Sound::BubblePop);
 }
 
 void BubblePop::finish(eng::Node* burst) {
@@ -97,12 +97,12 @@ void BubblePop::finish(eng::Node* burst) {
     if (!hw) return;
     Level& level = *hw->board->level;
     if (n->kind != kind::Glass) {
-        eng::Node* host = level.type == Level::Rotating ? static_cast<eng::Node*>(hw) : hw->board->bubbleLayer;
+        eng::Node* host = level.type == LevelType::Rotating ? static_cast<eng::Node*>(hw) : hw->board->bubbleLayer;
         ScorePopup::award(hw, n->position(), 20, host);
         if (hw->targetCount < level.target) {
-            if (level.type == Level::ClearTop && n->row == 0 && level.reaperCells.empty())
+            if (level.type == LevelType::ClearTop && n->row == 0 && level.reaperCells.empty())
                 releaseAtom(hw, n);
-            else if (level.type == Level::Rotating)
+            else if (level.type == LevelType::Rotating)
                 releaseCentre(hw);
         }
     }
@@ -116,7 +116,7 @@ void BubblePop::burstBonus(eng::Sprite* bonus) {
     eng::Sprite* flash = eng::Sprite::fromFrameName("bubblenewbirst01.png");
     flash->setPosition(bonus->position());
     p->addChild(flash);
-    soundPlayer.play(sound::BubblePop);
+    soundPlayer.play(Sound::BubblePop);
     const eng::Vec2 at = bonus->position();
     flash->runAction(act::sequence({act::playFrames(animation("bubbleburst")),
                                     act::call([p, at] { ScorePopup::award(p, at, 200, p->board->bubbleLayer); }),

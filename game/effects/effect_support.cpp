@@ -21,7 +21,7 @@ void clearCell(LevelLayer* hw, Bubble* b) {
 }
 
 void processFloating(LevelLayer* hw) {
-    if (hw->board->level->type == Level::Rotating) return;
+    if (hw->board->level->type == LevelType::Rotating) return;
     hw->dropLooseBubbles(0);
     hw->trimEmptyRows();
 }

@@ -13,7 +13,7 @@ void LazySwell::start(Bubble* lazy) {
     if (LevelLayer* hw = effects::gameplayOf(lazy)) effects::clearCell(hw, lazy);
     lazy->runAction(act::sequence(
         {act::scaleBy(0.2f, 1.5f), act::callWithNode([](eng::Node* n) { finish(n); }), act::removeSelf()}));
-    soundPlayer.play(sound::LazyBubbleHit);
+    soundPlayer.play(Sound::LazyBubbleHit);
 }
 
 void LazySwell::finish(eng::Node* lazy) {

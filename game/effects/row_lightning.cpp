@@ -87,7 +87,7 @@ void RowLightning::start(Bubble* e) {
     e->runAction(act::sequence({act::callWithNode([](eng::Node* n) { strikeRow(static_cast<Bubble*>(n)); }),
                                 act::call([hw] { backdrop::add(hw); }), lightning,
                                 act::call([hw] { backdrop::remove(hw); }), act::removeSelf()}));
-    soundPlayer.play(sound::RowEliminator);
+    soundPlayer.play(Sound::RowEliminator);
 }
 
 void RowLightning::strikeRow(Bubble* e) {
@@ -102,7 +102,7 @@ void RowLightning::strikeRow(Bubble* e) {
         std::vector<Bubble*> handedOn;
         for (Bubble* b : row)
             if (handOn(hw, b)) handedOn.push_back(b);
-        if (level.type == Level::ClearTop || level.type == Level::FreeBunny) hw->popEliminatedRow(handedOn);
+        if (level.type == LevelType::ClearTop || level.type == LevelType::FreeBunny) hw->popEliminatedRow(handedOn);
     }
     effects::processFloating(hw);
 }

@@ -59,7 +59,7 @@ void ScorePopup::checkTargetReached(eng::Node* targetLabel) {
     if (!hw) return;
     Level& level = *hw->board->level;
     if (hw->targetCount != level.target) return;
-    if (level.type == Level::ClearTop) {
+    if (level.type == LevelType::ClearTop) {
         for (eng::Sprite* atom : level.atoms)
             if (atom) atom->removeFromParent();
         level.atoms.clear();

@@ -128,7 +128,7 @@ void LevelScreen::buildWalls() {
     leftSide->setFlippedX(true);
     leftSide->setOpacity(80);
     addChild(leftSide);
-    if (board->level->type == Level::Rotating)
+    if (board->level->type == LevelType::Rotating)
         addWall(this, {d.minX() + 6, d.maxY() - 100}, {d.maxX() + 6, d.maxY() - 100}, contact_mask::TopWall);
     addWall(this, {d.maxX() + 6, d.minY()}, {d.maxX() + 6, d.maxY()}, contact_mask::SideWall);
     eng::Sprite* rightSide = eng::Sprite::fromFile("rect.png");
@@ -215,11 +215,11 @@ void LevelScreen::buildHud() {
     eng::Label* targetLabel = eng::Label::create(target, "Panel/newFont/panelscore.fnt", eng::TextAlign::Left);
     targetLabel->setPosition(tp.width * 0.5f + 15, tp.height * 0.5f + 5);
     targetPanel->addChild(targetLabel, 5, "targetLable");
-    if (level.type == Level::ClearTop) {
+    if (level.type == LevelType::ClearTop) {
         eng::Sprite* icon = eng::Sprite::fromFrameName("symbol.png");
         icon->setPosition(50, tp.height * 0.5f);
         targetPanel->addChild(icon, 5, "targeticon");
-    } else if (level.type == Level::FreeBunny || level.type == Level::Rotating) {
+    } else if (level.type == LevelType::FreeBunny || level.type == LevelType::Rotating) {
         eng::SkeletonNode* icon =
             eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1);
         icon->setPosition(50, tp.height * 0.5f - 10);
@@ -348,7 +348,7 @@ void LevelScreen::updateProgressBar(float) {
     full->setPosition(at);
     full->setGlobalZOrder(6);
     progressBarBase->addChild(full, 0, name + "full");
-    soundPlayer.play(sound::StarEarned);
+    soundPlayer.play(Sound::StarEarned);
 }
 
 void LevelScreen::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {

@@ -30,7 +30,8 @@ class BubbleCannon;
 class LevelScreen : public LevelLayer, public IdentifiedScreen {
 public:
     const char* screenId() const override { return "level"; }
-    enum SCROLL { UP = 1, DOWN = -1, NONE = 0 };
+    // Which way the grid moves: up shows lower rows.
+    enum class Scroll { Up = 1, Down = -1 };
 
     // Where a level leads out, installed by the screen that starts levels
     // (the screens sit above the gameplay and the layer never names them).
@@ -103,7 +104,7 @@ public:
     void dropLooseBubbles(float) override;
     bool isLastRowEmpty();
     int trimEmptyRows() override;
-    void scrollRows(int rows, SCROLL direction, float secondsPerRow);
+    void scrollRows(int rows, Scroll direction, float secondsPerRow);
 
     // --- Turn end (HelloWorldTurnEnd.cpp) -------------------------------------------------
     void checkLevelEnd(float);

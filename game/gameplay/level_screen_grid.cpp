@@ -56,7 +56,7 @@ bool LevelScreen::snapIntoGrid(eng::Vec2* hitCell, Bubble* shot) {
     auto& matrix = board->level->bubbleMatrix;
     const int hitRow = int(hitCell->y), hitColumn = int(hitCell->x);
     Bubble* hit = grid::isInside(hitRow, hitColumn) ? matrix[size_t(hitRow)][size_t(hitColumn)] : nullptr;
-    if (hit && hit->kind == kind::Stone) soundPlayer.play(sound::StoneHit);
+    if (hit && hit->kind == kind::Stone) soundPlayer.play(Sound::StoneHit);
 
     eng::Node* layer = board->bubbleLayer;
     const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));

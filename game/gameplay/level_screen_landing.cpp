@@ -69,7 +69,7 @@ bool LevelScreen::touchSpecialNeighbour(Bubble* n, Bubble* shot) {
             shot->category = category::Obstacle;
             shot->kind = kind::Lazy;
             shot->playLazyLook();
-            soundPlayer.play(sound::LazyBubbleHit);
+            soundPlayer.play(Sound::LazyBubbleHit);
             std::vector<Bubble*> lazy = findConnected(shot, true, true);
             if (lazy.size() >= 5)
                 for (Bubble* z : lazy) LazySwell::start(z);

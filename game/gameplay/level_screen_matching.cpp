@@ -22,7 +22,7 @@ namespace {
 
 int effectiveColour(const Bubble* b) {
     if (b->category == category::Spelled || b->category == category::Frozen)
-        return b->kind % (kind::PerCategory * b->category);
+        return b->kind % (kind::kPerCategory * b->category);
     return b->kind;
 }
 
@@ -199,28 +199,22 @@ int LevelScreen::trimEmptyRows() {
     }
     if (empty <= 1) return 0;
     const int shift = releaseScrolledRows(empty);
-    if (shift > 0) scrollRows(shift, DOWN, 0.2f);
+    if (shift > 0) scrollRows(shift, Scroll::Down, 0.2f);
     for (int i = 0; i < empty - 1; ++i) matrix.pop_back();
     LevelFile::rows = int(matrix.size());
     return shift;
 }
 
-void LevelScreen::scrollRows(int rows, SCROLL direction, float secondsPerRow) {
+void LevelScreen::scrollRows(int rows, Scroll direction, float secondsPerRow) {
     eng::Node* layer = board->bubbleLayer;
     const float seconds = float(rows) * secondsPerRow;
-    if (direction != UP && direction != DOWN) {
-        eng::Action* still = act::moveBy(seconds, {0, 0});
-        still->setTag(0);
-        layer->runAction(still);
-        return;
-    }
     // The tag goes on the running sequence, not on its inner move: only the
     // actions a node runs can be found by tag.
     eng::Ref<eng::TouchListener> listener = touchListener;
     eng::Action* scroll = act::sequence({act::call([listener] { listener->setEnabled(false); }),
-                                         act::moveBy(seconds, {0, float(direction) * float(rows) * 50}),
+                                         act::moveBy(seconds, {0, float(int(direction)) * float(rows) * 50}),
                                          act::call([listener] { listener->setEnabled(true); })});
-    scroll->setTag(direction == UP ? kScrollUpTag : kScrollDownTag);
+    scroll->setTag(direction == Scroll::Up ? kScrollUpTag : kScrollDownTag);
     layer->runAction(scroll);
 }
 

@@ -174,7 +174,7 @@ bool LevelScreen::onContactBegin(const eng::BodyContact& contact) {
         // A body can touch a sensor again before the queue removes it; score it once.
         if (!falling || std::find(removalQueue.begin(), removalQueue.end(), falling) != removalQueue.end()) continue;
         ScorePopup::award(this, falling->position(), portal.points, this);
-        soundPlayer.play(sound::Portal);
+        soundPlayer.play(Sound::Portal);
         removalQueue.push_back(falling);
     }
     if (pair(contact_mask::Shot, contact_mask::SideWall)) shootDirection.x = -shootDirection.x;

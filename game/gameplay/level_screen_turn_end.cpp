@@ -80,7 +80,7 @@ void LevelScreen::throwBonusBubble() {
     }
     eng::Action* recoil = act::moveBy(0.1f, shootDirection * -20);
     cannon->barrel->runAction(act::sequence({recoil, recoil->reversed()}));
-    soundPlayer.play(sound::Shoot);
+    soundPlayer.play(Sound::Shoot);
 
     Level& level = *board->level;
     level.movesLeft -= 1;
@@ -97,7 +97,7 @@ void LevelScreen::recolourMagazine() {
     for (Bubble* b : cannon->magazine) {
         if (std::find(colours.begin(), colours.end(), b->kind) != colours.end()) continue;
         const int c = colours[size_t(eng::randomInt(0, int(colours.size()) - 1))];
-        const std::string image = Bubble::frameName(c % kind::PerCategory, b->category);
+        const std::string image = Bubble::frameName(c % kind::kPerCategory, b->category);
         if (!image.empty()) b->setSpriteFrame(image);
         b->kind = c;
     }

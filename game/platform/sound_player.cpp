@@ -1,15 +1,15 @@
 #include "game/platform/sound_player.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/audio/shared_audio.h"
-#include "engine/base/log.h"
 
 namespace {
 
 const char* const kMusic = "GameSounds/bgmusic.ogg";
-// By sound id, from sound::First.
-const std::array<const char*, sound::Last - sound::First + 1> kEffects = {
+// By sound, from kFirstSound.
+const std::array<const char*, size_t(int(kLastSound) - int(kFirstSound) + 1)> kEffects = {
     "GameSounds/hitsimplebubble.ogg", "GameSounds/starup.wav",      "GameSounds/hitsstonebubble.ogg",
     "GameSounds/levelcleared.ogg",    "GameSounds/levelfailed.ogg", "GameSounds/rescuealiensound.wav",
     "GameSounds/roweliminator.ogg",   "GameSounds/bomb.ogg",        "GameSounds/bubblepop2.ogg",
@@ -32,12 +32,12 @@ void SoundPlayer::preloadAll() {
     for (const char* effect : kEffects) audio.preloadEffect(effect);
 }
 
-void SoundPlayer::play(int id) {
+void SoundPlayer::play(Sound sound) {
     if (!soundOn) return;
-    eng::logDebug("PLaying Sound....");
-    if (id < sound::First || id > sound::Last) return;
-    eng::sharedAudio().playEffect(kEffects[size_t(id - sound::First)], false, 1.0f, 0.0f, 1.0f);
-    played_.push_back(id);
+    const int index = int(sound) - int(kFirstSound);
+    if (index < 0 || index >= int(kEffects.size())) return;
+    eng::sharedAudio().playEffect(kEffects[size_t(index)], false, 1.0f, 0.0f, 1.0f);
+    played_.push_back(sound);
 }
 
 void SoundPlayer::playMusic(bool on) {
@@ -47,8 +47,4 @@ void SoundPlayer::playMusic(bool on) {
         eng::sharedAudio().stopMusic();
 }
 
-std::vector<int> SoundPlayer::takePlayedIds() {
-    std::vector<int> ids;
-    ids.swap(played_);
-    return ids;
-}
+std::vector<Sound> SoundPlayer::takePlayed() { return std::exchange(played_, {}); }

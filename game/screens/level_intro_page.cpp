@@ -102,9 +102,9 @@ bool LevelIntroPage::launchLevel() {
     const int type = LevelFile::levelType;
     eng::Scene* level = nullptr;
     if (type == 1 || type == 2)
-        level = ScrollLevel::createScene(Level::LevelType(type), levelNumber);
+        level = ScrollLevel::createScene(LevelType(type), levelNumber);
     else if (type == 3)
-        level = RotateLevel::createScene(Level::LevelType(type), levelNumber);
+        level = RotateLevel::createScene(LevelType(type), levelNumber);
     if (!level) return false;
     eng::sharedStage().replaceScene(level, {eng::TransitionKind::Fade, 0.5f});
     return true;

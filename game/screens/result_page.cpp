@@ -53,7 +53,7 @@ bool ResultPage::init() {
         menu->setPosition(0, 0);
         panel->addChild(menu, 11);
         recordWin(result_.level, result_.score, result_.stars);
-        TitlePage::soundManager.play(sound::LevelCleared);
+        TitlePage::soundManager.play(Sound::LevelCleared);
     } else {
         eng::TapItem* home =
             eng::TapItem::create("Panel/button/home.png", "Panel/button/home.png", [this](eng::TapItem*) { goHome(); });
@@ -64,7 +64,7 @@ bool ResultPage::init() {
         eng::TapMenu* menu = eng::TapMenu::create({home, reload});
         menu->setPosition(0, 0);
         panel->addChild(menu, 11);
-        TitlePage::soundManager.play(sound::LevelFailed);
+        TitlePage::soundManager.play(Sound::LevelFailed);
     }
 
     eng::Label* number =

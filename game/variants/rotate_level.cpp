@@ -13,20 +13,20 @@
 
 namespace act = eng::actions;
 
-eng::Scene* RotateLevel::createScene(Level::LevelType type, int levelNumber) {
+eng::Scene* RotateLevel::createScene(LevelType type, int levelNumber) {
     eng::Scene* scene = eng::PhysicsScene::create({0, -700});
     if (RotateLevel* layer = create(levelNumber, type)) scene->addChild(layer);
     return scene;
 }
 
-RotateLevel* RotateLevel::create(int levelNumber, Level::LevelType type) {
+RotateLevel* RotateLevel::create(int levelNumber, LevelType type) {
     auto* layer = new RotateLevel(levelNumber, type);
     if (layer->init()) return layer;
     delete layer;
     return nullptr;
 }
 
-RotateLevel::RotateLevel(int number, Level::LevelType type) : LevelScreen(number) {
+RotateLevel::RotateLevel(int number, LevelType type) : LevelScreen(number) {
     Bubble::rotateRowOffset = 3;
     Bubble::columnOffset = 3;
     Bubble::rightColumnOffset = 1;

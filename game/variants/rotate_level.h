@@ -9,8 +9,8 @@
 
 class RotateLevel : public LevelScreen {
 public:
-    static eng::Scene* createScene(Level::LevelType type, int levelNumber);
-    static RotateLevel* create(int levelNumber, Level::LevelType type);
+    static eng::Scene* createScene(LevelType type, int levelNumber);
+    static RotateLevel* create(int levelNumber, LevelType type);
     ~RotateLevel() override;
 
     bool init() override;
@@ -19,7 +19,7 @@ public:
     void burstAtEdges(float);
 
 protected:
-    RotateLevel(int levelNumber, Level::LevelType type);
+    RotateLevel(int levelNumber, LevelType type);
 
 private:
     void land(Bubble* shot, eng::Vec2 hit);

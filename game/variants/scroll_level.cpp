@@ -15,7 +15,7 @@
 #include "game/effects/target_counter.h"
 #include "game/platform/screen_frame.h"
 
-eng::Scene* ScrollLevel::createScene(Level::LevelType type, int levelNumber) {
+eng::Scene* ScrollLevel::createScene(LevelType type, int levelNumber) {
     eng::Scene* scene = eng::PhysicsScene::create({0, -700});
     if (ScrollLevel* layer = create(levelNumber, type)) {
         layer->setName("scrollLayer");
@@ -24,14 +24,14 @@ eng::Scene* ScrollLevel::createScene(Level::LevelType type, int levelNumber) {
     return scene;
 }
 
-ScrollLevel* ScrollLevel::create(int levelNumber, Level::LevelType type) {
+ScrollLevel* ScrollLevel::create(int levelNumber, LevelType type) {
     auto* layer = new ScrollLevel(levelNumber, type);
     if (layer->init()) return layer;
     delete layer;
     return nullptr;
 }
 
-ScrollLevel::ScrollLevel(int number, Level::LevelType type) : LevelScreen(number) {
+ScrollLevel::ScrollLevel(int number, LevelType type) : LevelScreen(number) {
     Bubble::columnOffset = 0;
     board = std::make_unique<BoardGrid>(this, number, type);
     board->showBubbles();
@@ -46,7 +46,7 @@ bool ScrollLevel::init() {
     vine->setPosition(visibleFrame.center.x, float(Bubble::screenRows) * 48 - vine->contentSize().height / 2);
     addChild(vine);
     scheduleLooseRowEliminators();
-    scrollRows(Bubble::rowOffset, UP, 0.1f);
+    scrollRows(Bubble::rowOffset, Scroll::Up, 0.1f);
     return true;
 }
 
@@ -100,7 +100,7 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
 
     // A top cell marked clear is filled again. The shot's own cell is the one
     // filled; the cell it touched may be another.
-    if (level.type == Level::ClearTop && s->row == 0 && level.bubbleMatrix[0][size_t(s->column)] == s) {
+    if (level.type == LevelType::ClearTop && s->row == 0 && level.bubbleMatrix[0][size_t(s->column)] == s) {
         const int column = s->column;
         if (column >= 0 && column < int(level.atoms.size()) && level.atoms[size_t(column)]) {
             level.atoms[size_t(column)]->removeFromParent();
@@ -119,7 +119,7 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
     if (!isLastRowEmpty()) {
         if (int(level.bubbleMatrix.size()) >= Bubble::usableRows) {
             Bubble::rowOffset += 1;
-            scrollRows(1, UP, 0.1f);
+            scrollRows(1, Scroll::Up, 0.1f);
         }
         level.addRow(1);
     }
@@ -132,7 +132,7 @@ void ScrollLevel::actOnNeighbours(Bubble* s) {
             swallowInto(n, s);
         } else if (n->category == category::Covered) {
             // A cover of a reaper: a shot of the cover's colour breaks the cage.
-            if (s->kind != n->kind - kind::PerCategory * n->category) continue;
+            if (s->kind != n->kind - kind::kPerCategory * n->category) continue;
             for (Bubble* r : neighbourBubbles(n->row, n->column))
                 if (r && r->kind == kind::Reaper) {
                     ReaperCageBreak::start(r);
@@ -144,7 +144,7 @@ void ScrollLevel::actOnNeighbours(Bubble* s) {
 
 // The absorber swallows the shot; its third swallow bursts it.
 void ScrollLevel::swallowInto(Bubble* absorber, Bubble* s) {
-    eng::Node* stage = absorber->childByTag(kind::AbsorberChildTag);
+    eng::Node* stage = absorber->childByTag(kind::kAbsorberChildTag);
     const std::string name = stage ? stage->name() : std::string();
     const int k = name.size() > 11 && name[11] >= '0' && name[11] <= '9' ? name[11] - '0' : 1;
     effects::clearCell(this, s);

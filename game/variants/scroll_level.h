@@ -11,8 +11,8 @@
 
 class ScrollLevel : public LevelScreen {
 public:
-    static eng::Scene* createScene(Level::LevelType type, int levelNumber);
-    static ScrollLevel* create(int levelNumber, Level::LevelType type);
+    static eng::Scene* createScene(LevelType type, int levelNumber);
+    static ScrollLevel* create(int levelNumber, LevelType type);
     ~ScrollLevel() override;
 
     bool init() override;
@@ -21,7 +21,7 @@ public:
     void popEliminatedRow(std::vector<Bubble*> bubbles) override;
 
 protected:
-    ScrollLevel(int levelNumber, Level::LevelType type);
+    ScrollLevel(int levelNumber, LevelType type);
 
 private:
     // Steps 2 on of a landing: snap, match, special neighbours, atoms, growth.

@@ -19,7 +19,7 @@ TEST_F(KindVocabulary, ToolsAndGameAgreeOnEveryKind) {
         b->setCellAndKind(0, 0, code);
         EXPECT_EQ(levels::categoryOf(code), b->category) << code;
         if (levels::isKnownKind(code)) {
-            EXPECT_NE(Bubble::frameName(code % kind::PerCategory, b->category), "") << code;
+            EXPECT_NE(Bubble::frameName(code % kind::kPerCategory, b->category), "") << code;
         }
     }
     EXPECT_EQ(levels::categoryOf(kind::Placeholder), category::Covered);

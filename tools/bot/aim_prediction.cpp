@@ -118,7 +118,7 @@ Landing predictLanding(LevelScreen* hw, float angle) {
     Landing landing;
     landing.angle = angle;
     eng::Node* layer = hw->board->bubbleLayer;
-    const bool scrolling = hw->board->level->type != Level::Rotating;
+    const bool scrolling = hw->board->level->type != LevelType::Rotating;
     const eng::Vec2 origin = hw->cannon->position();
     const float theta = angle * 0.0174533f;
     const eng::Vec2 dir{std::cos(theta), std::sin(theta)};

@@ -24,7 +24,7 @@ protected:
         writeFile("l.json", "{\"leveltype\":" + std::to_string(type) + ",\"move\":5,\"a\":[" + a + "]}");
         LevelFile::read("l.json");
         hw_ = new LevelScreen(1);
-        hw_->board = std::make_unique<BoardGrid>(hw_, 1, Level::LevelType(type));
+        hw_->board = std::make_unique<BoardGrid>(hw_, 1, LevelType(type));
         return *hw_->board;
     }
     Bubble* at(int column, int row) { return hw_->board->level->bubbleMatrix[size_t(row)][size_t(column)]; }

@@ -126,12 +126,12 @@ TEST_F(BubbleTest, NamedKindsShowTheirOwnImages) {
         {kind::Base, category::Target, "base.png"},
         {kind::Spelled + 3, category::Spelled, "spelled.png"},
         {kind::Frozen + 8, category::Frozen, "freezed.png"},
-        {kind::ColourCount - 1, category::Colour, "8.png"},
+        {kind::kColourCount - 1, category::Colour, "8.png"},
     };
     for (const Case& c : cases) {
         Bubble* b = Bubble::create();
         b->setCellAndKind(0, 0, c.kind);
         EXPECT_EQ(b->category, c.category) << c.kind;
-        EXPECT_EQ(Bubble::frameName(c.kind % kind::PerCategory, b->category), c.image) << c.kind;
+        EXPECT_EQ(Bubble::frameName(c.kind % kind::kPerCategory, b->category), c.image) << c.kind;
     }
 }

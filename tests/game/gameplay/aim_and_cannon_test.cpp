@@ -39,7 +39,7 @@ size_t firstHiddenDot(const LevelScreen& hw) {
     return i;
 }
 
-int count(const std::vector<int>& ids, int id) { return int(std::count(ids.begin(), ids.end(), id)); }
+int count(const std::vector<Sound>& heard, Sound sound) { return int(std::count(heard.begin(), heard.end(), sound)); }
 
 }  // namespace
 
@@ -206,7 +206,7 @@ TEST_F(AimAndCannon, WithNoMovesLeftTheCannonTakesNoMoreTouches) {
     EXPECT_EQ(hw->movesLabel->string(), "0");
     ASSERT_EQ(cannon.magazine.size(), 2u);
     EXPECT_EQ(cannon.magazine.front()->kind, loaded);
-    EXPECT_EQ(count(sounds(), 15), 0) << "no shot sound";
+    EXPECT_EQ(count(sounds(), Sound::Shoot), 0) << "no shot sound";
 }
 
 // --- Bonus throws at a win -----------------------------------------------------
@@ -254,9 +254,9 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
     ASSERT_NE(level(), nullptr);
     EXPECT_EQ(hw->targetCount, hw->board->level->target);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(at(c, 0), -1) << "column " << c;
-    const std::vector<int> shot = sounds();
-    EXPECT_EQ(count(shot, 15), 1) << "the one shot";
-    EXPECT_EQ(count(shot, 9), 6) << "six pops";
+    const std::vector<Sound> shot = sounds();
+    EXPECT_EQ(count(shot, Sound::Shoot), 1) << "the one shot";
+    EXPECT_EQ(count(shot, Sound::BubblePop), 6) << "six pops";
 
     // Play on to the result page, watching the throws.
     std::vector<int> throwFrames;
@@ -292,9 +292,9 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
         EXPECT_LE(throwFrames[i] - throwFrames[i - 1], 7);
     }
     EXPECT_EQ(mostInFlight, size_t(bonus));
-    const std::vector<int> thrown = sounds();
-    EXPECT_EQ(count(thrown, 15), bonus) << "a shot sound a throw";
-    EXPECT_EQ(count(thrown, 9), bonus) << "a burst a bonus bubble";
+    const std::vector<Sound> thrown = sounds();
+    EXPECT_EQ(count(thrown, Sound::Shoot), bonus) << "a shot sound a throw";
+    EXPECT_EQ(count(thrown, Sound::BubblePop), bonus) << "a burst a bonus bubble";
 }
 
 // The win on the last move throws nothing; one and four moves left.

@@ -115,9 +115,9 @@ TEST_P(BombsOnce, EveryBombExplodesExactlyOnce) {
     const BombCase& c = GetParam();
     play(1, 10, c.rows, {1, 1});
     shootAt(c.shotColumn, c.shotRow);
-    const std::vector<int> heard = sounds();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), 8), c.explosions) << "one blast sound a bomb";
-    for (const auto& row : grid()) EXPECT_EQ(std::count(row.begin(), row.end(), 13), 0) << "no bomb is left";
+    const std::vector<Sound> heard = sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), Sound::Bomb), c.explosions) << "one blast sound a bomb";
+    for (const auto& row : grid()) EXPECT_EQ(std::count(row.begin(), row.end(), kind::Bomb), 0) << "no bomb is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, BombsOnce,

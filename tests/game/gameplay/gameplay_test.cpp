@@ -17,7 +17,9 @@ namespace {
 
 const std::vector<int> kTopRow(11, 3);  // a full row of colour 3 holds the grid up
 
-bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(const std::vector<Sound>& heard, Sound sound) {
+    return std::find(heard.begin(), heard.end(), sound) != heard.end();
+}
 
 }  // namespace
 
@@ -31,9 +33,9 @@ TEST_F(Gameplay, ThreeOfAColourPopTwoDoNot) {
     EXPECT_EQ(at(6, 1), -1);
     EXPECT_EQ(level()->score, 60) << "20 a bubble";
     EXPECT_EQ(level()->board->level->movesLeft, 9);
-    const std::vector<int> heard = sounds();
-    EXPECT_TRUE(contains(heard, 15)) << "the shot";
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), 9), 3) << "three pops";
+    const std::vector<Sound> heard = sounds();
+    EXPECT_TRUE(contains(heard, Sound::Shoot)) << "the shot";
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), Sound::BubblePop), 3) << "three pops";
 }
 
 TEST_F(Gameplay, TwoOfAColourStay) {
@@ -49,7 +51,7 @@ TEST_F(Gameplay, WhatHungOnlyFromThePoppedGroupFallsAndScoresInAPortal) {
     shootAt(7, 1);
     EXPECT_EQ(at(6, 2), -1) << "the colour-4 bubble lost its hold";
     EXPECT_GE(level()->score, 60 + 100) << "three pops, and a portal worth at least 100";
-    EXPECT_TRUE(contains(sounds(), 14)) << "the portal";
+    EXPECT_TRUE(contains(sounds(), Sound::Portal)) << "the portal";
 }
 
 TEST_F(Gameplay, FrozenMembersOfAGroupThawInsteadOfPopping) {
@@ -85,7 +87,7 @@ TEST_F(Gameplay, FreeingTheLastBunnyWinsAfterBonusThrowsAndOpensTheNextLevel) {
     ASSERT_EQ(level()->board->level->target, 1);
     shootAt(7, 1);
     EXPECT_EQ(level()->targetCount, 1);
-    EXPECT_TRUE(contains(sounds(), 6)) << "the bunny is rescued";
+    EXPECT_TRUE(contains(sounds(), Sound::BunnyRescued)) << "the bunny is rescued";
     for (int i = 0; i < 40 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
     ASSERT_EQ(sceneName(), "result");
     EXPECT_EQ(PlanetPage::unlockedLevel, 4);
@@ -144,7 +146,7 @@ TEST_F(Gameplay, TappingTheWaitingBubbleSwapsWithoutAMove) {
     EXPECT_EQ(cannon.magazine.front()->kind, 2);
     EXPECT_EQ(cannon.magazine.back()->kind, 1);
     EXPECT_EQ(hw->board->level->movesLeft, 10);
-    EXPECT_TRUE(contains(sounds(), 11));
+    EXPECT_TRUE(contains(sounds(), Sound::Exchange));
 }
 
 TEST_F(Gameplay, StarsComeOneAtATimeAboveEachThreshold) {
@@ -160,8 +162,8 @@ TEST_F(Gameplay, StarsComeOneAtATimeAboveEachThreshold) {
     hw->updateProgressBar(0);
     hw->updateProgressBar(0);
     EXPECT_EQ(hw->starCount, 3);
-    const std::vector<int> heard = sounds();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), 2), 3) << "a chime for each star";
+    const std::vector<Sound> heard = sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), Sound::StarEarned), 3) << "a chime for each star";
 }
 
 TEST_F(Gameplay, TheBackKeyLeavesForTheLevelPage) {
@@ -198,8 +200,8 @@ TEST_F(Gameplay, MovesLeftAtAWinAreThrownAsBonusBubbles) {
     ASSERT_NE(level(), nullptr);
     EXPECT_EQ(level()->board->level->movesLeft, 0) << "every move left over was thrown";
     EXPECT_EQ(level()->movesLabel->string(), "0");
-    const std::vector<int> heard = sounds();
-    EXPECT_GE(std::count(heard.begin(), heard.end(), 15), 5) << "a shot sound for each throw";
+    const std::vector<Sound> heard = sounds();
+    EXPECT_GE(std::count(heard.begin(), heard.end(), Sound::Shoot), 5) << "a shot sound for each throw";
 }
 
 TEST_F(Gameplay, ASpelledMemberOfAGroupPopsAsItsColour) {
@@ -231,7 +233,7 @@ TEST_F(Gameplay, SettleWaitsForAScrollAndTheNextShotCounts) {
     shootAt(5, 17);
     EXPECT_EQ(hw->board->level->movesLeft, 8) << "the shot after the scroll was taken";
 
-    hw->scrollRows(1, LevelScreen::DOWN, 0.2f);
+    hw->scrollRows(1, LevelScreen::Scroll::Down, 0.2f);
     EXPECT_TRUE(grid->hasActionWithTag(2)) << "a downward scroll can be found";
     settle();
     EXPECT_FALSE(grid->hasActionWithTag(2));

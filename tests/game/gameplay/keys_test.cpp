@@ -31,7 +31,7 @@ size_t visibleDots(const LevelScreen& hw) {
     return n;
 }
 
-int count(const std::vector<int>& ids, int id) { return int(std::count(ids.begin(), ids.end(), id)); }
+int count(const std::vector<Sound>& heard, Sound sound) { return int(std::count(heard.begin(), heard.end(), sound)); }
 
 }  // namespace
 
@@ -163,7 +163,7 @@ TEST_F(Keys, NoKeyShotWhileTheCannonIsBusyOrWithNoMovesLeft) {
     tap(KeyCode::Enter);
     EXPECT_EQ(hw->board->level->movesLeft, 1);
     settle();
-    EXPECT_EQ(count(sounds(), sound::Shoot), 1);
+    EXPECT_EQ(count(sounds(), Sound::Shoot), 1);
 
     tap(KeyCode::Space);
     EXPECT_EQ(hw->board->level->movesLeft, 0);
@@ -174,8 +174,8 @@ TEST_F(Keys, NoKeyShotWhileTheCannonIsBusyOrWithNoMovesLeft) {
     tap(KeyCode::Swap);
     settle();
     const auto after = sounds();
-    EXPECT_EQ(count(after, sound::Shoot), 0) << "no moves left";
-    EXPECT_EQ(count(after, sound::Exchange), 0);
+    EXPECT_EQ(count(after, Sound::Shoot), 0) << "no moves left";
+    EXPECT_EQ(count(after, Sound::Exchange), 0);
     EXPECT_EQ(grid(), board);
 }
 
@@ -187,7 +187,7 @@ TEST_F(Keys, SwapExchangesTheBubblesAndKeepsTheAim) {
     sounds();
     tap(KeyCode::Swap);
     tap(KeyCode::Swap);  // the bubbles are still moving: the cannon is busy
-    EXPECT_EQ(count(sounds(), sound::Exchange), 1);
+    EXPECT_EQ(count(sounds(), Sound::Exchange), 1);
     seconds(1);
     EXPECT_EQ(cannon.magazine.front()->kind, 2);
     EXPECT_EQ(cannon.magazine.back()->kind, 1);

@@ -102,4 +102,4 @@ int LevelScenario::at(int column, int row) const {
 
 std::string LevelScenario::sceneName() const { return runningScreenName(); }
 
-std::vector<int> LevelScenario::sounds() { return TitlePage::soundManager.takePlayedIds(); }
+std::vector<Sound> LevelScenario::sounds() { return TitlePage::soundManager.takePlayed(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/headless_runner.h"
+#include "game/platform/sound_player.h"
 #include "game/screens/quillmere_app.h"
 
 class LevelScreen;
@@ -37,7 +38,7 @@ protected:
     int at(int column, int row) const;
     std::string sceneName() const;
     // Sound ids since the last call.
-    std::vector<int> sounds();
+    std::vector<Sound> sounds();
 
     eng::HeadlessRunner& runner() { return *runner_; }
     std::filesystem::path dataDir;

@@ -22,7 +22,7 @@ namespace {
 
 const std::vector<int> kTopRow(11, 3);  // a full row of colour 3 holds the grid up
 
-int count(const std::vector<int>& ids, int id) { return int(std::count(ids.begin(), ids.end(), id)); }
+int count(const std::vector<Sound>& heard, Sound sound) { return int(std::count(heard.begin(), heard.end(), sound)); }
 
 struct Cell {
     int column, row;
@@ -79,14 +79,15 @@ TEST_P(LazyBubbles, FiveTogetherSwellAwayFourStay) {
     for (int c = 5 - waiting; c < 5; ++c) row[size_t(c)] = 14;
     play(1, 10, {kTopRow, row, {}}, {1});
     shootAt(5, 1);
-    const std::vector<int> heard = sounds();
+    const std::vector<Sound> heard = sounds();
     const int together = waiting + 1;
     if (together >= 5) {
         for (int c = 5 - waiting; c <= 5; ++c) EXPECT_EQ(at(c, 1), -1) << "column " << c << " swelled away";
-        EXPECT_EQ(count(heard, 13), 1 + together) << "the shot turning lazy, then each lazy bubble swelling";
+        EXPECT_EQ(count(heard, Sound::LazyBubbleHit), 1 + together)
+            << "the shot turning lazy, then each lazy bubble swelling";
     } else {
         for (int c = 5 - waiting; c <= 5; ++c) EXPECT_EQ(at(c, 1), 14) << "column " << c << " stays";
-        EXPECT_EQ(count(heard, 13), 1) << "only the shot turning lazy";
+        EXPECT_EQ(count(heard, Sound::LazyBubbleHit), 1) << "only the shot turning lazy";
     }
     for (int c = 0; c < 11; ++c) EXPECT_EQ(at(c, 0), 3);
 }

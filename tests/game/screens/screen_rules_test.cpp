@@ -86,7 +86,7 @@ protected:
         // Read back from the file, as a later run would.
         ASSERT_TRUE(std::filesystem::exists(data / "settings.json"));
         launch();
-        TitlePage::soundManager.takePlayedIds();
+        TitlePage::soundManager.takePlayed();
     }
 
     eng::PagedPane* levelPages() {
@@ -350,9 +350,9 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     startWith(1);
     audio().clear();
     playRoad(false);
-    const std::vector<int> heard = TitlePage::soundManager.takePlayedIds();
-    EXPECT_NE(std::find(heard.begin(), heard.end(), 11), heard.end()) << "the swap is heard";
-    EXPECT_NE(std::find(heard.begin(), heard.end(), 5), heard.end()) << "the loss is heard";
+    const std::vector<Sound> heard = TitlePage::soundManager.takePlayed();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), Sound::Exchange), heard.end()) << "the swap is heard";
+    EXPECT_NE(std::find(heard.begin(), heard.end(), Sound::LevelFailed), heard.end()) << "the loss is heard";
     EXPECT_GT(effectsPlayed(), 0u);
 
     startWith(1);
@@ -363,7 +363,7 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     EXPECT_FALSE(audio().isMusicPlaying());
     playRoad(false);
-    EXPECT_EQ(TitlePage::soundManager.takePlayedIds(), std::vector<int>{});
+    EXPECT_TRUE(TitlePage::soundManager.takePlayed().empty());
     EXPECT_EQ(effectsPlayed(), 0u);
     EXPECT_EQ(takeMusic(), Calls{}) << "no screen starts the music while it is switched off";
     tap(buttonShowing("Panel/button/home.png"));
@@ -374,9 +374,9 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     tap(buttonShowing("musicoff.png"));
     EXPECT_EQ(takeMusic(), Calls{"start"});
     playRoad(true);
-    const std::vector<int> again = TitlePage::soundManager.takePlayedIds();
-    EXPECT_NE(std::find(again.begin(), again.end(), 11), again.end());
-    EXPECT_NE(std::find(again.begin(), again.end(), 4), again.end()) << "the win is heard";
+    const std::vector<Sound> again = TitlePage::soundManager.takePlayed();
+    EXPECT_NE(std::find(again.begin(), again.end(), Sound::Exchange), again.end());
+    EXPECT_NE(std::find(again.begin(), again.end(), Sound::LevelCleared), again.end()) << "the win is heard";
 }
 
 // The intro and result pages stop the music; leaving them by their buttons
