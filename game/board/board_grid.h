@@ -3,7 +3,7 @@
 // grid metrics for the screen, draws the initial grid on its bubble layer,
 // counts the colours on the board, makes new cannon bubbles and turns loose
 // bubbles into falling bodies. The special-bubble rules that work on groups
-// of cells (MyGameSceneRules.cpp) are methods here too.
+// of cells (board_grid_rules.cpp) are methods here too.
 
 #include <memory>
 #include <vector>
@@ -31,7 +31,7 @@ public:
     void dropAsBodies(const std::vector<Bubble*>& bubbles);
     void dropAsBodies(Bubble* bubble);
 
-    // --- Special-bubble rules (MyGameSceneRules.cpp) -------------------------------
+    // --- Special-bubble rules (board_grid_rules.cpp) -------------------------------
     std::vector<eng::Vec2> coveredCells(Bubble* big);
     void coverBigBubbleCells();
     void collectGearRing(Bubble* gear, std::vector<eng::Vec2>& ring, std::vector<eng::Vec2>& empties,

@@ -22,8 +22,8 @@ const std::string kSpelledImage = "spelled.png";
 const std::string kFrozenImage = "freezed.png";
 
 const std::string& tableEntry(const std::vector<std::string>& table, int index) {
-    static const std::string none;
-    return index >= 0 && index < int(table.size()) ? table[size_t(index)] : none;
+    static const std::string kNone;
+    return index >= 0 && index < int(table.size()) ? table[size_t(index)] : kNone;
 }
 
 }  // namespace
@@ -36,7 +36,6 @@ int Bubble::rotateRowOffset = 0;
 int Bubble::columnOffset = 0;
 int Bubble::rightColumnOffset = 0;
 float Bubble::originX = 0;
-std::vector<int> Bubble::simpleBubbleIMageIds;
 
 Bubble* Bubble::create() { return new Bubble(); }
 
@@ -81,10 +80,7 @@ std::string Bubble::frameName(int imageId, int category) {
     eng::logDebug("image_id=%d...category==%d", imageId, category);
     if (imageId == 9 && category == category::Colour) imageId = 0;  // a level file's 9 is colour 0
     switch (category) {
-        case category::Colour: {
-            if (imageId < 0 || imageId >= int(simpleBubbleIMageIds.size())) return {};
-            return tableEntry(kColourImages, simpleBubbleIMageIds[size_t(imageId)]);
-        }
+        case category::Colour: return tableEntry(kColourImages, imageId);
         case category::Obstacle: return tableEntry(kCategory1Images, imageId);
         case category::Power: return tableEntry(kCategory2Images, imageId);
         case category::Target: return tableEntry(kCategory3Images, imageId);
@@ -92,11 +88,6 @@ std::string Bubble::frameName(int imageId, int category) {
         case category::Frozen: eng::logDebug("frozen bubble image"); return kFrozenImage;
         default: eng::logDebug("done"); return {};
     }
-}
-
-void Bubble::initBubbleImageIds() {
-    simpleBubbleIMageIds.clear();
-    for (int i = 0; i < int(kColourImages.size()); ++i) simpleBubbleIMageIds.push_back(i);
 }
 
 void Bubble::thawToColour() {

@@ -44,7 +44,6 @@ public:
     static eng::Vec2 cellAt(eng::Vec2 position, eng::Node* node);
     // Sprite-frame name of (code modulo 10, category); empty for kinds without an image.
     static std::string frameName(int imageId, int category);
-    static void initBubbleImageIds();
     static void resetGridMetrics();
 
     static int rowGap;
@@ -55,7 +54,6 @@ public:
     static int columnOffset;
     static int rightColumnOffset;
     static float originX;
-    static std::vector<int> simpleBubbleIMageIds;
 
 protected:
     Bubble() = default;

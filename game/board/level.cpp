@@ -11,7 +11,6 @@ Level::Level(int levelNumber, LevelType type) : type(type) { fillMatrix(levelNum
 Level::~Level() = default;
 
 void Level::fillMatrix(int) {
-    Bubble::initBubbleImageIds();
     const int rows = LevelFile::rows;
     const int columns = LevelFile::columns;
     const std::vector<int>& cells = LevelFile::cells;

@@ -3,22 +3,22 @@
 #include <cstddef>
 
 namespace {
-std::vector<int> g_codes;
-size_t g_next = 0;
+std::vector<int> feedCodes;
+size_t nextIndex = 0;
 }  // namespace
 
 namespace cannon_feed {
 
 void set(std::vector<int> codes) {
-    g_codes = std::move(codes);
-    g_next = 0;
+    feedCodes = std::move(codes);
+    nextIndex = 0;
 }
 
-bool isActive() { return !g_codes.empty(); }
+bool isActive() { return !feedCodes.empty(); }
 
 int next() {
-    const int code = g_codes[g_next];
-    g_next = (g_next + 1) % g_codes.size();
+    const int code = feedCodes[nextIndex];
+    nextIndex = (nextIndex + 1) % feedCodes.size();
     return code;
 }
 

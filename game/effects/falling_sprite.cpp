@@ -5,16 +5,20 @@
 #include "engine/base/random.h"
 #include "engine/media/sprite_frame.h"
 
-const int kPieceSpeeds[] = {15, 17, 19, 21, 23, 25};
-const int kPieceSpeedCount = 6;
-const int angle[] = {60, 70, 80, 90, 100, 110};
-const int kPieceAngleCount = 6;
-const int kPieceSpins[] = {-8, -6, 0, 5, 7};
-const int kPieceSpinCount = 5;
-
 namespace {
+
+// A broken piece's launch speed, angle (degrees) and spin (degrees a step), drawn at random.
+const int kPieceSpeeds[] = {15, 17, 19, 21, 23, 25};
+const int kPieceAngles[] = {60, 70, 80, 90, 100, 110};
+const int kPieceSpins[] = {-8, -6, 0, 5, 7};
 const int kBonusSpeeds[] = {96, 85, 90, 95, 98, 93};
+
+template <size_t N>
+int anyOf(const int (&table)[N]) {
+    return table[eng::randomInt(0, int(N) - 1)];
 }
+
+}  // namespace
 
 FallingSprite* FallingSprite::create(const std::string& fileName) {
     auto* f = new FallingSprite();
@@ -37,15 +41,15 @@ void FallingSprite::launch() {
 }
 
 void FallingSprite::initialize() {
-    fallSpeed = float(kPieceSpeeds[eng::randomInt(0, kPieceSpeedCount - 1)]);
-    fallAngle = float(angle[eng::randomInt(0, kPieceAngleCount - 1)]);
-    angleStep = float(kPieceSpins[eng::randomInt(0, kPieceSpinCount - 1)]);
+    fallSpeed = float(anyOf(kPieceSpeeds));
+    fallAngle = float(anyOf(kPieceAngles));
+    angleStep = float(anyOf(kPieceSpins));
     launch();
 }
 
 void FallingSprite::launchAsBonus() {
     motionCount = 0;
-    fallSpeed = float(kBonusSpeeds[eng::randomInt(0, 5)]);
+    fallSpeed = float(anyOf(kBonusSpeeds));
     fallAngle = float(eng::randomInt(80, 100));
     angleStep = 0;
     launch();

@@ -31,10 +31,3 @@ protected:
 private:
     void launch();
 };
-
-extern const int kPieceSpeeds[];
-extern const int kPieceSpeedCount;
-extern const int angle[];
-extern const int kPieceAngleCount;
-extern const int kPieceSpins[];
-extern const int kPieceSpinCount;

@@ -58,7 +58,7 @@ LevelScreen::LevelScreen(int number) : LevelLayer(number) {}
 LevelScreen::~LevelScreen() = default;
 
 bool LevelScreen::init() {
-    addTimer([this](float dt) { checkLevelEnd(dt); }, 1.5f, eng::kRepeatForever, 0, "checkForWinLoose");
+    addTimer([this](float dt) { checkLevelEnd(dt); }, 1.5f, eng::kRepeatForever, 0, "levelEnd");
     shootDirection = {0, 0};
 
     buildWalls();
@@ -97,8 +97,8 @@ bool LevelScreen::init() {
 
     startUpdates();
     buildPortals();
-    callEvery([this](float) { popNextMatchedBubble(); }, 0.03f, "chech_matchingBubbles");
-    callEvery([this](float) { moveFallingPieces(); }, 0.01f, "stonefall");
+    callEvery([this](float) { popNextMatchedBubble(); }, 0.03f, "popQueue");
+    callEvery([this](float) { moveFallingPieces(); }, 0.01f, "fallingPieces");
     buildHud();
     buildPauseButton();
     return true;

@@ -5,13 +5,13 @@
 // without including this header.
 // Never used on its own: ScrollLevel and RotateLevel derive from it.
 //
-// Sections of LevelScreen.cpp and its companions:
-//   LevelScreen.cpp            creation (walls, portals, cannon, HUD), frame update, stars
-//   HelloWorldGrid.cpp        slot choice, snapping a shot into the grid
-//   HelloWorldShot.cpp        touches and keys, aiming, grid contact, physics contacts
-//   HelloWorldMatching.cpp    groups, the pop timer, floating bubbles, bottom rows
-//   HelloWorldLanding.cpp     a landed shot's group and its special neighbours
-//   HelloWorldTurnEnd.cpp     the end check, bonus throws, recolouring the cannon
+// Sections of level_screen.cpp and its companions:
+//   level_screen.cpp            creation (walls, portals, cannon, HUD), frame update, stars
+//   level_screen_grid.cpp       slot choice, snapping a shot into the grid
+//   level_screen_shot.cpp       touches and keys, aiming, grid contact, physics contacts
+//   level_screen_matching.cpp   groups, the pop timer, floating bubbles, bottom rows
+//   level_screen_landing.cpp    a landed shot's group and its special neighbours
+//   level_screen_turn_end.cpp   the end check, bonus throws, recolouring the cannon
 
 #include <functional>
 #include <vector>
@@ -73,14 +73,14 @@ public:
     void updateProgressBar(float) override;
     std::vector<int> cannonMagazineColours() const override;
 
-    // --- Grid (HelloWorldGrid.cpp) ------------------------------------------------
+    // --- Grid (level_screen_grid.cpp) ------------------------------------------------
     eng::Vec2 nearestFreeCell(int row, int column, bool isLeft, bool isAbove);
     // Places the shot; false when no free cell could take it and it was let fall.
     bool snapIntoGrid(eng::Vec2* hitCell, Bubble* shot);
     void clearVisitedMarks();
     int releaseScrolledRows(int emptyRows);
 
-    // --- Shot (HelloWorldShot.cpp) --------------------------------------------------
+    // --- Shot (level_screen_shot.cpp) --------------------------------------------------
     float degreesTowards(eng::Vec2 from, eng::Vec2 to);
     // The cell (column, row) of the grid bubble the shot touches, or (-1, -1).
     eng::Vec2 touchedCell(Bubble* shot, eng::Vec2 cell);
@@ -97,7 +97,7 @@ public:
     void fireByKey();
     void swapByKey();
 
-    // --- Matching (HelloWorldMatching.cpp) ----------------------------------------------
+    // --- Matching (level_screen_matching.cpp) ----------------------------------------------
     std::vector<Bubble*> findConnected(Bubble* start, bool resetFirst, bool sameKindOnly) override;
     void nudgeNeighbours(Bubble* placed);
     std::vector<Bubble*> findLooseBubbles(std::vector<eng::Vec2> anchors);
@@ -106,7 +106,7 @@ public:
     int trimEmptyRows() override;
     void scrollRows(int rows, Scroll direction, float secondsPerRow);
 
-    // --- Turn end (HelloWorldTurnEnd.cpp) -------------------------------------------------
+    // --- Turn end (level_screen_turn_end.cpp) -------------------------------------------------
     void checkLevelEnd(float);
     void recolourMagazine();
 
@@ -114,7 +114,7 @@ public:
     eng::Ref<BubbleCannon> cannon;
 
 protected:
-    // --- Landing (HelloWorldLanding.cpp) --------------------------------------------
+    // --- Landing (level_screen_landing.cpp) --------------------------------------------
     // Queues the shot's group at the front of the pop queue, thawing frozen
     // members instead; returns the whole group.
     std::vector<Bubble*> queueMatchingGroup(Bubble* shot);

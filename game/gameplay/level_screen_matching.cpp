@@ -226,7 +226,7 @@ void LevelScreen::scheduleLooseRowEliminators() {
             looseEliminators.pop_front();
             RowLightning::start(e);
         },
-        0.09f, "special_floatingBubbles");
+        0.09f, "looseEliminators");
 }
 
 void LevelScreen::popNextMatchedBubble() {

@@ -42,8 +42,8 @@ void LevelScreen::checkLevelEnd(float) {
     if (level.movesLeft == 0) {
         runAction(act::sequence({act::wait(1), act::call([this] { showResult(true); })}));
         isLevelOver = true;
-    } else if (!hasTimer("kk")) {
-        addTimer([this](float) { throwBonusBubble(); }, 0.1f, unsigned(level.movesLeft - 1), 0, "kk");
+    } else if (!hasTimer("bonusThrows")) {
+        addTimer([this](float) { throwBonusBubble(); }, 0.1f, unsigned(level.movesLeft - 1), 0, "bonusThrows");
     }
 }
 

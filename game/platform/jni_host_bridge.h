@@ -1,6 +1,8 @@
 #pragma once
-// The Android host: each request calls the host activity's static method of
-// the same name, signature "()V", through the engine's JNI calls. A missing
+// The Android host: each request calls one of the host activity's static
+// methods, signature "()V", through the engine's JNI calls. The methods'
+// names are the activity's own ("loadIntestial", "showIntestial" for the
+// interstitial advert), kept as the activity spells them. A missing
 // activity class or method is ignored.
 
 #include <string>

@@ -38,22 +38,22 @@ bool LevelIntroPage::init() {
     eng::Sprite* panel = eng::Sprite::fromFile("Panel/readybase.png");
     panel->setPosition(visibleFrame.center);
     addChild(panel, 0);
-    const float W = panel->contentSize().width, H = panel->contentSize().height;
+    const float panelWidth = panel->contentSize().width, panelHeight = panel->contentSize().height;
 
     eng::TapItem* play = eng::TapItem::create("Panel/button/play.png", "Panel/button/play.png",
                                               [this](eng::TapItem* sender) { goOn(sender); });
-    play->setPosition(W / 2, play->contentSize().height / 2);
+    play->setPosition(panelWidth / 2, play->contentSize().height / 2);
     eng::TapMenu* menu = eng::TapMenu::create({play});
     menu->setPosition(0, 0);
     panel->addChild(menu, 11);
 
     eng::Label* number =
         eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
-    placeLevelNumber(number, {W / 2 + 70, H - 50});
+    placeLevelNumber(number, {panelWidth / 2 + 70, panelHeight - 50});
     panel->addChild(number, 4);
 
     eng::Sprite* plate = eng::Sprite::fromFile("Panel/target.png");
-    plate->setPosition(W / 2, H / 2 - plate->contentSize().height / 2);
+    plate->setPosition(panelWidth / 2, panelHeight / 2 - plate->contentSize().height / 2);
     panel->addChild(plate);
 
     const int type = LevelFile::levelType;
@@ -73,7 +73,7 @@ bool LevelIntroPage::init() {
     } else {
         eng::SkeletonNode* bunny =
             eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);
-        bunny->setPosition(W / 2, H / 2 + 50);
+        bunny->setPosition(panelWidth / 2, panelHeight / 2 + 50);
         bunny->setName("targeticon");
         bunny->setAnimation(0, "trapped", true);
         bunny->setScale(1.2f);

@@ -41,7 +41,7 @@ bool LevelPage::init() {
     int n = first;
     for (int p = 0; p < 3; ++p) {
         eng::Node* page = pages_->addPage();
-        const float W = page->contentSize().width, H = page->contentSize().height;
+        const float pageWidth = page->contentSize().width, pageHeight = page->contentSize().height;
         for (int r = 1; r <= 5; ++r) {
             for (int c = 0; c < 4; ++c, ++n) {
                 const int level = n;
@@ -50,9 +50,9 @@ bool LevelPage::init() {
                 button->setName("button " + std::to_string(c));
                 button->setScale(scale);
                 const float bw = button->contentSize().width, bh = button->contentSize().height;
-                const float x = W / 2 - (4 * bw + 60) / 2 + float(c) * (bw + 20) + bw / 2;
-                const float y = scale == 1.0f ? H - (float(r) * bh + bh / 2 + 30 * float(r) - 20)
-                                              : H + 50 - (float(r) * bh + bh / 2 + float(r) - 20);
+                const float x = pageWidth / 2 - (4 * bw + 60) / 2 + float(c) * (bw + 20) + bw / 2;
+                const float y = scale == 1.0f ? pageHeight - (float(r) * bh + bh / 2 + 30 * float(r) - 20)
+                                              : pageHeight + 50 - (float(r) * bh + bh / 2 + float(r) - 20);
                 button->setPosition(x, y);
                 button->setOnClick([this, level](eng::PushButton*) { levelPressed(level); });
                 if (open) {

@@ -55,7 +55,7 @@ bool LoadingPage::init() {
     icon->setPosition(visibleFrame.center);
     icon->setScale(1.5f);
     addChild(icon, 0);
-    callAfter([this](float) { preload(); }, 0.02f, "Loading");
+    callAfter([this](float) { preload(); }, 0.02f, "preload");
     return true;
 }
 

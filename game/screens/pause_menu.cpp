@@ -75,38 +75,38 @@ bool PauseMenu::init() {
     eng::Sprite* panel = eng::Sprite::fromFile("Panel/readybase.png");
     panel->setPosition(f.center);
     addChild(panel, 1, "pausePanel");
-    const float W = panel->contentSize().width, H = panel->contentSize().height;
+    const float panelWidth = panel->contentSize().width, panelHeight = panel->contentSize().height;
     eng::Label* number = eng::Label::create(numberText(level_->levelNumber), kNumberFont, eng::TextAlign::Center);
-    placeLevelNumber(number, {W / 2 + 70, H - 50});
+    placeLevelNumber(number, {panelWidth / 2 + 70, panelHeight - 50});
     panel->addChild(number, 4);
 
     choices_ = eng::Node::create();
     panel->addChild(choices_, 2, "choices");
     eng::Sprite* title = eng::Sprite::fromFile("Panel/paused.png");
-    title->setPosition(W / 2, H - 170);
+    title->setPosition(panelWidth / 2, panelHeight - 170);
     choices_->addChild(title, 1);
-    addButton(choices_, "Panel/button/play.png", "resumeButton", {W / 2 - 125, H - 300},
+    addButton(choices_, "Panel/button/play.png", "resumeButton", {panelWidth / 2 - 125, panelHeight - 300},
               [this](eng::PushButton*) { resume(); });
-    addButton(choices_, "Panel/button/reload.png", "restartButton", {W / 2 + 125, H - 300},
+    addButton(choices_, "Panel/button/reload.png", "restartButton", {panelWidth / 2 + 125, panelHeight - 300},
               [this](eng::PushButton*) { restart(); });
     const SoundPlayer& sounds = TitlePage::soundManager;
-    addButton(choices_, sounds.musicOn ? "musicon.png" : "musicoff.png", "musicSwitch", {W / 2 - 110, H - 450},
-              [this](eng::PushButton* b) { toggleMusic(b); });
-    addCaption(choices_, "music", {W / 2 - 110, H - 530});
-    addButton(choices_, sounds.soundOn ? "soundon.png" : "soundoff.png", "soundSwitch", {W / 2 + 110, H - 450},
-              [this](eng::PushButton* b) { toggleSounds(b); });
-    addCaption(choices_, "sounds", {W / 2 + 110, H - 530});
-    addButton(choices_, "Panel/button/leave.png", "leaveButton", {W / 2, 40},
+    addButton(choices_, sounds.musicOn ? "musicon.png" : "musicoff.png", "musicSwitch",
+              {panelWidth / 2 - 110, panelHeight - 450}, [this](eng::PushButton* b) { toggleMusic(b); });
+    addCaption(choices_, "music", {panelWidth / 2 - 110, panelHeight - 530});
+    addButton(choices_, sounds.soundOn ? "soundon.png" : "soundoff.png", "soundSwitch",
+              {panelWidth / 2 + 110, panelHeight - 450}, [this](eng::PushButton* b) { toggleSounds(b); });
+    addCaption(choices_, "sounds", {panelWidth / 2 + 110, panelHeight - 530});
+    addButton(choices_, "Panel/button/leave.png", "leaveButton", {panelWidth / 2, 40},
               [this](eng::PushButton*) { askToLeave(); });
 
     question_ = eng::Node::create();
     question_->setVisible(false);
     panel->addChild(question_, 2, "leaveQuestion");
-    addCaption(question_, "Leave this level?", {W / 2, H - 220});
-    addCaption(question_, "Its moves and score are lost.", {W / 2, H - 290});
-    addButton(question_, "Panel/button/yes.png", "leaveYes", {W / 2 - 125, H - 430},
+    addCaption(question_, "Leave this level?", {panelWidth / 2, panelHeight - 220});
+    addCaption(question_, "Its moves and score are lost.", {panelWidth / 2, panelHeight - 290});
+    addButton(question_, "Panel/button/yes.png", "leaveYes", {panelWidth / 2 - 125, panelHeight - 430},
               [this](eng::PushButton*) { leave(); });
-    addButton(question_, "Panel/button/no.png", "leaveNo", {W / 2 + 125, H - 430},
+    addButton(question_, "Panel/button/no.png", "leaveNo", {panelWidth / 2 + 125, panelHeight - 430},
               [this](eng::PushButton*) { stay(); });
     return true;
 }

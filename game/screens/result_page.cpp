@@ -42,13 +42,13 @@ bool ResultPage::init() {
     eng::Sprite* panel = eng::Sprite::fromFile("Panel/readybase.png");
     panel->setPosition(visibleFrame.center);
     addChild(panel, 0);
-    const float W = panel->contentSize().width, H = panel->contentSize().height;
+    const float panelWidth = panel->contentSize().width, panelHeight = panel->contentSize().height;
     const bool won = result_.won;
 
     if (won) {
         eng::TapItem* next =
             eng::TapItem::create("Panel/button/next.png", "Panel/button/next.png", [this](eng::TapItem*) { goOn(); });
-        next->setPosition(W / 2, next->contentSize().height / 2);
+        next->setPosition(panelWidth / 2, next->contentSize().height / 2);
         eng::TapMenu* menu = eng::TapMenu::create({next});
         menu->setPosition(0, 0);
         panel->addChild(menu, 11);
@@ -57,10 +57,10 @@ bool ResultPage::init() {
     } else {
         eng::TapItem* home =
             eng::TapItem::create("Panel/button/home.png", "Panel/button/home.png", [this](eng::TapItem*) { goHome(); });
-        home->setPosition(W / 2 - home->contentSize().width / 2, home->contentSize().height / 2);
+        home->setPosition(panelWidth / 2 - home->contentSize().width / 2, home->contentSize().height / 2);
         eng::TapItem* reload = eng::TapItem::create("Panel/button/reload.png", "Panel/button/reload.png",
                                                     [this](eng::TapItem*) { goOn(); });
-        reload->setPosition(W / 2 + reload->contentSize().width / 2, reload->contentSize().height / 2);
+        reload->setPosition(panelWidth / 2 + reload->contentSize().width / 2, reload->contentSize().height / 2);
         eng::TapMenu* menu = eng::TapMenu::create({home, reload});
         menu->setPosition(0, 0);
         panel->addChild(menu, 11);
@@ -69,11 +69,11 @@ bool ResultPage::init() {
 
     eng::Label* number =
         eng::Label::create(numberText(result_.level), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
-    placeLevelNumber(number, {W / 2 + 65, H - 50});
+    placeLevelNumber(number, {panelWidth / 2 + 65, panelHeight - 50});
     panel->addChild(number, 4);
 
     eng::Sprite* title = eng::Sprite::fromFile(won ? "Panel/completed.png" : "Panel/failed.png");
-    title->setPosition(W / 2, H / 2 - title->contentSize().height / 2);
+    title->setPosition(panelWidth / 2, panelHeight / 2 - title->contentSize().height / 2);
     panel->addChild(title);
     eng::Label* caption = eng::Label::create("score", "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
     caption->setPosition(title->position().x, title->position().y - title->contentSize().height / 2);
@@ -94,7 +94,7 @@ bool ResultPage::init() {
         const std::string blankName = "Panel/starblank" + std::to_string(k) + ".png";
         eng::Sprite* blank = eng::Sprite::fromFile(blankName);
         const eng::Size star = blank->contentSize();
-        const eng::Vec2 at{float(k + 1) * star.width, H - star.height - 10};
+        const eng::Vec2 at{float(k + 1) * star.width, panelHeight - star.height - 10};
         blank->setPosition(at);
         panel->addChild(blank, 0, blankName);
         if (k < best) {

@@ -47,7 +47,7 @@ eng::Vec2 RotateLevel::pivotCell() const {
 
 bool RotateLevel::init() {
     if (!LevelScreen::init()) return false;
-    callEvery([this](float dt) { burstAtEdges(dt); }, 0.2f, "chkWallCollision");
+    callEvery([this](float dt) { burstAtEdges(dt); }, 0.2f, "edgeBursts");
     scheduleLooseRowEliminators();
     return true;
 }
@@ -95,18 +95,18 @@ void RotateLevel::turnBoard(eng::Vec2* hit, Bubble* s) {
     const Bubble* centre = matrix[size_t(pivot.y)][size_t(pivot.x)];
     const Bubble* struck = matrix[size_t(hit->y)][size_t(hit->x)];
     if (!centre || !struck) return;
-    const eng::Vec2 S = s->parent()->toWorldSpace(s->position());
-    const eng::Vec2 P = struck->parent()->toWorldSpace(struck->position());
-    const eng::Vec2 A = centre->parent()->toWorldSpace(centre->position());
+    const eng::Vec2 shotAt = s->parent()->toWorldSpace(s->position());
+    const eng::Vec2 struckAt = struck->parent()->toWorldSpace(struck->position());
+    const eng::Vec2 pivotAt = centre->parent()->toWorldSpace(centre->position());
     shootDirection = shootDirection.normalized();
     const float c = std::cos(std::atan2(shootDirection.y, shootDirection.x));
-    const float w = c * A.distance(S);
+    const float w = c * pivotAt.distance(shotAt);
     float angle;
-    if (S.x <= P.x && c > 0 && S.y >= A.y)
+    if (shotAt.x <= struckAt.x && c > 0 && shotAt.y >= pivotAt.y)
         angle = -w;
-    else if (S.x < P.x)
+    else if (shotAt.x < struckAt.x)
         angle = w;
-    else if (S.y < A.y)
+    else if (shotAt.y < pivotAt.y)
         angle = w;
     else
         angle = c < 0 ? -w : w;
@@ -115,16 +115,16 @@ void RotateLevel::turnBoard(eng::Vec2* hit, Bubble* s) {
 
 void RotateLevel::burstAtEdges(float) {
     const ScreenFrame& f = visibleFrame;
-    const float ox = f.visibleOrigin.x, oy = f.visibleOrigin.y, H = f.visibleSize.height;
-    const float X = f.designRect->origin.x + f.designRect->size.width;
+    const float ox = f.visibleOrigin.x, oy = f.visibleOrigin.y, height = f.visibleSize.height;
+    const float right = f.designRect->origin.x + f.designRect->size.width;
     auto& matrix = board->level->bubbleMatrix;
     for (int r = int(matrix.size()) - 1; r >= 0; --r) {
         for (size_t c = 0; c < matrix[size_t(r)].size(); ++c) {
             Bubble*& b = matrix[size_t(r)][c];
             if (!b || b->isPopped) continue;
             const eng::Vec2 w = b->parent()->toWorldSpace(b->position());
-            const bool touches = std::fabs(w.x - ox) <= 30 || std::fabs(w.x - (ox + X)) <= 30 ||
-                                 std::fabs(w.y - (oy + H - 100)) <= 30 ||
+            const bool touches = std::fabs(w.x - ox) <= 30 || std::fabs(w.x - (ox + right)) <= 30 ||
+                                 std::fabs(w.y - (oy + height - 100)) <= 30 ||
                                  std::fabs(w.y - (oy + 50 * float(Bubble::rowGap))) <= 40;
             if (!touches) continue;
             eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");

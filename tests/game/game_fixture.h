@@ -31,7 +31,6 @@ protected:
         visibleFrame.setDesignRect({768, 1165});
         Bubble::resetGridMetrics();
         Bubble::originX = 0;
-        Bubble::initBubbleImageIds();
     }
     void TearDown() override {
         runner_.reset();
