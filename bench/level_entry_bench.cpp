@@ -153,8 +153,7 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
             visit(replace(PlanetPage::createScene, {eng::TransitionKind::PageTurn, 1.0f}));
             PlanetPage::currentPlanet = 1;
             visit(replace(LevelPage::createScene, {eng::TransitionKind::Fade, 0.2f}));
-            visit(
-                replace([] { return LevelIntroPage::createScene(1, 0); }, {eng::TransitionKind::MoveInFromLeft, 0.2f}));
+            visit(replace([] { return LevelIntroPage::createScene(1); }, {eng::TransitionKind::MoveInFromLeft, 0.2f}));
             visit([] { LevelIntroPage::launchLevel(); }, 3);
             state.counters["private_MiB_in_level"] = privateMiB();
             if (runningScreenName() != "level") state.SkipWithError("level 1 did not start");

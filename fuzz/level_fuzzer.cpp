@@ -32,7 +32,7 @@ bool staticsAreSane() {
 
 void buildLevel(LevelType type) {
     {
-        Level level(1, type);
+        Level level(type);
         fuzz::expect(level.bubbleMatrix.size() == size_t(LevelFile::rows), "one matrix row per level row");
         for (const auto& row : level.bubbleMatrix)
             fuzz::expect(row.size() == size_t(LevelFile::columns), "every matrix row is full width");

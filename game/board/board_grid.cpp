@@ -5,7 +5,6 @@
 
 #include "engine/action/actions.h"
 #include "engine/base/clock.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/media/animation.h"
 #include "engine/physics/physics_body.h"
@@ -38,7 +37,7 @@ BoardGrid::BoardGrid(LevelLayer* parent, int levelNumber, LevelType type) : pare
     bubbleLayer = eng::Layer::create();
     bubbleLayer->setName("bubbleLayer");
     parent->addChild(bubbleLayer, 0, 10);
-    level = std::make_unique<Level>(levelNumber, type);
+    level = std::make_unique<Level>(type);
     fitToScreen();
     hostBridge().loadRewardedVideoAd();
 }
@@ -85,10 +84,7 @@ void BoardGrid::decorate(Bubble* b) {
             break;
         }
         case kind::Lazy: b->playLazyLook(); break;
-        case kind::Bomb:
-            b->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("bomb"))));
-            eng::logDebug("Bomb animation is done");
-            break;
+        case kind::Bomb: b->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("bomb")))); break;
         case kind::Hidden: {
             const float u = eng::randomUnit();
             const int k = eng::randomInt(5, 20);
@@ -200,7 +196,6 @@ Bubble* BoardGrid::newColourBubble(std::vector<int> codes) {
 
 void BoardGrid::makeFalling(Bubble* b, const char* bodyName) {
     ++fallingBodyCount;
-    eng::logDebug("Physics bubble Counter incremented..%d", fallingBodyCount);
     eng::PhysicsBody* body = eng::PhysicsBody::createDynamic();
     // A bubble whose image is missing still needs a body to fall with.
     body->addCircle(std::max(1.0f, b->contentSize().width / 2), {}, {0.1f, 1.0f, 5.0f});
@@ -215,10 +210,8 @@ void BoardGrid::makeFalling(Bubble* b, const char* bodyName) {
 }
 
 void BoardGrid::dropAsBodies(const std::vector<Bubble*>& bubbles) {
-    eng::logDebug("TempFloating bubble list size in convert to physics--%d", int(bubbles.size()));
     for (Bubble* b : bubbles) {
         makeFalling(b, "physicsBubble");
-        eng::logDebug("..is floating ....%d", int(b->isPopped));
         b->setName("fallingbubble");
     }
 }

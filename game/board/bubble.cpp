@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/action/actions.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/media/animation.h"
 #include "game/platform/screen_frame.h"
@@ -68,7 +67,7 @@ eng::Vec2 Bubble::cellCentre(eng::Vec2 cell) {
     return {x, y};
 }
 
-eng::Vec2 Bubble::cellAt(eng::Vec2 position, eng::Node*) {
+eng::Vec2 Bubble::cellAt(eng::Vec2 position) {
     const float h = visibleFrame.visibleSize.height;
     const int r = int(std::trunc((57.0f * float(rotateRowOffset) + h - 100 - position.y) / 50.0f));
     const float shift = (r & 1) ? 28.5f : 0;
@@ -77,16 +76,15 @@ eng::Vec2 Bubble::cellAt(eng::Vec2 position, eng::Node*) {
 }
 
 std::string Bubble::frameName(int imageId, int category) {
-    eng::logDebug("image_id=%d...category==%d", imageId, category);
     if (imageId == 9 && category == category::Colour) imageId = 0;  // a level file's 9 is colour 0
     switch (category) {
         case category::Colour: return tableEntry(kColourImages, imageId);
         case category::Obstacle: return tableEntry(kCategory1Images, imageId);
         case category::Power: return tableEntry(kCategory2Images, imageId);
         case category::Target: return tableEntry(kCategory3Images, imageId);
-        case category::Spelled: eng::logDebug("spelled bubble image"); return kSpelledImage;
-        case category::Frozen: eng::logDebug("frozen bubble image"); return kFrozenImage;
-        default: eng::logDebug("done"); return {};
+        case category::Spelled: return kSpelledImage;
+        case category::Frozen: return kFrozenImage;
+        default: return {};
     }
 }
 

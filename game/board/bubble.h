@@ -41,7 +41,7 @@ public:
     // Centre of a cell (x = column, y = row) on the bubble layer.
     static eng::Vec2 cellCentre(eng::Vec2 cell);
     // The cell (column, row) holding a position of the bubble layer; callers validate it.
-    static eng::Vec2 cellAt(eng::Vec2 position, eng::Node* node);
+    static eng::Vec2 cellAt(eng::Vec2 position);
     // Sprite-frame name of (code modulo 10, category); empty for kinds without an image.
     static std::string frameName(int imageId, int category);
     static void resetGridMetrics();

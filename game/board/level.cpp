@@ -6,11 +6,11 @@
 #include "game/board/bubble.h"
 #include "game/board/level_file.h"
 
-Level::Level(int levelNumber, LevelType type) : type(type) { fillMatrix(levelNumber); }
+Level::Level(LevelType levelType) : type(levelType) { fillMatrix(); }
 
 Level::~Level() = default;
 
-void Level::fillMatrix(int) {
+void Level::fillMatrix() {
     const int rows = LevelFile::rows;
     const int columns = LevelFile::columns;
     const std::vector<int>& cells = LevelFile::cells;

@@ -18,10 +18,10 @@ enum class LevelType { None = 0, ClearTop = 1, FreeBunny = 2, Rotating = 3 };
 class Level {
 public:
     // The level file must already have been read.
-    Level(int levelNumber, LevelType type);
+    explicit Level(LevelType type);
     ~Level();
 
-    void fillMatrix(int levelNumber);
+    void fillMatrix();
     // Appends empty rows at the bottom and keeps the reader's row count in step.
     void addRow(int count);
     // The bubble in a cell (x = column, y = row); null for an empty cell or

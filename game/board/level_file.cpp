@@ -70,8 +70,6 @@ void LevelFile::read(std::string path) {
     }
     const int count = grid ? int(grid->Size()) : 0;
     rows = columns > 0 ? count / columns : 0;
-    eng::logDebug("total rows %d", rows);
-    eng::logDebug("total columns %d", columns);
 
     cells.clear();
     if (!grid) return;

@@ -39,9 +39,9 @@ public:
 
     // --- Gameplay steps the effects set off (LevelScreen implements them) -----------------
     virtual std::vector<Bubble*> findConnected(Bubble* start, bool resetFirst, bool sameKindOnly) = 0;
-    virtual void dropLooseBubbles(float) = 0;
+    virtual void dropLooseBubbles() = 0;
     virtual int trimEmptyRows() = 0;
-    virtual void updateProgressBar(float) = 0;
+    virtual void updateProgressBar() = 0;
     // The bubbles an eliminated row hands on to pop; the level variant
     // decides (only the scrolling level queues them).
     virtual void popEliminatedRow(std::vector<Bubble*>) {}

@@ -32,7 +32,7 @@ AimPath traceAim(LevelLayer* layer, eng::Vec2 origin, float angleDegrees, int do
         path.dots.push_back(p);
         if (path.stop != size_t(dotCount)) continue;
         const eng::Vec2 local = bubbleLayer->toNodeSpace(layer->toWorldSpace(p));
-        const eng::Vec2 cell = Bubble::cellAt(local, bubbleLayer);
+        const eng::Vec2 cell = Bubble::cellAt(local);
         if (!layer->isInGrid(cell)) continue;
         const int row = int(cell.y), column = int(cell.x);
         if (matrix[size_t(row)][size_t(column)]) {

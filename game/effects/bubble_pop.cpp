@@ -82,7 +82,7 @@ void BubblePop::start(Bubble* b) {
     } else if (hw && (b->kind == kind::Rainbow || b->kind == kind::Question)) {
         effects::clearCell(hw, b);
         b->removeFromParent();
-        hw->dropLooseBubbles(0);
+        hw->dropLooseBubbles();
         hw->trimEmptyRows();
     } else if (hw && b->category == category::Spelled) {
         effects::clearCell(hw, b);

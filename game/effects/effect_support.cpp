@@ -22,7 +22,7 @@ void clearCell(LevelLayer* hw, Bubble* b) {
 
 void processFloating(LevelLayer* hw) {
     if (hw->board->level->type == LevelType::Rotating) return;
-    hw->dropLooseBubbles(0);
+    hw->dropLooseBubbles();
     hw->trimEmptyRows();
 }
 

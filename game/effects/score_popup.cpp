@@ -51,7 +51,7 @@ void ScorePopup::award(LevelLayer* hw, eng::Vec2 position, int points, eng::Node
     popup->setGlobalZOrder(5);
     host->addChild(popup);
     popup->runAction(act::sequence({act::moveBy(0.2f, {0, 30}), act::fadeOut(0.1f), act::removeSelf()}));
-    hw->updateProgressBar(0);
+    hw->updateProgressBar();
 }
 
 void ScorePopup::checkTargetReached(eng::Node* targetLabel) {

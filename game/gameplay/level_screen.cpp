@@ -58,7 +58,7 @@ LevelScreen::LevelScreen(int number) : LevelLayer(number) {}
 LevelScreen::~LevelScreen() = default;
 
 bool LevelScreen::init() {
-    addTimer([this](float dt) { checkLevelEnd(dt); }, 1.5f, eng::kRepeatForever, 0, "levelEnd");
+    addTimer([this](float) { checkLevelEnd(); }, 1.5f, eng::kRepeatForever, 0, "levelEnd");
     shootDirection = {0, 0};
 
     buildWalls();
@@ -326,7 +326,7 @@ std::vector<int> LevelScreen::cannonMagazineColours() const {
     return colours;
 }
 
-void LevelScreen::updateProgressBar(float) {
+void LevelScreen::updateProgressBar() {
     const int maxScore = board->level->maxScore;
     progressBar->setPercent(maxScore > 0 ? float(double(score) / double(maxScore) * 100) : 0);
     // Thresholds in whole numbers, so that a score of exactly 30 % is not above 30 %.

@@ -70,7 +70,7 @@ public:
     // Leaves the level the way the back key does.
     void leave();
 
-    void updateProgressBar(float) override;
+    void updateProgressBar() override;
     std::vector<int> cannonMagazineColours() const override;
 
     // --- Grid (level_screen_grid.cpp) ------------------------------------------------
@@ -83,7 +83,7 @@ public:
     // --- Shot (level_screen_shot.cpp) --------------------------------------------------
     float degreesTowards(eng::Vec2 from, eng::Vec2 to);
     // The cell (column, row) of the grid bubble the shot touches, or (-1, -1).
-    eng::Vec2 touchedCell(Bubble* shot, eng::Vec2 cell);
+    eng::Vec2 touchedCell(Bubble* shot);
     bool onContactBegin(const eng::BodyContact& contact);
     // No shot in flight or popping, the cannon idle, target not reached, moves left.
     bool canFire() const;
@@ -101,13 +101,13 @@ public:
     std::vector<Bubble*> findConnected(Bubble* start, bool resetFirst, bool sameKindOnly) override;
     void nudgeNeighbours(Bubble* placed);
     std::vector<Bubble*> findLooseBubbles(std::vector<eng::Vec2> anchors);
-    void dropLooseBubbles(float) override;
+    void dropLooseBubbles() override;
     bool isLastRowEmpty();
     int trimEmptyRows() override;
     void scrollRows(int rows, Scroll direction, float secondsPerRow);
 
     // --- Turn end (level_screen_turn_end.cpp) -------------------------------------------------
-    void checkLevelEnd(float);
+    void checkLevelEnd();
     void recolourMagazine();
 
     AimLine aimLine;

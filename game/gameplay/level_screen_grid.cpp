@@ -60,7 +60,7 @@ bool LevelScreen::snapIntoGrid(eng::Vec2* hitCell, Bubble* shot) {
 
     eng::Node* layer = board->bubbleLayer;
     const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));
-    eng::Vec2 own = Bubble::cellAt(local, layer);
+    eng::Vec2 own = Bubble::cellAt(local);
     if (!isInGrid(own)) own = stepBackIntoGrid(own);
 
     eng::Vec2 target{-1, -1};

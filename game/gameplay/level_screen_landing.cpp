@@ -2,7 +2,6 @@
 // queued to pop (frozen members thaw instead), and its touch acts on the
 // special bubbles beside it.
 
-#include "engine/base/log.h"
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
 #include "game/effects/bomb_blast.h"
@@ -29,17 +28,14 @@ std::vector<Bubble*> LevelScreen::queueMatchingGroup(Bubble* shot) {
 
 void LevelScreen::fillAroundRainbow(Bubble* rainbow, Bubble* shot) {
     auto& matrix = board->level->bubbleMatrix;
-    eng::logDebug("spawning new bubbles in the matrix");
     for (eng::Vec2 q : neighbourCells(rainbow->row, rainbow->column)) {
         if (q.x < 0 || matrix[size_t(q.y)][size_t(q.x)]) continue;
-        eng::logDebug("Filled the empty positions..........row..%f..col..%f.", double(q.y), double(q.x));
         Bubble* fill = board->newColourBubble({shot->kind});
         fill->row = int(q.y);
         fill->column = int(q.x);
         fill->moveToCell();
         board->bubbleLayer->addChild(fill);
         matrix[size_t(q.y)][size_t(q.x)] = fill;
-        eng::logDebug("Filled the empty positions....done...........");
     }
     rainbow->kind = shot->kind;
     rainbow->category = shot->category;
@@ -80,10 +76,7 @@ bool LevelScreen::touchSpecialNeighbour(Bubble* n, Bubble* shot) {
             n->kind = kind::CrackedWood;
             n->showCrackedWood();
             return true;
-        case kind::CrackedWood:
-            eng::logDebug("Cracked wooden bubble hit....");
-            Shatter::start(n, true);
-            return true;
+        case kind::CrackedWood: Shatter::start(n, true); return true;
         default: return false;
     }
 }

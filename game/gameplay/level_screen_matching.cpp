@@ -98,7 +98,7 @@ std::vector<Bubble*> LevelScreen::findLooseBubbles(std::vector<eng::Vec2> anchor
     return floating;
 }
 
-void LevelScreen::dropLooseBubbles(float) {
+void LevelScreen::dropLooseBubbles() {
     BoardGrid& grid = *board;
     std::vector<Bubble*> floating = findLooseBubbles(grid.level->anchorCells);
     if (floating.empty()) return;

@@ -134,7 +134,7 @@ void LevelScreen::swapByKey() {
     if (canFire()) cannon->swapLoadedAndNext(this);
 }
 
-eng::Vec2 LevelScreen::touchedCell(Bubble* shot, eng::Vec2) {
+eng::Vec2 LevelScreen::touchedCell(Bubble* shot) {
     auto& matrix = board->level->bubbleMatrix;
     eng::Node* layer = board->bubbleLayer;
     const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));

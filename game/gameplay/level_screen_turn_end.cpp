@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "engine/action/actions.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/scene/color_layer.h"
 #include "engine/stage/stage.h"
@@ -21,7 +20,7 @@
 
 namespace act = eng::actions;
 
-void LevelScreen::checkLevelEnd(float) {
+void LevelScreen::checkLevelEnd() {
     const bool idle = popQueue.empty() && looseEliminators.empty() && shotsInFlight.empty() &&
                       !board->bubbleLayer->childByName("popScore") && !childByName("leveltargetsprite") &&
                       !childByName("finalspark") && !childByName("bonusbubbles") && !childByName("pikaachoo") &&
@@ -33,7 +32,6 @@ void LevelScreen::checkLevelEnd(float) {
         // burst may still reach the target (an atom, the freed pivot): a last
         // shot that wins is not judged a loss while its group bursts.
         if (level.movesLeft == 0 && !isLevelOver && !board->bubbleLayer->childByName("simplebubble")) {
-            eng::logDebug("In  loose condition...");
             isLevelOver = true;
             showOutOfMoves();
         }

@@ -21,7 +21,7 @@
 int LevelIntroPage::levelNumber = 0;
 std::string LevelIntroPage::levelFile;
 
-eng::Scene* LevelIntroPage::createScene(int level, int) {
+eng::Scene* LevelIntroPage::createScene(int level) {
     levelNumber = level;
     eng::Scene* scene = eng::Scene::create();
     auto* layer = new LevelIntroPage();
@@ -40,8 +40,8 @@ bool LevelIntroPage::init() {
     addChild(panel, 0);
     const float panelWidth = panel->contentSize().width, panelHeight = panel->contentSize().height;
 
-    eng::TapItem* play = eng::TapItem::create("Panel/button/play.png", "Panel/button/play.png",
-                                              [this](eng::TapItem* sender) { goOn(sender); });
+    eng::TapItem* play =
+        eng::TapItem::create("Panel/button/play.png", "Panel/button/play.png", [this](eng::TapItem*) { goOn(); });
     play->setPosition(panelWidth / 2, play->contentSize().height / 2);
     eng::TapMenu* menu = eng::TapMenu::create({play});
     menu->setPosition(0, 0);
@@ -115,7 +115,7 @@ bool LevelIntroPage::relaunchLevel() {
     return launchLevel();
 }
 
-void LevelIntroPage::goOn(eng::Node*) {
+void LevelIntroPage::goOn() {
     if (!launchLevel()) return;
     if (TitlePage::soundManager.isMusicSwitchedOn()) TitlePage::soundManager.playMusic(true);
 }

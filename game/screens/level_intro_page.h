@@ -10,9 +10,8 @@
 class LevelIntroPage : public eng::Layer, public IdentifiedScreen {
 public:
     const char* screenId() const override { return "intro"; }
-    // The second argument is not used.
-    static eng::Scene* createScene(int level, int unused);
-    void goOn(eng::Node* sender);
+    static eng::Scene* createScene(int level);
+    void goOn();
     // Starts the level last read into the level reader as levelNumber, as
     // play does; false for a level type without a variant.
     static bool launchLevel();

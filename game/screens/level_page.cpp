@@ -78,5 +78,5 @@ bool LevelPage::init() {
 
 void LevelPage::levelPressed(int level) {
     if (level > PlanetPage::unlockedLevel) return;
-    eng::sharedStage().replaceScene(LevelIntroPage::createScene(level, 0), {eng::TransitionKind::MoveInFromLeft, 0.2f});
+    eng::sharedStage().replaceScene(LevelIntroPage::createScene(level), {eng::TransitionKind::MoveInFromLeft, 0.2f});
 }

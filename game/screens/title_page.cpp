@@ -32,17 +32,17 @@ bool TitlePage::init() {
     addChild(title, -95);
 
     eng::TapItem* play =
-        eng::TapItem::create("mainplay.png", "mainplay.png", [this](eng::TapItem* s) { openPlanetMap(s); });
+        eng::TapItem::create("mainplay.png", "mainplay.png", [this](eng::TapItem*) { openPlanetMap(); });
     play->setAnchor({0.5f, 0.5f});
     play->setPosition(f.center.x, f.center.y - 80);
-    eng::TapItem* rate = eng::TapItem::create("like.png", "like.png", [this](eng::TapItem* s) { openRatingPage(s); });
+    eng::TapItem* rate = eng::TapItem::create("like.png", "like.png", [this](eng::TapItem*) { openRatingPage(); });
     rate->setAnchor({0.5f, 0.5f});
     rate->setPosition(f.center.x - 200, f.center.y - 300);
 
     eng::PushButton* privacy = eng::PushButton::create("privacy.png");
     privacy->setSwallowsTouches(true);
     privacy->setPosition(f.center.x + 200, f.center.y - 300);
-    privacy->setOnClick([this](eng::PushButton* s) { showPrivacyPolicy(s); });
+    privacy->setOnClick([this](eng::PushButton*) { showPrivacyPolicy(); });
     addChild(privacy, 0);
 
     eng::PushButton* music = eng::PushButton::create(soundManager.musicOn ? "musicon.png" : "musicoff.png");
@@ -82,10 +82,10 @@ void TitlePage::toggleMusic(eng::PushButton* button) {
     }
 }
 
-void TitlePage::openPlanetMap(eng::Node*) {
+void TitlePage::openPlanetMap() {
     eng::sharedStage().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::PageTurn, 1.0f});
 }
 
-void TitlePage::openRatingPage(eng::Node*) { hostBridge().rateMe(); }
+void TitlePage::openRatingPage() { hostBridge().rateMe(); }
 
-void TitlePage::showPrivacyPolicy(eng::Node*) { hostBridge().privacyPolicy(); }
+void TitlePage::showPrivacyPolicy() { hostBridge().privacyPolicy(); }

@@ -14,9 +14,9 @@ class TitlePage : public eng::Layer, public IdentifiedScreen {
 public:
     const char* screenId() const override { return "title"; }
     static eng::Scene* createScene();
-    void openPlanetMap(eng::Node* sender);
-    void openRatingPage(eng::Node* sender);
-    void showPrivacyPolicy(eng::Node* sender);
+    void openPlanetMap();
+    void openRatingPage();
+    void showPrivacyPolicy();
 
     static SoundPlayer& soundManager;  // soundPlayer
 

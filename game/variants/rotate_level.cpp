@@ -47,7 +47,7 @@ eng::Vec2 RotateLevel::pivotCell() const {
 
 bool RotateLevel::init() {
     if (!LevelScreen::init()) return false;
-    callEvery([this](float dt) { burstAtEdges(dt); }, 0.2f, "edgeBursts");
+    callEvery([this](float) { burstAtEdges(); }, 0.2f, "edgeBursts");
     scheduleLooseRowEliminators();
     return true;
 }
@@ -56,7 +56,7 @@ void RotateLevel::update(float seconds) {
     for (size_t i = 0; i < shotsInFlight.size(); ++i) {
         Bubble* s = shotsInFlight[i];
         const eng::Vec2 p = board->bubbleLayer->toNodeSpace(s->parent()->toWorldSpace(s->position()));
-        eng::Vec2 hit = touchedCell(s, Bubble::cellAt(p, board->bubbleLayer));
+        eng::Vec2 hit = touchedCell(s);
         if (hit.x < 0) continue;
         land(s, hit);
         break;
@@ -113,7 +113,7 @@ void RotateLevel::turnBoard(eng::Vec2* hit, Bubble* s) {
     board->bubbleLayer->runAction(act::ease(act::rotateBy(2, -0.5f * angle), eng::Easing::QuadOut));
 }
 
-void RotateLevel::burstAtEdges(float) {
+void RotateLevel::burstAtEdges() {
     const ScreenFrame& f = visibleFrame;
     const float ox = f.visibleOrigin.x, oy = f.visibleOrigin.y, height = f.visibleSize.height;
     const float right = f.designRect->origin.x + f.designRect->size.width;
@@ -134,5 +134,5 @@ void RotateLevel::burstAtEdges(float) {
             b = nullptr;
         }
     }
-    dropLooseBubbles(0);
+    dropLooseBubbles();
 }

@@ -16,7 +16,7 @@ public:
     bool init() override;
     void update(float seconds) override;
     void turnBoard(eng::Vec2* hit, Bubble* shot);
-    void burstAtEdges(float);
+    void burstAtEdges();
 
 protected:
     RotateLevel(int levelNumber, LevelType type);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/particle_system.h"
 #include "engine/scene/skeleton_node.h"
@@ -61,16 +60,15 @@ void ScrollLevel::popEliminatedRow(std::vector<Bubble*> bubbles) {
 void ScrollLevel::update(float seconds) {
     for (size_t i = 0; i < shotsInFlight.size(); ++i) {
         Bubble* s = shotsInFlight[i];
-        eng::logDebug("--shot bubble position..%f..%f", double(s->position().x), double(s->position().y));
         const eng::Vec2 p = board->bubbleLayer->toNodeSpace(s->parent()->toWorldSpace(s->position()));
-        eng::Vec2 c = Bubble::cellAt(p, board->bubbleLayer);
+        eng::Vec2 c = Bubble::cellAt(p);
         eng::Vec2 hit;
         if (c.y <= 0) {
             if (!isInGrid(c)) c = stepBackIntoGrid(c);
             hit = c;
         } else {
             if (!isInGrid(c)) continue;
-            hit = touchedCell(s, c);
+            hit = touchedCell(s);
             if (hit.x < 0) continue;
         }
         land(s, hit);
@@ -156,7 +154,7 @@ void ScrollLevel::swallowInto(Bubble* absorber, Bubble* s) {
         board->bubbleLayer->addChild(burst);
         effects::clearCell(this, absorber);
         absorber->removeFromParent();
-        dropLooseBubbles(0);
+        dropLooseBubbles();
         trimEmptyRows();
     } else if (auto* sprite = dynamic_cast<eng::Sprite*>(stage)) {
         char next[32];

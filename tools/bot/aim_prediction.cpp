@@ -52,7 +52,7 @@ const Bubble* touchedBubble(LevelScreen* hw, eng::Vec2 local, eng::Vec2 cell, st
 bool snapCell(LevelScreen* hw, eng::Vec2 local, eng::Vec2 hitCell, Cell& out) {
     const auto& matrix = hw->board->level->bubbleMatrix;
     eng::Node* layer = hw->board->bubbleLayer;
-    eng::Vec2 own = Bubble::cellAt(local, layer);
+    eng::Vec2 own = Bubble::cellAt(local);
     if (!hw->isInGrid(own)) own = hw->stepBackIntoGrid(own);
     auto freeAt = [&](eng::Vec2 q) { return !matrix[size_t(q.y)][size_t(q.x)]; };
     if (hw->isInGrid(own) && freeAt(own)) {
@@ -140,7 +140,7 @@ Landing predictLanding(LevelScreen* hw, float angle) {
         // The wall reverses the shot after the step that brought it within reach.
         if ((x < walls.left && dx < 0) || (x > walls.right && dx > 0)) dx = -dx;
         const eng::Vec2 local = layer->toNodeSpace(hw->toWorldSpace(p));
-        eng::Vec2 cell = Bubble::cellAt(local, layer);
+        eng::Vec2 cell = Bubble::cellAt(local);
         eng::Vec2 hit;
         if (scrolling && cell.y <= 0) {
             if (!hw->isInGrid(cell)) cell = hw->stepBackIntoGrid(cell);

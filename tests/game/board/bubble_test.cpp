@@ -70,7 +70,7 @@ TEST_F(BubbleTest, CellCentresAndBack) {
         Bubble::columnOffset = offset;
         for (int r = 0; r < 20; ++r)
             for (int c = 0; c < 15; ++c) {
-                eng::Vec2 back = Bubble::cellAt(Bubble::cellCentre({float(c), float(r)}), nullptr);
+                eng::Vec2 back = Bubble::cellAt(Bubble::cellCentre({float(c), float(r)}));
                 ASSERT_EQ(back, eng::Vec2(float(c), float(r))) << "column offset " << offset;
             }
     }
@@ -83,8 +83,8 @@ TEST_F(BubbleTest, CellCentresAndBack) {
 
 TEST_F(BubbleTest, PositionsAboveTheTopGiveRowZeroThenNegativeRows) {
     const float top = Bubble::cellCentre({0, 0}).y;
-    EXPECT_EQ(Bubble::cellAt({30, top + 40}, nullptr).y, 0);
-    EXPECT_LT(Bubble::cellAt({30, top + 120}, nullptr).y, 0);
+    EXPECT_EQ(Bubble::cellAt({30, top + 40}).y, 0);
+    EXPECT_LT(Bubble::cellAt({30, top + 120}).y, 0);
 }
 
 TEST_F(BubbleTest, ResetLeavesTheGridEdgeAndRestoresTheRowGap) {

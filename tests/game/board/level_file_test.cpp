@@ -105,7 +105,7 @@ TEST_F(LevelTest, FillBuildsTheMatrixTargetsAndSpecialCells) {
     std::string a;
     for (int v : cells) a += (a.empty() ? "" : ",") + std::to_string(v);
     read("{\"leveltype\":1,\"move\":20,\"a\":[" + a + "]}");
-    Level level(1, LevelType::ClearTop);
+    Level level(LevelType::ClearTop);
     EXPECT_EQ(level.target, 3) << "three reaper cells";
     EXPECT_EQ(level.maxScore, 700);
     EXPECT_EQ(level.movesLeft, 20);
@@ -127,14 +127,14 @@ TEST_F(LevelTest, FillBuildsTheMatrixTargetsAndSpecialCells) {
 TEST_F(LevelTest, TargetsByType) {
     read("{\"leveltype\":1,\"move\":20,\"a\":" + grid(22) + "}");
     for (int i = 0; i < 20; ++i) {
-        Level l(1, LevelType::ClearTop);
+        Level l(LevelType::ClearTop);
         EXPECT_GE(l.target, 7);
         EXPECT_LE(l.target, 10);
     }
     read("{\"leveltype\":2,\"move\":20,\"a\":[30,30,33,31,0,0,0,0,0,0,0]}");
-    EXPECT_EQ(Level(2, LevelType::FreeBunny).target, 4);
+    EXPECT_EQ(Level(LevelType::FreeBunny).target, 4);
     read("{\"leveltype\":3,\"move\":20,\"a\":" + grid(15, "12") + "}");
-    Level rotating(3, LevelType::Rotating);
+    Level rotating(LevelType::Rotating);
     EXPECT_EQ(rotating.target, 1);
     EXPECT_EQ(rotating.anchorCells, (std::vector<eng::Vec2>{{0, 0}})) << "only its code-12 cell";
 }

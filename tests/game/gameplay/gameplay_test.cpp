@@ -154,13 +154,13 @@ TEST_F(Gameplay, StarsComeOneAtATimeAboveEachThreshold) {
     LevelScreen* hw = level();
     const int max = hw->board->level->maxScore;
     hw->score = max * 30 / 100;
-    hw->updateProgressBar(0);
+    hw->updateProgressBar();
     EXPECT_EQ(hw->starCount, 0) << "exactly 30 % is not above it";
     hw->score = max * 95 / 100;
-    hw->updateProgressBar(0);
+    hw->updateProgressBar();
     EXPECT_EQ(hw->starCount, 1);
-    hw->updateProgressBar(0);
-    hw->updateProgressBar(0);
+    hw->updateProgressBar();
+    hw->updateProgressBar();
     EXPECT_EQ(hw->starCount, 3);
     const std::vector<Sound> heard = sounds();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), Sound::StarEarned), 3) << "a chime for each star";
