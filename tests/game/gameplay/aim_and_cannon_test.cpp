@@ -10,10 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/level_probe.h"
+#include "engine/media/sprite_frame.h"
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
+#include "game/board/bubble_kind.h"
 #include "game/cannon/bubble_cannon.h"
 #include "game/gameplay/level_screen.h"
 #include "game/screens/result_page.h"
@@ -208,6 +211,56 @@ TEST_F(AimAndCannon, WithNoMovesLeftTheCannonTakesNoMoreTouches) {
     EXPECT_EQ(cannon.magazine.front()->kind, loaded);
     EXPECT_EQ(count(sounds(), Sound::Shoot), 0) << "no shot sound";
 }
+
+// --- The magazine keeps to the board's colours -------------------------------------
+
+// The colour-1 shot at (6, 1) pops the colour-1 pair at (4, 1) and (5, 1);
+// the top row of colour 3 stays, and so does a colour-2 pair at (8, 1) and
+// (9, 1) where a case has it. The bubble that waited beside the cannon (now
+// loaded) is recoloured when its colour is no longer on the board, and keeps
+// it when it is. The feed's third bubble, the refill, is colour 3.
+struct MagazineCase {
+    const char* name;
+    bool colourTwoStays;
+    int waiting;
+    std::vector<int> after;  // the colours the waiting bubble may have then
+};
+
+void PrintTo(const MagazineCase& c, std::ostream* os) { *os << c.name; }
+
+class CannonMagazine : public AimAndCannon, public ::testing::WithParamInterface<MagazineCase> {};
+
+TEST_P(CannonMagazine, TakesOnlyColoursStillOnTheBoard) {
+    const MagazineCase& c = GetParam();
+    std::vector<int> row = {0, 0, 0, 0, 1, 1};
+    if (c.colourTwoStays) row = {0, 0, 0, 0, 1, 1, 0, 0, 2, 2};
+    play(1, 10, {kTopRow, row, {}}, {1, c.waiting, 3});
+    const BubbleCannon& cannon = *level()->cannon;
+    ASSERT_EQ(cannon.magazine.size(), 2u);
+    ASSERT_EQ(cannon.magazine.back()->kind, c.waiting);
+    const Bubble* waiting = cannon.magazine.back();
+
+    shootAt(6, 1);
+    for (int col : {4, 5, 6}) ASSERT_EQ(at(col, 1), kind::Empty) << "the group popped, column " << col;
+    ASSERT_EQ(cannon.magazine.size(), 2u);
+    ASSERT_EQ(cannon.magazine.front(), waiting) << "the waiting bubble is loaded";
+    const int now = waiting->kind;
+    std::string allowed;
+    for (int k : c.after) allowed += (allowed.empty() ? "" : " or ") + std::to_string(k);
+    EXPECT_TRUE(std::find(c.after.begin(), c.after.end(), now) != c.after.end())
+        << "the loaded bubble is colour " << now << ", not " << allowed;
+    EXPECT_EQ(waiting->category, category::Colour);
+    EXPECT_EQ(waiting->spriteFrame(), eng::sharedSpriteFrames().frame(Bubble::frameName(now, category::Colour)))
+        << "it shows colour " << now;
+    EXPECT_EQ(cannon.magazine.back()->kind, 3) << "the refill, a colour on the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waiting, CannonMagazine,
+                         ::testing::Values(MagazineCase{"TheShotsColourLeftWithTheGroup", false, 1, {3}},
+                                           MagazineCase{"AColourNeverOnTheBoard", false, 5, {3}},
+                                           MagazineCase{"AColourStillOnTheBoardStays", true, 2, {2}},
+                                           MagazineCase{"TwoColoursLeftToChooseFrom", true, 1, {2, 3}}),
+                         [](const ::testing::TestParamInfo<MagazineCase>& p) { return std::string(p.param.name); });
 
 // --- Bonus throws at a win -----------------------------------------------------
 

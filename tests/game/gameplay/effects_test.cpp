@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
+#include "game/board/bubble_kind.h"
 #include "game/gameplay/level_screen.h"
+#include "game/platform/sound_player.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
 const std::vector<int> kTopRow(11, 3);
-}
+
+int count(const std::vector<Sound>& heard, Sound sound) { return int(std::count(heard.begin(), heard.end(), sound)); }
+}  // namespace
 
 using Effects = LevelScenario;
 
@@ -42,6 +47,56 @@ TEST_F(Effects, ARowEliminatorClearsItsRow) {
     for (int c = 0; c < 11; ++c) EXPECT_EQ(at(c, 1), -1) << "column " << c;
     EXPECT_EQ(level()->targetCount, 1) << "the cage hanging below fell with its row";
 }
+
+// The shot at (5, 2) touches the row eliminator at (4, 1), whose row holds
+// another power bubble: it leaves the grid with the row without doing what
+// it does when set off. Anchors at (2, 3) and (8, 3) would hold what a
+// rainbow at (2, 1) or (8, 1) filled in below it; the shot itself falls with
+// the row.
+struct PowerInRow {
+    const char* name;
+    int kind;
+    int column;
+};
+
+void PrintTo(const PowerInRow& p, std::ostream* os) { *os << p.name; }
+
+class RowEliminatorPowers : public LevelScenario, public ::testing::WithParamInterface<PowerInRow> {};
+
+TEST_P(RowEliminatorPowers, TakesThePowerBubblesOfItsRowWithoutSettingThemOff) {
+    const PowerInRow& p = GetParam();
+    std::vector<int> row = {1, 2, 1, 2, kind::RowEliminator, 1, 2, 1, 2, 1, 2};
+    row[size_t(p.column)] = p.kind;
+    std::vector<int> anchors(11, 0);
+    anchors[2] = anchors[8] = kind::Anchor;
+    play(1, 10, {kTopRow, row, {}, anchors, {}}, {4, 4});
+    ASSERT_EQ(at(p.column, 1), p.kind);
+    ASSERT_EQ(at(4, 1), kind::RowEliminator);
+
+    shootAt(5, 2);
+    for (int c = 0; c < 11; ++c) {
+        EXPECT_EQ(at(c, 0), 3) << "the top row stays, column " << c;
+        EXPECT_EQ(at(c, 1), kind::Empty) << "the eliminated row, column " << c;
+        EXPECT_EQ(at(c, 2), kind::Empty) << "nothing filled in below the row, column " << c;
+        EXPECT_EQ(at(c, 3), anchors[size_t(c)] ? kind::Anchor : kind::Empty) << "row 3 holds the anchors, column " << c;
+    }
+    const std::vector<Sound> heard = sounds();
+    EXPECT_EQ(count(heard, Sound::RowEliminator), 1) << "one eliminator fired";
+    EXPECT_EQ(count(heard, Sound::HiddenBubble), 0) << "no question bubble took a colour";
+    EXPECT_EQ(count(heard, Sound::Bomb), 0);
+    EXPECT_TRUE(level()->looseEliminators.empty());
+    EXPECT_TRUE(level()->popQueue.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerBubbles, RowEliminatorPowers,
+                         ::testing::Values(PowerInRow{"RowEliminatorOnTheRight", kind::RowEliminator, 8},
+                                           PowerInRow{"RowEliminatorOnTheLeft", kind::RowEliminator, 2},
+                                           PowerInRow{"RainbowOnTheRight", kind::Rainbow, 8},
+                                           PowerInRow{"RainbowOnTheLeft", kind::Rainbow, 2},
+                                           PowerInRow{"Question", kind::Question, 8},
+                                           PowerInRow{"Absorber", kind::Absorber, 8},
+                                           PowerInRow{"CannonBomb", kind::CannonBomb, 8}),
+                         [](const ::testing::TestParamInfo<PowerInRow>& p) { return std::string(p.param.name); });
 
 TEST_F(Effects, AGearTurnsItsRingAfterEveryShot) {
     play(1, 10, {kTopRow, {0, 0, 0, 1, 15, 2}, {}}, {6, 6});

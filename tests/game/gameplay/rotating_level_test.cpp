@@ -12,12 +12,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
+#include "game/board/bubble_kind.h"
 #include "game/cannon/bubble_cannon.h"
+#include "game/platform/sound_player.h"
 #include "game/variants/rotate_level.h"
 #include "tests/game/gameplay/level_scenario.h"
 
@@ -210,3 +214,55 @@ TEST_F(RotatingLevel, EveryGrowthAtTheBottomMovesTheBottomLineARowLower) {
     }
     EXPECT_EQ(level()->board->level->movesLeft, 7);
 }
+
+// A shot whose own group pops does not touch the special bubble beside it, in
+// the rotating level as in the scrolling one. From the pivot (8, 11) one arm
+// runs (9, 12), (8, 13) in colour 1, the shot's colour: a shot straight up
+// lands below it at (9, 14) and the three pop. The special sits at (10, 14),
+// right of the shot, on a second arm (9, 11), (10, 12), (10, 13) that holds it
+// once the group is gone; none of it has the shot's colour.
+struct SpecialKind {
+    const char* name;
+    int kind;
+};
+
+void PrintTo(const SpecialKind& k, std::ostream* os) { *os << k.name; }
+
+class RotatingPoppingShot : public RotatingLevel, public ::testing::WithParamInterface<SpecialKind> {};
+
+TEST_P(RotatingPoppingShot, LeavesTheSpecialBubbleBesideItAlone) {
+    const int special = GetParam().kind;
+    std::vector<std::vector<int>> rows = pivotRows(16);
+    rows[12][9] = rows[13][8] = 1;
+    rows[11][9] = rows[12][10] = 2;
+    rows[13][10] = 4;
+    rows[14][10] = special;
+    play(3, 10, rows, {1, 2});
+    ASSERT_NE(rotating(), nullptr);
+    Bubble* placed = cell(10, 14);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(placed->kind, special);
+    std::vector<std::vector<int>> expected = grid();
+
+    shootStraightUp();
+    seconds(1);                                       // wall checks
+    expected[12][9] = expected[13][8] = kind::Empty;  // the group popped, the shot with it
+    const std::vector<std::vector<int>> now = grid();
+    ASSERT_EQ(now.size(), expected.size()) << "no row came or went";
+    for (size_t r = 0; r < expected.size(); ++r)
+        for (size_t c = 0; c < expected[r].size(); ++c)
+            EXPECT_EQ(now[r][c], expected[r][c]) << "cell " << c << "," << r << ": but for the group, as it was";
+    EXPECT_EQ(cell(10, 14), placed);
+    std::vector<Sound> heard = sounds();
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<Sound>{Sound::BubblePop, Sound::BubblePop, Sound::BubblePop, Sound::Shoot}));
+    EXPECT_EQ(level()->score, 60) << "three pops of 20, nothing more";
+    EXPECT_NEAR(turn(), 0, 1e-3) << "a shot straight up turns nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Beside, RotatingPoppingShot,
+                         ::testing::Values(SpecialKind{"Bomb", kind::Bomb}, SpecialKind{"Wood", kind::Wood},
+                                           SpecialKind{"CrackedWood", kind::CrackedWood},
+                                           SpecialKind{"Lazy", kind::Lazy}, SpecialKind{"Rainbow", kind::Rainbow},
+                                           SpecialKind{"RowEliminator", kind::RowEliminator}),
+                         [](const ::testing::TestParamInfo<SpecialKind>& p) { return std::string(p.param.name); });

@@ -15,7 +15,9 @@
 #include "engine/scene/skeleton_node.h"
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
+#include "game/board/bubble_kind.h"
 #include "game/gameplay/level_screen.h"
+#include "game/platform/sound_player.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
@@ -23,12 +25,157 @@ namespace {
 const std::vector<int> kTopRow(11, 3);  // a full row of colour 3 holds the grid up
 
 int count(const std::vector<Sound>& heard, Sound sound) { return int(std::count(heard.begin(), heard.end(), sound)); }
+int count(const std::vector<int>& row, int kind) { return int(std::count(row.begin(), row.end(), kind)); }
 
 struct Cell {
     int column, row;
 };
 
+// Stands in a table for "some colour bubble", where the game draws the colour.
+constexpr int kAnyColour = -2;
+
+bool isColour(int k) { return k >= 0 && k < kind::kColourCount; }
+
+std::string kindName(int k) { return k == kAnyColour ? std::string("any colour") : std::to_string(k); }
+
 }  // namespace
+
+// ---- A shot whose own group pops ---------------------------------------------------
+
+// The shot of colour 1 lands at (5, 1) beside colour-1 bubbles at (3, 1) and
+// (4, 1): its group of three pops, and the special bubbles beside it, at
+// (6, 1) to its right and (6, 0) in the top row, are not touched by it
+// (neither touches the rest of the group, and (6, 1) hangs from the top row).
+// A popping colour bubble turns its first hidden neighbour (here (6, 1)) into
+// a colour, a rule of its own; a second hidden neighbour, (6, 0), shows that
+// the landing itself revealed none.
+struct PoppingShotCase {
+    const char* name;
+    std::vector<std::pair<Cell, int>> specials;  // placed beside the shot
+    std::vector<std::pair<Cell, int>> after;     // the kinds in those cells once the board is still
+    std::vector<Sound> extraSounds;              // beyond the shot and its three pops
+};
+
+void PrintTo(const PoppingShotCase& c, std::ostream* os) { *os << c.name; }
+
+class PoppingShot : public LevelScenario, public ::testing::WithParamInterface<PoppingShotCase> {};
+
+TEST_P(PoppingShot, LeavesTheSpecialBubblesBesideItAlone) {
+    const PoppingShotCase& c = GetParam();
+    std::vector<std::vector<int>> rows = {kTopRow, std::vector<int>(11, 0), std::vector<int>(11, 0), {}};
+    rows[1][3] = rows[1][4] = 1;
+    for (const auto& [q, k] : c.specials) rows[size_t(q.row)][size_t(q.column)] = k;
+    play(1, 10, rows, {1, 2});
+    std::vector<std::vector<int>> expected = grid();
+    ASSERT_EQ(expected.size(), rows.size());
+    auto& m = level()->board->level->bubbleMatrix;
+    // The absorber's stage (bombs and lazy bubbles animate, so frames are no measure).
+    auto stage = [&m](Cell q) {
+        const Bubble* b = m[size_t(q.row)][size_t(q.column)];
+        const eng::Node* child = b ? b->childByTag(kind::kAbsorberChildTag) : nullptr;
+        return child ? child->name() : std::string();
+    };
+    std::vector<std::pair<Bubble*, std::string>> before;
+    for (const auto& [q, k] : c.specials) {
+        ASSERT_EQ(at(q.column, q.row), k) << "placed at " << q.column << "," << q.row;
+        before.emplace_back(m[size_t(q.row)][size_t(q.column)], stage(q));
+    }
+
+    shootAt(5, 1);
+    for (int column : {3, 4, 5}) expected[1][size_t(column)] = kind::Empty;  // the group popped
+    for (const auto& [q, k] : c.after) expected[size_t(q.row)][size_t(q.column)] = k;
+    for (size_t i = 0; i < c.specials.size(); ++i) {
+        const auto& [q, k] = c.specials[i];
+        if (expected[size_t(q.row)][size_t(q.column)] != k) continue;  // changed on purpose
+        EXPECT_EQ(m[size_t(q.row)][size_t(q.column)], before[i].first)
+            << "the same bubble at " << q.column << "," << q.row;
+        EXPECT_EQ(stage(q), before[i].second) << "at the same stage, at " << q.column << "," << q.row;
+    }
+    const std::vector<std::vector<int>> now = grid();  // empty rows at the bottom may have gone
+    ASSERT_LE(now.size(), expected.size());
+    for (size_t r = 0; r < expected.size(); ++r)
+        for (size_t col = 0; col < expected[r].size(); ++col) {
+            const int want = expected[r][col], got = r < now.size() ? now[r][col] : kind::Empty;
+            if (want == kAnyColour)
+                EXPECT_TRUE(isColour(got)) << "cell " << col << "," << r << " holds " << got << ", not a colour";
+            else
+                EXPECT_EQ(got, want) << "cell " << col << "," << r << " should hold " << kindName(want);
+        }
+
+    std::vector<Sound> heard = sounds();
+    std::vector<Sound> want = {Sound::Shoot, Sound::BubblePop, Sound::BubblePop, Sound::BubblePop};
+    want.insert(want.end(), c.extraSounds.begin(), c.extraSounds.end());
+    std::sort(heard.begin(), heard.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(heard, want) << "the sounds heard, in id order";
+    EXPECT_EQ(level()->score, 60) << "three pops of 20, nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Beside, PoppingShot,
+                         ::testing::Values(PoppingShotCase{"Bomb", {{{6, 1}, kind::Bomb}}, {}, {}},
+                                           PoppingShotCase{"Wood", {{{6, 1}, kind::Wood}}, {}, {}},
+                                           PoppingShotCase{"CrackedWood", {{{6, 1}, kind::CrackedWood}}, {}, {}},
+                                           PoppingShotCase{"Lazy", {{{6, 1}, kind::Lazy}}, {}, {}},
+                                           PoppingShotCase{"Rainbow", {{{6, 1}, kind::Rainbow}}, {}, {}},
+                                           PoppingShotCase{"RowEliminator", {{{6, 1}, kind::RowEliminator}}, {}, {}},
+                                           PoppingShotCase{"Absorber", {{{6, 1}, kind::Absorber}}, {}, {}},
+                                           PoppingShotCase{
+                                               "TwoHidden",
+                                               {{{6, 1}, kind::Hidden}, {{6, 0}, kind::Hidden}},
+                                               {{{6, 1}, kAnyColour}},  // by the shot's pop; (6, 0) stays hidden
+                                               {Sound::HiddenBubble}}),
+                         [](const ::testing::TestParamInfo<PoppingShotCase>& p) { return std::string(p.param.name); });
+
+// ---- Hidden bubbles -------------------------------------------------------------
+
+// A colour-1 shot that touches hidden bubbles, with no group to pop, turns
+// each into a bubble of a colour on the board (3, the top row's, or 1, the
+// shot's), with one reveal sound each.
+struct HiddenCase {
+    const char* name;
+    std::vector<Cell> hidden;
+    Cell shot;
+};
+
+void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
+
+class HiddenBubble : public LevelScenario, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HiddenBubble, TurnsIntoAColourWhenAShotTouchesIt) {
+    const HiddenCase& c = GetParam();
+    std::vector<std::vector<int>> rows = {kTopRow, std::vector<int>(11, 0), {}, {}};
+    for (Cell q : c.hidden) rows[size_t(q.row)][size_t(q.column)] = kind::Hidden;
+    play(1, 10, rows, {1, 2});
+    auto& m = level()->board->level->bubbleMatrix;
+    std::vector<Bubble*> before;
+    for (Cell q : c.hidden) {
+        ASSERT_EQ(at(q.column, q.row), kind::Hidden);
+        before.push_back(m[size_t(q.row)][size_t(q.column)]);
+    }
+
+    shootAt(c.shot.column, c.shot.row);
+    ASSERT_EQ(at(c.shot.column, c.shot.row), 1) << "the shot sits where it was aimed";
+    for (size_t i = 0; i < c.hidden.size(); ++i) {
+        const Cell q = c.hidden[i];
+        SCOPED_TRACE("hidden at " + std::to_string(q.column) + "," + std::to_string(q.row));
+        const Bubble* b = m[size_t(q.row)][size_t(q.column)];
+        ASSERT_EQ(b, before[i]) << "the same bubble, in its cell";
+        EXPECT_EQ(b->category, category::Colour);
+        EXPECT_TRUE(b->kind == 1 || b->kind == 3) << "a colour on the board, not " << b->kind;
+        EXPECT_EQ(b->spriteFrame(), eng::sharedSpriteFrames().frame(Bubble::frameName(b->kind, category::Colour)))
+            << "it shows its colour";
+    }
+    for (int col = 0; col < 11; ++col) EXPECT_EQ(at(col, 0), 3) << "the top row stays, column " << col;
+    EXPECT_EQ(count(sounds(), Sound::HiddenBubble), int(c.hidden.size())) << "one reveal sound each";
+    EXPECT_EQ(level()->score, 0) << "nothing popped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Touched, HiddenBubble,
+                         ::testing::Values(HiddenCase{"Beside", {{5, 1}}, {4, 1}},
+                                           // the shot hangs from the hidden bubble alone
+                                           HiddenCase{"Above", {{5, 1}}, {5, 2}},
+                                           HiddenCase{"OnBothSides", {{4, 1}, {6, 1}}, {5, 1}}),
+                         [](const ::testing::TestParamInfo<HiddenCase>& p) { return std::string(p.param.name); });
 
 // ---- Absorber ---------------------------------------------------------------
 
@@ -215,6 +362,46 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
         EXPECT_EQ(at(q.column, q.row), 60);
     EXPECT_EQ(level()->targetCount, 0);
 }
+
+// ---- Reaper cage ---------------------------------------------------------------------
+
+// The reaper at (4, 3) under its six covers; a shot lands at (4, 5) touching
+// the covers (4, 4) and (5, 4). Only a shot of the covers' colour breaks the
+// cage; any other leaves reaper and covers whole, and stays on the board (the
+// ring moves it a cell on).
+class ReaperCage : public LevelScenario, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReaperCage, BreaksOnlyForAShotOfTheCoversColour) {
+    const int colour = GetParam();
+    constexpr int coverColour = kind::Placeholder - kind::kPerCategory * category::Covered;
+    const std::vector<Cell> covers = {{5, 3}, {5, 2}, {4, 2}, {3, 3}, {4, 4}, {5, 4}};
+    play(1, 10, {kTopRow, {}, {}, {0, 0, 0, 0, kind::Reaper}, {}, {}, {}}, {colour});
+    LevelScreen* hw = level();
+    ASSERT_EQ(hw->board->level->target, 1);
+    for (Cell q : covers) ASSERT_EQ(at(q.column, q.row), kind::Placeholder);
+
+    shootAt(4, 5);
+    auto& reapers = hw->board->level->reaperCells;
+    if (colour == coverColour) {
+        EXPECT_EQ(hw->targetCount, 1) << "the cage broke";
+        EXPECT_EQ(at(4, 3), kind::Empty);
+        for (Cell q : covers) EXPECT_EQ(at(q.column, q.row), kind::Empty) << "cover " << q.column << "," << q.row;
+        EXPECT_TRUE(reapers.empty());
+        return;
+    }
+    EXPECT_EQ(hw->targetCount, 0) << "the cage holds";
+    EXPECT_EQ(at(4, 3), kind::Reaper);
+    for (Cell q : covers) EXPECT_EQ(at(q.column, q.row), kind::Placeholder) << "cover " << q.column << "," << q.row;
+    EXPECT_EQ(reapers, (std::vector<eng::Vec2>{{4, 3}}));
+    int shots = 0;
+    const std::vector<std::vector<int>> now = grid();
+    for (size_t r = 1; r < now.size(); ++r) shots += count(now[r], colour);
+    EXPECT_EQ(shots, 1) << "the shot stays on the board";
+    EXPECT_EQ(sceneName(), "level");
+}
+
+INSTANTIATE_TEST_SUITE_P(ShotColour, ReaperCage, ::testing::Range(0, kind::kColourCount),
+                         [](const ::testing::TestParamInfo<int>& p) { return "Colour" + std::to_string(p.param); });
 
 // ---- Bunny mother ------------------------------------------------------------------
 
