@@ -2,7 +2,6 @@
 // step, is reported once per cause, and two stores on one file lose nothing.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
 

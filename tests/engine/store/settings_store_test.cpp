@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/log.h"
 #include "engine/store/shared_settings.h"
 #include "tests/engine/store/fault_layer.h"
 #include "tests/support/captured_warnings.h"

@@ -24,7 +24,7 @@ protected:
         LevelReadFromJson::image_Id_List.clear();
     }
     void read(const std::string& text) {
-        writeFile("levelData/levelData1.json", text);
+        root.write("levelData/levelData1.json", text);
         LevelReadFromJson::read_Json("levelData/levelData1.json");
     }
 };

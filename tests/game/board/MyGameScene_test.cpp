@@ -21,7 +21,7 @@ protected:
         for (const auto& row : rows)
             for (int c = 0; c < columns; ++c)
                 a += (a.empty() ? "" : ",") + std::to_string(c < int(row.size()) ? row[size_t(c)] : 0);
-        writeFile("l.json", "{\"leveltype\":" + std::to_string(type) + ",\"move\":5,\"a\":[" + a + "]}");
+        root.write("l.json", "{\"leveltype\":" + std::to_string(type) + ",\"move\":5,\"a\":[" + a + "]}");
         LevelReadFromJson::read_Json("l.json");
         hw_ = new HelloWorld(1);
         hw_->gameScene = std::make_unique<MyGameScene>(hw_, 1, Level::GAMETYPE(type));

@@ -11,6 +11,7 @@
 
 #include "engine/backend/headless_runner.h"
 #include "game/screens/QuillmereApp.h"
+#include "tests/support/scratch_folder.h"
 
 class HelloWorld;
 class Bubble;
@@ -45,5 +46,5 @@ protected:
 private:
     std::unique_ptr<eng::HeadlessRunner> runner_;
     QuillmereApp app_;
-    std::filesystem::path work_;
+    ScratchFolder work_;
 };

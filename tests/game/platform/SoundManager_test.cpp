@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/audio/recording_audio.h"
 #include "engine/audio/shared_audio.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/captured_warnings.h"
 
 using SoundManagerTest = GameTest;
 
 TEST_F(SoundManagerTest, PlaysByNumberUnderItsSwitch) {
-    writeFile("GameSounds/bubblepop2.ogg", "OggS");
-    writeFile("GameSounds/starup.wav", "RIFF");
+    root.write("GameSounds/bubblepop2.ogg", "OggS");
+    root.write("GameSounds/starup.wav", "RIFF");
     auto& audio = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
     SoundManager sounds;
     sounds.PlaySound(9);
@@ -28,32 +34,24 @@ TEST_F(SoundManagerTest, PlaysByNumberUnderItsSwitch) {
     EXPECT_FALSE(sounds.isBgMusicPlaying()) << "the switch, not the player";
 }
 
-TEST_F(SoundManagerTest, EveryNamedIdPlaysItsOwnFile) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {sound::HitSimpleBubble, "GameSounds/hitsimplebubble.ogg"},
-        {sound::StarEarned, "GameSounds/starup.wav"},
-        {sound::StoneHit, "GameSounds/hitsstonebubble.ogg"},
-        {sound::LevelCleared, "GameSounds/levelcleared.ogg"},
-        {sound::LevelFailed, "GameSounds/levelfailed.ogg"},
-        {sound::BunnyRescued, "GameSounds/rescuealiensound.wav"},
-        {sound::RowEliminator, "GameSounds/roweliminator.ogg"},
-        {sound::Bomb, "GameSounds/bomb.ogg"},
-        {sound::BubblePop, "GameSounds/bubblepop2.ogg"},
-        {sound::CageBlast, "GameSounds/cageblast.wav"},
-        {sound::Exchange, "GameSounds/exchange.ogg"},
-        {sound::HiddenBubble, "GameSounds/hiddenbubble.ogg"},
-        {sound::LazyBubbleHit, "GameSounds/LazyBubbleHit.ogg"},
-        {sound::Portal, "GameSounds/portalsound.ogg"},
-        {sound::Shoot, "GameSounds/shoot2.ogg"},
-        {sound::SpecialObject, "GameSounds/specialobject.ogg"},
-    };
+// Every id plays an effect of its own: one the preloader hands to the player
+// and the asset tool draws.
+TEST_F(SoundManagerTest, EveryIdPlaysAGeneratedEffectOfItsOwn) {
+    eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
+    eng::setSharedAudio(nullptr);  // a fresh player, which has warned about nothing yet
     auto& audio = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
+    const CapturedWarnings warnings;
     SoundManager sounds;
-    for (const auto& [id, file] : cases) {
-        writeFile(file, "OggS");
+    sounds.PreloadAllSoundEffets();
+    const std::vector<std::string>& preloaded = audio.preloadedEffects();
+    std::set<std::string> played;
+    for (int id = sound::First; id <= sound::Last; ++id) {
+        audio.clear();
         sounds.PlaySound(id);
-        ASSERT_FALSE(audio.events().empty()) << file;
-        EXPECT_EQ(audio.events().back().name, file) << id;
+        ASSERT_EQ(audio.events().size(), 1u) << "sound " << id << " found no file: " << warnings.listing();
+        const std::string& file = audio.events()[0].name;
+        EXPECT_NE(std::find(preloaded.begin(), preloaded.end(), file), preloaded.end()) << file << " is not preloaded";
+        EXPECT_TRUE(played.insert(file).second) << file << " plays for two ids";
     }
-    EXPECT_EQ(int(cases.size()), sound::Last - sound::First + 1) << "every id has a name";
+    EXPECT_TRUE(warnings.empty()) << warnings.listing();
 }
