@@ -16,6 +16,7 @@
 #include "app/level_file_check.h"
 #include "app/script.h"
 #include "app/script_runner.h"
+#include "app/web_hooks.h"
 #include "engine/backend/desktop_runner.h"
 #include "engine/backend/headless_runner.h"
 #include "engine/backend/window_fit.h"
@@ -24,11 +25,9 @@
 #include "engine/media/resource_folder.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
-#include "game/cannon/cannon_feed.h"
 #include "game/platform/browser_host_bridge.h"
 #include "game/platform/desktop_host_bridge.h"
 #include "game/platform/host_bridge.h"
-#include "game/screens/loading_page.h"
 #include "game/screens/quillmere_app.h"
 
 namespace {
@@ -116,7 +115,7 @@ int runHeadless(const CommandLine& cl, QuillmereApp& app, const std::vector<Scri
     // A landscape --size gets the game's own shape, as a window does.
     eng::HeadlessRunner runner(eng::pillarboxedFrame(cl.screen.value_or(kHeadlessScreen)));
     runner.launch(app);
-    return runScript(runner, commands, std::cout, cl.scriptFile);
+    return runScript(runner, app.context(), commands, std::cout, cl.scriptFile);
 }
 
 }  // namespace
@@ -155,12 +154,16 @@ int main(int argc, char** argv) {
     eng::setSharedResourceRoot(resources.found);
     eng::openSharedSettings(cl.dataDir.empty() ? eng::SettingsStore::defaultFolder(kProgramName) : cl.dataDir);
     if (cl.seed) eng::seedSharedRandom(*cl.seed);
-    cannon_feed::set(cl.cannon);
-    if (cl.level > 0) LoadingPage::startLevelAfterLoading(cl.level, levelFile);
     QuillmereApp app;
+    app.context().cannonFeed.set(cl.cannon);
+    if (cl.level > 0) {
+        app.context().startLevel = cl.level;
+        app.context().startLevelFile = levelFile;
+    }
     if (cl.headless) return runHeadless(cl, app, std::get<std::vector<ScriptCommand>>(script));
 #ifdef __EMSCRIPTEN__
     setHostBridge(std::make_unique<BrowserHostBridge>());
+    exposeToPage(app.context());
 #else
     setHostBridge(std::make_unique<DesktopHostBridge>());
 #endif

@@ -23,8 +23,8 @@ void settle(eng::HeadlessRunner& runner) {
     }
 }
 
-int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& commands, std::ostream& out,
-              const std::string& scriptName) {
+int runScript(eng::HeadlessRunner& runner, GameContext& context, const std::vector<ScriptCommand>& commands,
+              std::ostream& out, const std::string& scriptName) {
     using Kind = ScriptCommand::Kind;
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
@@ -55,7 +55,7 @@ int runScript(eng::HeadlessRunner& runner, const std::vector<ScriptCommand>& com
             case Kind::Seconds: runner.stepSeconds(c.seconds); break;
             case Kind::Settle: settle(runner); break;
             case Kind::State:
-                out << currentStateLine() << '\n' << std::flush;
+                out << currentStateLine(context) << '\n' << std::flush;
                 if (!out) {
                     std::cerr << "quillmere: " << scriptName << ":" << c.line << ": cannot write the state line\n";
                     return 2;

@@ -41,13 +41,13 @@ std::string list(const List& items, Write write) {
 
 std::string field(const char* name, int value) { return std::string(",\"") + name + "\":" + std::to_string(value); }
 
-std::string levelFields(LevelScreen& hw) {
+std::string levelFields(const LevelScreen& hw) {
     const Level& level = *hw.board->level;
     std::string s = field("level", hw.levelNumber) + field("type", int(level.type)) + field("moves", level.movesLeft) +
                     field("score", hw.score) + field("target", hw.targetCount) + field("levelTarget", level.target) +
                     field("stars", hw.starCount) + field("maxScore", level.maxScore) +
-                    field("rowOffset", Bubble::rowOffset) + field("rows", int(level.bubbleMatrix.size())) +
-                    field("columns", LevelFile::columns);
+                    field("rowOffset", hw.metrics.rowOffset) + field("rows", int(level.bubbleMatrix.size())) +
+                    field("columns", level.columns);
     s += ",\"cannon\":" + list(hw.cannon->magazine, [](const Bubble* b) { return std::to_string(b->kind); });
     s += ",\"grid\":" + list(level.bubbleMatrix, [](const std::vector<Bubble*>& row) {
              return list(row, [](const Bubble* b) { return std::to_string(b ? b->kind : -1); });
@@ -55,32 +55,32 @@ std::string levelFields(LevelScreen& hw) {
     return s;
 }
 
-std::string screenFields(eng::Node* layer) {
+std::string screenFields(eng::Node* layer, const GameContext& context) {
     if (auto* hw = dynamic_cast<LevelScreen*>(layer)) return levelFields(*hw);
     if (auto* page = dynamic_cast<ResultPage*>(layer)) {
         const LevelResult& result = page->result();
         return field("level", result.level) + ",\"result\":" + (result.won ? "\"won\"" : "\"lost\"") +
                field("score", result.score) + field("stars", result.stars) +
-               field("unlocked", PlanetPage::unlockedLevel);
+               field("unlocked", context.progress.unlockedLevel);
     }
     if (dynamic_cast<PlanetPage*>(layer))
-        return field("unlocked", PlanetPage::unlockedLevel) + field("planets", PlanetPage::unlockedPlanets);
+        return field("unlocked", context.progress.unlockedLevel) + field("planets", context.progress.unlockedPlanets());
     if (auto* page = dynamic_cast<LevelPage*>(layer))
-        return field("planet", PlanetPage::currentPlanet) +
+        return field("planet", context.currentPlanet) +
                field("page", page->pages() ? int(page->pages()->currentPage()) : 0);
-    if (dynamic_cast<LevelIntroPage*>(layer))
-        return field("level", LevelIntroPage::levelNumber) + field("type", LevelFile::levelType);
+    if (auto* page = dynamic_cast<LevelIntroPage*>(layer))
+        return field("level", page->levelNumber()) + field("type", page->levelFile().type);
     return {};
 }
 
 }  // namespace
 
-std::string currentStateLine() {
+std::string currentStateLine(GameContext& context) {
     std::string line = "{\"frame\":" + std::to_string(eng::sharedStage().frameCount());
     eng::Node* layer = runningLayer();
     line += ",\"scene\":" + quoted(runningScreenName());
-    if (layer) line += screenFields(layer);
-    line += ",\"sounds\":" + list(TitlePage::soundManager.takePlayed(), [](Sound s) { return std::to_string(int(s)); });
+    if (layer) line += screenFields(layer, context);
+    line += ",\"sounds\":" + list(context.sounds.takePlayed(), [](Sound s) { return std::to_string(int(s)); });
     std::vector<std::string> calls;
     if (auto* recording = dynamic_cast<RecordingHostBridge*>(&hostBridge())) calls = recording->takeCalls();
     line += ",\"host\":" + list(calls, [](const std::string& c) { return quoted(c); });

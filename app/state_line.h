@@ -4,4 +4,7 @@
 
 #include <string>
 
-std::string currentStateLine();
+struct GameContext;
+
+// The sounds it lists are those the context's player played since the last line.
+std::string currentStateLine(GameContext& context);

@@ -1,6 +1,8 @@
 // What the page's own scripts and the browser tests read of the running game.
 // Only the browser build has these; they change nothing in the game.
 
+#include "app/web_hooks.h"
+
 #include <emscripten.h>
 
 #include <string>
@@ -10,12 +12,18 @@
 #include "engine/backend/desktop_runner.h"
 #include "engine/stage/stage.h"
 
+namespace {
+GameContext* pageContext = nullptr;
+}
+
+void exposeToPage(GameContext& context) { pageContext = &context; }
+
 extern "C" {
 
 // The state line the headless script's `state` prints.
 EMSCRIPTEN_KEEPALIVE const char* quillmere_state() {
     static std::string line;
-    line = currentStateLine();
+    line = pageContext ? currentStateLine(*pageContext) : std::string("{}");
     return line.c_str();
 }
 

@@ -13,9 +13,7 @@
 #include "engine/base/random.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
-#include "game/cannon/cannon_feed.h"
 #include "game/gameplay/level_screen.h"
-#include "game/screens/loading_page.h"
 #include "game/screens/quillmere_app.h"
 
 namespace {
@@ -32,16 +30,15 @@ struct RunningLevel {
         eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
         eng::openSharedSettings((dir / "data").string());
         eng::seedSharedRandom(1);
-        cannon_feed::set({1, 2, 3});
-        LoadingPage::startLevelAfterLoading(1, (dir / "big.json").string());
+        app.context().cannonFeed.set({1, 2, 3});
+        app.context().startLevel = 1;
+        app.context().startLevelFile = (dir / "big.json").string();
         runner = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
         runner->launch(app);
         for (int i = 0; i < 600 && (!runningLevel() || !boardIsIdle()); ++i) runner->stepFrames(1);
     }
     ~RunningLevel() {
         runner.reset();
-        cannon_feed::set({});
-        LoadingPage::startLevelAfterLoading(0, {});
         std::filesystem::remove_all(dir);
     }
 };

@@ -150,11 +150,17 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
                 return [make, how] { eng::sharedStage().replaceScene(make(), how); };
             };
             visit({});
-            visit(replace(PlanetPage::createScene, {eng::TransitionKind::PageTurn, 1.0f}));
-            PlanetPage::currentPlanet = 1;
-            visit(replace(LevelPage::createScene, {eng::TransitionKind::Fade, 0.2f}));
-            visit(replace([] { return LevelIntroPage::createScene(1); }, {eng::TransitionKind::MoveInFromLeft, 0.2f}));
-            visit([] { LevelIntroPage::launchLevel(); }, 3);
+            GameContext& context = app.context();
+            visit(replace([&] { return PlanetPage::createScene(context); }, {eng::TransitionKind::PageTurn, 1.0f}));
+            context.currentPlanet = 1;
+            visit(replace([&] { return LevelPage::createScene(context); }, {eng::TransitionKind::Fade, 0.2f}));
+            visit(replace([&] { return LevelIntroPage::createScene(context, 1); },
+                          {eng::TransitionKind::MoveInFromLeft, 0.2f}));
+            visit(
+                [] {
+                    if (auto* intro = dynamic_cast<LevelIntroPage*>(runningLayer())) intro->goOn();
+                },
+                3);
             state.counters["private_MiB_in_level"] = privateMiB();
             if (runningScreenName() != "level") state.SkipWithError("level 1 did not start");
         }

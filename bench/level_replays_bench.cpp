@@ -18,8 +18,6 @@
 #include "engine/base/random.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
-#include "game/cannon/cannon_feed.h"
-#include "game/screens/loading_page.h"
 #include "game/screens/quillmere_app.h"
 #include "game/screens/result_page.h"
 
@@ -51,20 +49,18 @@ bool replay(int level, const std::string& dataDir) {
     eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
     eng::openSharedSettings(dataDir);
     if (cl.seed) eng::seedSharedRandom(*cl.seed);
-    cannon_feed::set(cl.cannon);
-    LoadingPage::startLevelAfterLoading(
-        cl.level, QUILLMERE_LEVEL_DIR + std::string("/levelData") + std::to_string(level) + ".json");
     QuillmereApp app;
+    app.context().cannonFeed.set(cl.cannon);
+    app.context().startLevel = cl.level;
+    app.context().startLevelFile = QUILLMERE_LEVEL_DIR + std::string("/levelData") + std::to_string(level) + ".json";
     bool won = false;
     {
         eng::HeadlessRunner runner({768, 1365});
         runner.launch(app);
         std::ostringstream out;
-        runScript(runner, std::get<std::vector<ScriptCommand>>(script), out);
+        runScript(runner, app.context(), std::get<std::vector<ScriptCommand>>(script), out);
         won = out.str().find("\"result\":\"won\"") != std::string::npos;
     }
-    cannon_feed::set({});
-    LoadingPage::startLevelAfterLoading(0, {});
     return won;
 }
 

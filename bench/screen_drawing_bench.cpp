@@ -33,10 +33,8 @@
 #include "engine/ui/image_control.h"
 #include "game/board/board_grid.h"
 #include "game/board/level.h"
-#include "game/cannon/cannon_feed.h"
 #include "game/gameplay/level_screen.h"
 #include "game/platform/host_bridge.h"
-#include "game/screens/loading_page.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/quillmere_app.h"
 
@@ -59,22 +57,23 @@ struct Tour {
     std::unique_ptr<eng::HeadlessRunner> runner;
     QuillmereApp app;
 
-    // directLevel: start that level at once after loading, from levelFile if given.
-    explicit Tour(int directLevel = 0, const std::string& levelFile = {}) {
+    // directLevel: start that level at once after loading, from levelFile if
+    // given; the cannon takes the colours of `cannon` in turn.
+    explicit Tour(int directLevel = 0, const std::string& levelFile = {}, std::vector<int> cannon = {}) {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
         eng::openSharedSettings((dir / "data").string());
         eng::seedSharedRandom(2);
         setHostBridge(nullptr);
-        LoadingPage::startLevelAfterLoading(directLevel, levelFile);
+        app.context().startLevel = directLevel;
+        app.context().startLevelFile = levelFile;
+        app.context().cannonFeed.set(std::move(cannon));
         runner = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
         runner->launch(app);
     }
     ~Tour() {
         runner.reset();
-        cannon_feed::set({});
-        LoadingPage::startLevelAfterLoading(0, {});
         eng::clearMediaCaches();
         std::filesystem::remove_all(dir);
     }
@@ -176,8 +175,7 @@ static void BM_DrawScreenLevelOneSolution(benchmark::State& state) {
     double pageMiB = 0, imageMiB = 0;
     for (auto _ : state) {
         // As its replay runs it: --seed 2 --level 1 --cannon 1,3,3,1,3,2,1
-        cannon_feed::set({1, 3, 3, 1, 3, 2, 1});
-        Tour tour(throughMenus ? 0 : 1);
+        Tour tour(throughMenus ? 0 : 1, {}, {1, 3, 3, 1, 3, 2, 1});
         tour.runner->setBatching(batching);
         if (throughMenus && (!tour.reach(Screen::Intro) || !tour.tapButton("Panel/button/play.png"))) {
             state.SkipWithError("level 1 was not reached");
@@ -231,8 +229,7 @@ static void BM_DrawScreenLevelInPlay(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("quillmere-big-level-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << bigLevel(40);
     {
-        cannon_feed::set({1, 2, 3});
-        Tour tour(1, file.string());
+        Tour tour(1, file.string(), {1, 2, 3});
         tour.runner->setBatching(state.range(0) == 1 ? eng::SdlCanvas::Batching::Pages
                                                      : eng::SdlCanvas::Batching::PerTexture);
         for (int i = 0; i < 600 && (!runningLevel() || !boardIsIdle()); ++i) tour.frame();

@@ -33,9 +33,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    BodyOutlines* parser = BodyOutlines::shared();
-    // A failed parse keeps the last document; start each input from none.
-    parser->parse("{}", 2);
+    BodyOutlines outlines;
+    BodyOutlines* parser = &outlines;
     const std::string_view text = fuzz::bytesOf(data, size);
     if (parser->parse(text.data(), text.size())) {
         eng::Ref<eng::Node> node = eng::Node::create();

@@ -13,29 +13,19 @@ namespace {
 
 constexpr const char* kLevelFile = "levelData/levelData1.json";
 
-// Every input starts from the statics of a fresh start, so a run replays.
-void resetStatics() {
-    LevelFile::levelType = 0;
-    LevelFile::target = 0;
-    LevelFile::moves = 0;
-    LevelFile::columns = 0;
-    LevelFile::rows = 0;
-    LevelFile::cells.clear();
+// The rows and columns of what was read fit its cells.
+bool sizeIsSane(const LevelFile& file) {
+    const long rows = file.rows();
+    const long columns = file.columns();
+    return rows >= 0 && columns >= 0 && size_t(rows * columns) <= file.cells.size();
 }
 
-// The rows and columns the reader gave fit the cells it read.
-bool staticsAreSane() {
-    const long rows = LevelFile::rows;
-    const long columns = LevelFile::columns;
-    return rows >= 0 && columns >= 0 && size_t(rows * columns) <= LevelFile::cells.size();
-}
-
-void buildLevel(LevelType type) {
+void buildLevel(const LevelFile& file) {
     {
-        Level level(type);
-        fuzz::expect(level.bubbleMatrix.size() == size_t(LevelFile::rows), "one matrix row per level row");
+        Level level(file);
+        fuzz::expect(level.bubbleMatrix.size() == size_t(file.rows()), "one matrix row per level row");
         for (const auto& row : level.bubbleMatrix)
-            fuzz::expect(row.size() == size_t(LevelFile::columns), "every matrix row is full width");
+            fuzz::expect(row.size() == size_t(file.columns()), "every matrix row is full width");
     }
     // The level never owned its bubbles; the release queue does.
     eng::ReleaseQueue::drain();
@@ -45,16 +35,19 @@ void buildLevel(LevelType type) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp("level");
-    Bubble::resetGridMetrics();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    resetStatics();
     fuzz::writeFile(kLevelFile, fuzz::bytesOf(data, size));
-    LevelFile::read(kLevelFile);
-    fuzz::expect(staticsAreSane(), "the row count fits the cells read");
-    if (LevelFile::rows > 0)
-        for (LevelType type : {LevelType::ClearTop, LevelType::FreeBunny, LevelType::Rotating}) buildLevel(type);
+    const std::optional<LevelFile> file = LevelFile::read(kLevelFile);
+    if (!file) return 0;
+    // The same cells as every type of level.
+    for (int type : {1, 2, 3}) {
+        LevelFile asType = *file;
+        asType.type = type;
+        fuzz::expect(sizeIsSane(asType), "the row count fits the cells read");
+        if (asType.rows() > 0) buildLevel(asType);
+    }
     return 0;
 }

@@ -24,8 +24,6 @@
 #include "engine/store/shared_settings.h"
 #include "fuzz/fuzz_support.h"
 #include "game/board/level_file.h"
-#include "game/cannon/cannon_feed.h"
-#include "game/screens/loading_page.h"
 #include "game/screens/quillmere_app.h"
 #include "tools/levelkit/level_check.h"
 
@@ -52,17 +50,6 @@ constexpr eng::Vec2 kShots[] = {{384, 900}, {60, 620}};
 // The waiting bubble beside the cannon: a tap swaps it in.
 constexpr eng::Vec2 kSwap{256.5f, 250};
 
-// The reader's statics as a fresh process has them: a file that is not a
-// level leaves them as they were.
-void resetLevelStatics() {
-    LevelFile::levelType = 0;
-    LevelFile::target = 0;
-    LevelFile::moves = 0;
-    LevelFile::columns = 0;
-    LevelFile::rows = 0;
-    LevelFile::cells.clear();
-}
-
 void runFrames(eng::HeadlessRunner& runner, int most) {
     int quiet = 0;
     for (int i = 0; i < most && quiet < kQuietFrames && !eng::sharedStage().quitRequested(); ++i) {
@@ -78,8 +65,8 @@ void tap(eng::HeadlessRunner& runner, eng::Vec2 at) {
 }
 
 // The state line is one JSON object that names the frame and the screen.
-void checkStateLine() {
-    const std::string line = currentStateLine();
+void checkStateLine(GameContext& context) {
+    const std::string line = currentStateLine(context);
     if (g_log) std::fprintf(stderr, "%s\n", line.c_str());
     rapidjson::Document doc;
     doc.Parse(line.c_str(), line.size());
@@ -103,11 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::clearFolder(kDataFolder);
     eng::openSharedSettings((fuzz::root() / kDataFolder).string());
     eng::seedSharedRandom(7);
-    resetLevelStatics();
-    cannon_feed::set({1, 2, 3, 1});
-    LoadingPage::startLevelAfterLoading(1, (fuzz::root() / kLevelFile).string());
     {
         QuillmereApp app;
+        app.context().cannonFeed.set({1, 2, 3, 1});
+        app.context().startLevel = 1;
+        app.context().startLevelFile = (fuzz::root() / kLevelFile).string();
         auto runner = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
         runner->launch(app);
         for (int i = 0; i < kStartFrames && (!runningLevel() || eng::sharedStage().isInTransition()); ++i)
@@ -118,27 +105,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // What the level tool passes, the game plays.
         if (!levels::hasErrors(levels::checkLevelText(text)))
             fuzz::expect(runningLevel() != nullptr, "a level the checker passes starts");
-        checkStateLine();
+        checkStateLine(app.context());
         if (runningLevel()) {
             runFrames(*runner, kShotFrames);
             tap(*runner, kShots[0]);
             runFrames(*runner, kShotFrames);
-            checkStateLine();
+            checkStateLine(app.context());
             tap(*runner, kSwap);
             runFrames(*runner, kShotFrames);
             tap(*runner, kShots[1]);
             runFrames(*runner, kShotFrames);
-            checkStateLine();
+            checkStateLine(app.context());
         }
         // Back out, whatever is still flying.
         runner->keyBack();
         runner->stepFrames(2);
-        checkStateLine();
+        checkStateLine(app.context());
         if (g_log)
             std::fprintf(stderr, "left at frame %ld: %s\n", long(eng::sharedStage().frameCount()),
                          runningScreenName().c_str());
     }
-    cannon_feed::set({});
-    LoadingPage::startLevelAfterLoading(0, {});
     return 0;
 }

@@ -10,7 +10,7 @@
 #include "engine/store/settings_store.h"
 #include "engine/store/shared_settings.h"
 #include "fuzz/fuzz_support.h"
-#include "game/screens/planet_page.h"
+#include "game/screens/player_progress.h"
 #include "game/screens/progress.h"
 
 namespace {
@@ -49,10 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stored.setString("BestScores", text);
     }
     eng::openSharedSettings(folder);
-    PlanetPage::loadProgress();
-    fuzz::expect(PlanetPage::unlockedLevel >= 1 && PlanetPage::unlockedLevel <= progress::kLevelCount,
+    PlayerProgress player;
+    player.load(eng::sharedSettings());
+    fuzz::expect(player.unlockedLevel >= 1 && player.unlockedLevel <= progress::kLevelCount,
                  "the unlocked level is a level of the game");
-    fuzz::expect(PlanetPage::levelStars.size() == size_t(progress::kLevelCount), "one star count per level");
-    fuzz::expect(PlanetPage::bestScores.size() == size_t(progress::kLevelCount), "one best score per level");
+    fuzz::expect(player.stars.size() == size_t(progress::kLevelCount), "one star count per level");
+    fuzz::expect(player.bestScores.size() == size_t(progress::kLevelCount), "one best score per level");
     return 0;
 }

@@ -32,12 +32,12 @@ eng::Sprite* childSprite(const char* frame, eng::Vec2 at) {
 
 }  // namespace
 
-BoardGrid::BoardGrid(LevelLayer* parent, int levelNumber, LevelType type) : parent_(parent) {
+BoardGrid::BoardGrid(LevelLayer* parent, const LevelFile& file) : parent_(parent) {
     fallingBodyCount = 0;
     bubbleLayer = eng::Layer::create();
     bubbleLayer->setName("bubbleLayer");
     parent->addChild(bubbleLayer, 0, 10);
-    level = std::make_unique<Level>(type);
+    level = std::make_unique<Level>(file);
     fitToScreen();
     hostBridge().loadRewardedVideoAd();
 }
@@ -45,17 +45,21 @@ BoardGrid::BoardGrid(LevelLayer* parent, int levelNumber, LevelType type) : pare
 BoardGrid::~BoardGrid() = default;
 
 void BoardGrid::fitToScreen() {
-    const float h = visibleFrame.visibleSize.height;
-    const float cx = visibleFrame.center.x;
-    const int n = LevelFile::columns - Bubble::columnOffset;
-    Bubble::screenRows = int(h / 50);
-    Bubble::usableRows = Bubble::screenRows - Bubble::rowGap - 2;
-    Bubble::originX = cx - float((n * 57) / 2) - 14.25f;
-    visibleFrame.setDesignRect({float(n - Bubble::rightColumnOffset) * 57 + 28, h});
+    GridMetrics& m = parent_->metrics;
+    ScreenFrame& frame = parent_->frame;
+    const float h = frame.visibleSize.height;
+    const int n = level->columns - m.columnOffset;
+    m.screenHeight = h;
+    m.screenBottom = frame.visibleOrigin.y;
+    m.screenRows = int(h / kRowHeight);
+    m.usableRows = m.screenRows - m.rowGap - 2;
+    m.originX = frame.center.x - float((n * kCellWidth) / 2) - float(kCellWidth) / 4;
+    frame.setDesignRect({float(n - m.rightColumnOffset) * kCellWidth + kCellWidth / 2, h});
 }
 
 void BoardGrid::scrollToLowestRows() {
-    if (LevelFile::rows > Bubble::usableRows) Bubble::rowOffset = LevelFile::rows - Bubble::usableRows;
+    GridMetrics& m = parent_->metrics;
+    if (level->rows() > m.usableRows) m.rowOffset = level->rows() - m.usableRows;
 }
 
 void BoardGrid::pivotAbout(eng::Vec2 cell) {
@@ -117,11 +121,11 @@ void BoardGrid::decorate(Bubble* b) {
 
 void BoardGrid::showBubbles() {
     coverBigBubbleCells();
-    for (int r = 0; r < LevelFile::rows; ++r) {
-        for (int c = 0; c < LevelFile::columns; ++c) {
+    for (int r = 0; r < level->rows(); ++r) {
+        for (int c = 0; c < level->columns; ++c) {
             Bubble* b = level->bubbleMatrix[size_t(r)][size_t(c)];
             if (!b) continue;
-            b->moveToCell();
+            b->moveToCell(parent_->metrics);
             if (b->category != category::Covered) {
                 // Kinds without an image (a code outside the table) draw nothing.
                 const std::string image = Bubble::frameName(b->kind % kind::kPerCategory, b->category);
@@ -136,14 +140,14 @@ void BoardGrid::showBubbles() {
     // With reapers the target counts freed reapers only: clear top cells are
     // no atoms then, or a level could be won before its first shot.
     if (level->type != LevelType::ClearTop || !level->reaperCells.empty()) return;
-    for (int c = 0; c < LevelFile::columns; ++c) {
-        if (LevelFile::rows > 0 && level->bubbleMatrix[0][size_t(c)]) {
+    for (int c = 0; c < level->columns; ++c) {
+        if (level->rows() > 0 && level->bubbleMatrix[0][size_t(c)]) {
             level->atoms.push_back(nullptr);
             continue;
         }
         eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
         atom->setScale(0.6f);
-        atom->setPosition(Bubble::cellCentre({float(c), 0}));
+        atom->setPosition(parent_->metrics.cellCentre({float(c), 0}));
         bubbleLayer->addChild(atom);
         atom->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("atomic"))));
         level->atoms.push_back(atom);
@@ -153,8 +157,8 @@ void BoardGrid::showBubbles() {
 
 std::vector<int> BoardGrid::coloursOnBoard() {
     std::vector<int> colours;
-    for (int r = LevelFile::rows - 1; r >= Bubble::rowOffset && r >= 0; --r) {
-        for (int c = 0; c < LevelFile::columns; ++c) {
+    for (int r = level->rows() - 1; r >= parent_->metrics.rowOffset && r >= 0; --r) {
+        for (int c = 0; c < level->columns; ++c) {
             const Bubble* b = level->bubbleMatrix[size_t(r)][size_t(c)];
             if (!b || b->isPopped) continue;
             int colour = b->kind;
@@ -204,7 +208,7 @@ void BoardGrid::makeFalling(Bubble* b, const char* bodyName) {
     body->setName(bodyName);
     const float dx = float(eng::randomInt(5, 10));
     const float dy = float(eng::randomInt(20, 30));
-    const float side = b->position().x > visibleFrame.center.x ? -1.0f : 1.0f;
+    const float side = b->position().x > parent_->frame.center.x ? -1.0f : 1.0f;
     body->applyImpulse({side * dx * 1500, dy * 1500});
     body->setAngularVelocity(kFallSpin);
 }

@@ -13,14 +13,16 @@
 
 class Bubble;
 class LevelLayer;
+struct LevelFile;
 
 class BoardGrid {
 public:
-    BoardGrid(LevelLayer* parent, int levelNumber, LevelType type);
+    BoardGrid(LevelLayer* parent, const LevelFile& file);
     ~BoardGrid();
 
     void fitToScreen();
-    static void scrollToLowestRows();
+    // Scrolls a grid taller than the screen so its lowest rows show.
+    void scrollToLowestRows();
     // The bubble layer turns and scales about the bubble in this cell.
     void pivotAbout(eng::Vec2 cell);
     void showBubbles();

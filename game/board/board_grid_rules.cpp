@@ -9,6 +9,7 @@
 #include "game/board/bubble.h"
 #include "game/board/grid_neighbours.h"
 #include "game/board/level_file.h"
+#include "game/board/level_layer.h"
 #include "game/platform/sound_player.h"
 
 namespace {
@@ -25,7 +26,8 @@ void showColour(Bubble* b, int code) {
 }  // namespace
 
 std::vector<eng::Vec2> BoardGrid::coveredCells(Bubble* big) {
-    if (big->kind == kind::BigCage || big->kind == kind::Reaper) return grid::neighbourCells(big->row, big->column);
+    if (big->kind == kind::BigCage || big->kind == kind::Reaper)
+        return grid::neighbourCells(*level, big->row, big->column);
     if (big->kind != kind::Base) return {};
     const int side = (big->row & 1) ? big->column + 1 : big->column - 1;
     return {{float(side), float(big->row - 1)}, {float(side), float(big->row)}, {float(side), float(big->row + 1)}};
@@ -37,7 +39,7 @@ void BoardGrid::coverBigBubbleCells() {
         if (!big) continue;
         if (big->kind != kind::BigCage && big->kind != kind::Reaper && big->kind != kind::Base) continue;
         for (eng::Vec2 q : coveredCells(big)) {
-            if (!grid::isInside(int(q.y), int(q.x))) continue;
+            if (!level->isInside(int(q.y), int(q.x))) continue;
             Bubble*& slot = level->bubbleMatrix[size_t(q.y)][size_t(q.x)];
             if (!slot) {
                 slot = Bubble::create();
@@ -54,7 +56,7 @@ void BoardGrid::collectGearRing(Bubble* gear, std::vector<eng::Vec2>& ring, std:
                                 std::vector<eng::Vec2>& gears) {
     gear->isRotationVisited = true;
     gears.push_back({float(gear->column), float(gear->row)});
-    for (eng::Vec2 q : grid::neighbourCells(gear->row, gear->column)) {
+    for (eng::Vec2 q : grid::neighbourCells(*level, gear->row, gear->column)) {
         if (q.x < 0) continue;
         Bubble* n = level->bubbleMatrix[size_t(q.y)][size_t(q.x)];
         if (!n) {
@@ -73,7 +75,7 @@ void BoardGrid::collectGearRing(Bubble* gear, std::vector<eng::Vec2>& ring, std:
 }
 
 void BoardGrid::revealAsColour(Bubble* bubble) {
-    soundPlayer.play(Sound::HiddenBubble);
+    parent_->sounds.play(Sound::HiddenBubble);
     bubble->category = category::Colour;
     const std::vector<int> colours = colourChoices();
     bubble->kind = colours[size_t(eng::randomInt(0, int(colours.size()) - 1))];
@@ -81,7 +83,7 @@ void BoardGrid::revealAsColour(Bubble* bubble) {
 }
 
 void BoardGrid::revealAsColour(Bubble* bubble, int code) {
-    soundPlayer.play(Sound::HiddenBubble);
+    parent_->sounds.play(Sound::HiddenBubble);
     bubble->category = category::Colour;
     bubble->kind = code;
     showColour(bubble, code);

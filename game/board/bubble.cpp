@@ -5,7 +5,6 @@
 #include "engine/action/actions.h"
 #include "engine/base/random.h"
 #include "engine/media/animation.h"
-#include "game/platform/screen_frame.h"
 
 namespace {
 
@@ -27,61 +26,34 @@ const std::string& tableEntry(const std::vector<std::string>& table, int index) 
 
 }  // namespace
 
-int Bubble::rowGap = 8;
-int Bubble::screenRows = 0;
-int Bubble::usableRows = 0;
-int Bubble::rowOffset = 0;
-int Bubble::rotateRowOffset = 0;
-int Bubble::columnOffset = 0;
-int Bubble::rightColumnOffset = 0;
-float Bubble::originX = 0;
-
 Bubble* Bubble::create() { return new Bubble(); }
 
 Bubble::~Bubble() = default;
 
-void Bubble::setCellAndKind(int r, int c, int imageId) {
+void Bubble::setCellAndKind(int r, int c, int kindCode) {
     row = r;
     column = c;
-    kind = imageId;
-    const int quotient = imageId / kind::kPerCategory;
+    kind = kindCode;
+    const int quotient = kindCode / kind::kPerCategory;
     if (quotient >= category::Colour && quotient <= category::Frozen) category = quotient;
 }
 
-void Bubble::setKind(int imageId) { kind = imageId; }
+void Bubble::setKind(int kindCode) { kind = kindCode; }
 
 void Bubble::setCell(eng::Vec2 cell) {
     row = int(cell.y);
     column = int(cell.x);
 }
 
-void Bubble::moveToCell() { setPosition(cellCentre({float(column), float(row)})); }
+void Bubble::moveToCell(const GridMetrics& metrics) { setPosition(metrics.cellCentre({float(column), float(row)})); }
 
-eng::Vec2 Bubble::cellCentre(eng::Vec2 cell) {
-    const float h = visibleFrame.visibleSize.height;
-    const float oy = visibleFrame.visibleOrigin.y;
-    const int r = int(cell.y);
-    const float k = (r & 1) ? 1.0f : 0.5f;
-    const float x = originX + 57 * (cell.x + k) - 57 * float(columnOffset);
-    const float y = oy + (57 * float(rotateRowOffset) + h - 100 - 50 * cell.y + oy - 25);
-    return {x, y};
-}
-
-eng::Vec2 Bubble::cellAt(eng::Vec2 position) {
-    const float h = visibleFrame.visibleSize.height;
-    const int r = int(std::trunc((57.0f * float(rotateRowOffset) + h - 100 - position.y) / 50.0f));
-    const float shift = (r & 1) ? 28.5f : 0;
-    const int c = int(std::trunc((position.x - originX + 57 * float(columnOffset) - shift) / 57.0f));
-    return {float(c), float(r)};
-}
-
-std::string Bubble::frameName(int imageId, int category) {
-    if (imageId == 9 && category == category::Colour) imageId = 0;  // a level file's 9 is colour 0
+std::string Bubble::frameName(int kindCode, int category) {
+    if (kindCode == 9 && category == category::Colour) kindCode = 0;  // a level file's 9 is colour 0
     switch (category) {
-        case category::Colour: return tableEntry(kColourImages, imageId);
-        case category::Obstacle: return tableEntry(kCategory1Images, imageId);
-        case category::Power: return tableEntry(kCategory2Images, imageId);
-        case category::Target: return tableEntry(kCategory3Images, imageId);
+        case category::Colour: return tableEntry(kColourImages, kindCode);
+        case category::Obstacle: return tableEntry(kCategory1Images, kindCode);
+        case category::Power: return tableEntry(kCategory2Images, kindCode);
+        case category::Target: return tableEntry(kCategory3Images, kindCode);
         case category::Spelled: return kSpelledImage;
         case category::Frozen: return kFrozenImage;
         default: return {};
@@ -105,13 +77,3 @@ void Bubble::playLazyLook() {
 }
 
 void Bubble::showCrackedWood() { setSpriteFrame("wood_crack.png"); }
-
-void Bubble::resetGridMetrics() {
-    rotateRowOffset = 0;
-    screenRows = 0;
-    rowOffset = 0;
-    usableRows = 0;
-    columnOffset = 0;
-    rightColumnOffset = 0;
-    rowGap = 8;
-}

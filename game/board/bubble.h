@@ -8,6 +8,7 @@
 
 #include "engine/scene/sprite.h"
 #include "game/board/bubble_kind.h"
+#include "game/board/grid_metrics.h"
 
 class Bubble : public eng::Sprite {
 public:
@@ -26,34 +27,20 @@ public:
     int speed = 1500;
 
     // Sets row, column, kind and (for quotients 0..5) the category; no image.
-    void setCellAndKind(int row, int column, int imageId);
-    void setKind(int imageId);
+    void setCellAndKind(int row, int column, int kindCode);
+    void setKind(int kindCode);
     // Row and column from a cell point (x = column, y = row).
     void setCell(eng::Vec2 cell);
     // Places the bubble at the centre of its own cell on the bubble layer.
-    void moveToCell();
+    void moveToCell(const GridMetrics& metrics);
     // Frozen or spelled bubble back to its plain colour, without children.
     void thawToColour();
     // The lazy look: the "zombie" animation forever, forwards or backwards at random.
     void playLazyLook();
     void showCrackedWood();
 
-    // Centre of a cell (x = column, y = row) on the bubble layer.
-    static eng::Vec2 cellCentre(eng::Vec2 cell);
-    // The cell (column, row) holding a position of the bubble layer; callers validate it.
-    static eng::Vec2 cellAt(eng::Vec2 position);
     // Sprite-frame name of (code modulo 10, category); empty for kinds without an image.
-    static std::string frameName(int imageId, int category);
-    static void resetGridMetrics();
-
-    static int rowGap;
-    static int screenRows;
-    static int usableRows;
-    static int rowOffset;
-    static int rotateRowOffset;
-    static int columnOffset;
-    static int rightColumnOffset;
-    static float originX;
+    static std::string frameName(int kindCode, int category);
 
 protected:
     Bubble() = default;

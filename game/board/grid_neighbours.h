@@ -2,7 +2,7 @@
 // The six neighbours of a cell on the hexagonal grid. Odd rows sit half a
 // cell to the right, so the offsets depend on the row's parity.
 // Directions: 0 right, 1 upper right, 2 upper left, 3 left, 4 lower left,
-// 5 lower right. The grid size is the level reader's row and column count.
+// 5 lower right. The grid is the level's: its matrix rows and its width.
 
 #include <array>
 #include <utility>
@@ -11,6 +11,7 @@
 #include "engine/base/geometry.h"
 
 class Bubble;
+class Level;
 
 using BubbleMatrix = std::vector<std::vector<Bubble*>>;
 
@@ -23,15 +24,14 @@ inline constexpr std::array<std::array<std::pair<int, int>, 6>, 2> kNeighbourOff
 
 namespace grid {
 
-bool isInside(int row, int column);
 // The matrix entries of the neighbours inside the grid, nulls included, in
 // direction order; cells outside are skipped.
-std::vector<Bubble*> neighbourBubbles(const BubbleMatrix& matrix, int row, int column);
+std::vector<Bubble*> neighbourBubbles(const Level& level, int row, int column);
 // Exactly six cells (x = column, y = row), (-1, -1) where outside the grid.
-std::vector<eng::Vec2> neighbourCells(int row, int column);
+std::vector<eng::Vec2> neighbourCells(const Level& level, int row, int column);
 // Inside the grid, both bounds inclusive.
-bool isValidPosition(eng::Vec2 cell);
+bool isValidPosition(const Level& level, eng::Vec2 cell);
 // One step back toward the grid on the left, right and top sides.
-eng::Vec2 corrected(eng::Vec2 cell);
+eng::Vec2 corrected(const Level& level, eng::Vec2 cell);
 
 }  // namespace grid

@@ -6,14 +6,13 @@
 #include "game/board/bubble.h"
 #include "game/board/level_file.h"
 
-Level::Level(LevelType levelType) : type(levelType) { fillMatrix(); }
+Level::Level(const LevelFile& file) : type(LevelType(file.type)), columns(file.columns()) { fillMatrix(file); }
 
 Level::~Level() = default;
 
-void Level::fillMatrix() {
-    const int rows = LevelFile::rows;
-    const int columns = LevelFile::columns;
-    const std::vector<int>& cells = LevelFile::cells;
+void Level::fillMatrix(const LevelFile& file) {
+    const int rows = file.rows();
+    const std::vector<int>& cells = file.cells;
     for (int r = 0; r < rows; ++r) {
         bubbleMatrix.emplace_back();
         for (int c = 0; c < columns; ++c) {
@@ -30,13 +29,12 @@ void Level::fillMatrix() {
             if (k == kind::Reaper) reaperCells.push_back(cell);
             if (k == kind::Anchor || k == kind::BigCage || k == kind::Reaper || k == kind::Base)
                 bigBubbleCells.push_back(cell);
-            if (k >= 0 && k < kind::kColourCount) availableColors.insert(k);
             maxScore += 100;
         }
     }
     // A file's count below zero is no moves: counted down from there, it
     // would never reach the end of the level.
-    movesLeft = std::max(0, LevelFile::moves);
+    movesLeft = std::max(0, file.moves);
     switch (type) {
         case LevelType::ClearTop:
             target = int(reaperCells.size());
@@ -64,6 +62,7 @@ Bubble* Level::bubbleAt(eng::Vec2 cell) const {
 }
 
 void Level::addRow(int count) {
-    for (int i = 0; i < count; ++i) bubbleMatrix.emplace_back(size_t(std::max(0, LevelFile::columns)), nullptr);
-    LevelFile::rows = int(bubbleMatrix.size());
+    for (int i = 0; i < count; ++i) bubbleMatrix.emplace_back(size_t(columns), nullptr);
 }
+
+bool Level::isInside(int row, int column) const { return row >= 0 && row < rows() && column >= 0 && column < columns; }

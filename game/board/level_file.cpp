@@ -1,6 +1,7 @@
 #include "game/board/level_file.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
 
 #include <climits>
 #include <cmath>
@@ -8,15 +9,6 @@
 #include "engine/base/log.h"
 #include "engine/media/shared_files.h"
 #include "game/board/bubble_kind.h"
-
-int LevelFile::levelType = 0;
-int LevelFile::target = 0;
-int LevelFile::moves = 0;
-int LevelFile::columns = 0;
-int LevelFile::rows = 0;
-std::vector<int> LevelFile::cells;
-
-LevelFile::~LevelFile() = default;
 
 namespace {
 
@@ -32,50 +24,95 @@ int asInt(const rapidjson::Value& v) {
     return 0;
 }
 
-int member(const rapidjson::Value& root, const char* key) {
-    if (!root.IsObject()) return 0;
+// The member as the game reads it, noting the first way it is not exact.
+int member(const rapidjson::Value& root, const char* key, std::string& problem) {
     auto it = root.FindMember(key);
-    return it == root.MemberEnd() ? 0 : asInt(it->value);
+    if (it == root.MemberEnd()) {
+        if (problem.empty()) problem = std::string("missing \"") + key + "\"";
+        return 0;
+    }
+    if (!it->value.IsInt() && problem.empty()) problem = std::string("\"") + key + "\" must be a whole number";
+    return asInt(it->value);
 }
 
 }  // namespace
 
-void LevelFile::read(std::string path) {
-    const std::string fullPath = eng::sharedFiles().fullPath(path);
-    std::optional<std::string> text = fullPath.empty() ? std::nullopt : eng::sharedFiles().readText(fullPath);
-    if (!text) {
-        eng::logWarning("level file '%s' cannot be read", path.c_str());
-        return;
-    }
-    const size_t lastBrace = text->rfind('}');
-    const std::string kept = lastBrace == std::string::npos ? std::string() : text->substr(0, lastBrace + 1);
+int columnsFor(int type) {
+    if (type == 1 || type == 2) return 11;
+    if (type == 3) return 15;
+    return 0;
+}
 
+int kindOfFileValue(int value) {
+    if (value == 0) return kind::Empty;
+    if (value == 9) return 0;
+    return value;
+}
+
+int fileValueOfKind(int kind) {
+    if (kind == kind::Empty) return 0;
+    if (kind == 0) return 9;
+    return kind;
+}
+
+int LevelFile::columns() const { return columnsFor(type); }
+
+int LevelFile::rows() const {
+    const int c = columns();
+    return c > 0 ? int(cells.size()) / c : 0;
+}
+
+LevelFileReading readLevelText(const std::string& text) {
+    LevelFileReading reading;
+    const size_t lastBrace = text.rfind('}');
+    if (lastBrace == std::string::npos) {
+        reading.problem = "no JSON object (no closing brace)";
+        return reading;
+    }
+    const std::string kept = text.substr(0, lastBrace + 1);
     rapidjson::Document doc;
     // Iterative: a file nested absurdly deep costs heap, not stack.
     doc.Parse<rapidjson::kParseIterativeFlag>(kept.c_str(), kept.size());
     if (doc.HasParseError()) {
-        eng::logWarning("level file '%s' is not valid JSON", path.c_str());
-        return;
+        reading.problem = "not valid JSON at offset " + std::to_string(doc.GetErrorOffset()) + ": " +
+                          rapidjson::GetParseError_En(doc.GetParseError());
+        return reading;
     }
-    levelType = member(doc, "leveltype");
-    target = member(doc, "target");
-    moves = member(doc, "move");
-    if (levelType == 1 || levelType == 2) columns = 11;
-    if (levelType == 3) columns = 15;
+    LevelFile& level = reading.level.emplace();
+    if (!doc.IsObject()) {
+        reading.problem = "the top level must be an object";
+        return reading;
+    }
+    std::string& problem = reading.problem;
+    level.type = member(doc, "leveltype", problem);
+    level.target = member(doc, "target", problem);
+    level.moves = member(doc, "move", problem);
+    auto grid = doc.FindMember("a");
+    if (grid == doc.MemberEnd()) {
+        if (problem.empty()) problem = "missing \"a\"";
+        return reading;
+    }
+    if (!grid->value.IsArray()) {
+        if (problem.empty()) problem = "\"a\" must be an array of whole numbers";
+        return reading;
+    }
+    size_t index = 0;
+    for (const rapidjson::Value& cell : grid->value.GetArray()) {
+        if (!cell.IsInt() && problem.empty()) problem = "\"a\"[" + std::to_string(index) + "] is not a whole number";
+        level.cells.push_back(kindOfFileValue(asInt(cell)));
+        ++index;
+    }
+    return reading;
+}
 
-    const rapidjson::Value* grid = nullptr;
-    if (doc.IsObject()) {
-        auto it = doc.FindMember("a");
-        if (it != doc.MemberEnd() && it->value.IsArray()) grid = &it->value;
+std::optional<LevelFile> LevelFile::read(const std::string& path) {
+    const std::string fullPath = eng::sharedFiles().fullPath(path);
+    std::optional<std::string> text = fullPath.empty() ? std::nullopt : eng::sharedFiles().readText(fullPath);
+    if (!text) {
+        eng::logWarning("level file '%s' cannot be read", path.c_str());
+        return std::nullopt;
     }
-    const int count = grid ? int(grid->Size()) : 0;
-    rows = columns > 0 ? count / columns : 0;
-
-    cells.clear();
-    if (!grid) return;
-    for (const rapidjson::Value& cell : grid->GetArray()) {
-        const int v = asInt(cell);
-        // A file writes an empty cell as 0 and colour 0 as 9.
-        cells.push_back(v == 0 ? kind::Empty : v == 9 ? 0 : v);
-    }
+    LevelFileReading reading = readLevelText(*text);
+    if (!reading.level) eng::logWarning("level file '%s' is not valid JSON", path.c_str());
+    return std::move(reading.level);
 }

@@ -1,32 +1,45 @@
 #pragma once
-// Reads a level file into statics that the level build and play read.
-//
-// A level file is one JSON object; only these members are read:
+// A level file: one JSON object, of which these members are read:
 //   "leveltype" 1 or 2 (scrolling), 3 (rotating)    "move"   shots
-//   "target"    kept, not used for play              "a"      the grid, row after row
-// Cell values in "a": 0 empty (stored -1), 9 colour 0, any other value as is.
-// Text after the last "}" is ignored.
+//   "target"    kept, not used for play              "a"      the grid, row after row from the top
+// The grid has 11 columns for types 1 and 2 and 15 for type 3. A cell value
+// of 0 is an empty cell (kind::Empty here), 9 is colour 0, and every other
+// value is its own kind code. Text after the last "}" is ignored.
+//
+// One reader for the game and the level tools: the game plays what it can
+// (a value it cannot use reads as 0), the tools refuse what is not exact.
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/scene/sprite.h"
+struct LevelFile {
+    int type = 0;
+    int target = 0;
+    int moves = 0;
+    // Kind codes, row after row; only whole rows of columns() are played.
+    std::vector<int> cells;
 
-class LevelFile : public eng::Sprite {
-public:
-    ~LevelFile() override;
+    // 11 for types 1 and 2, 15 for type 3, 0 for any other type.
+    int columns() const;
+    int rows() const;
 
-    // Sets the statics from the file; leaves them as they were when the file
-    // is missing, unreadable or not one JSON value.
-    static void read(std::string path);
-
-    static int levelType;
-    static int target;
-    static int moves;
-    static int columns;
-    static int rows;
-    static std::vector<int> cells;
-
-private:
-    LevelFile() = default;
+    // The level in a file of the game's data, as the game plays it; nothing
+    // (and a warning) when the file is missing, unreadable or not JSON.
+    static std::optional<LevelFile> read(const std::string& path);
 };
+
+// What reading a level's text found.
+struct LevelFileReading {
+    // The level as the game plays it; nothing when the text is no JSON value.
+    std::optional<LevelFile> level;
+    // The first thing a strict reader refuses (a missing member, a value that
+    // is no whole number); empty when the file is exact.
+    std::string problem;
+};
+LevelFileReading readLevelText(const std::string& text);
+
+int columnsFor(int type);
+// The kind code a file value stands for (kind::Empty for 0), and back.
+int kindOfFileValue(int value);
+int fileValueOfKind(int kind);

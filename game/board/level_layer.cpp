@@ -3,16 +3,19 @@
 #include "game/board/board_grid.h"
 #include "game/board/grid_neighbours.h"
 
-LevelLayer::LevelLayer(int number) : levelNumber(number) {}
+LevelLayer::LevelLayer(int number, const ScreenFrame& screen, SoundPlayer& soundPlayer, CannonFeed* feed)
+    : levelNumber(number), frame(screen), sounds(soundPlayer), cannonFeed(feed) {}
 
 LevelLayer::~LevelLayer() = default;
 
 std::vector<Bubble*> LevelLayer::neighbourBubbles(int row, int column) {
-    return grid::neighbourBubbles(board->level->bubbleMatrix, row, column);
+    return grid::neighbourBubbles(*board->level, row, column);
 }
 
-std::vector<eng::Vec2> LevelLayer::neighbourCells(int row, int column) { return grid::neighbourCells(row, column); }
+std::vector<eng::Vec2> LevelLayer::neighbourCells(int row, int column) {
+    return grid::neighbourCells(*board->level, row, column);
+}
 
-bool LevelLayer::isInGrid(eng::Vec2 cell) { return grid::isValidPosition(cell); }
+bool LevelLayer::isInGrid(eng::Vec2 cell) { return grid::isValidPosition(*board->level, cell); }
 
-eng::Vec2 LevelLayer::stepBackIntoGrid(eng::Vec2 cell) { return grid::corrected(cell); }
+eng::Vec2 LevelLayer::stepBackIntoGrid(eng::Vec2 cell) { return grid::corrected(*board->level, cell); }

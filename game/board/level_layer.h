@@ -14,10 +14,14 @@
 #include "engine/scene/label.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
+#include "game/board/grid_metrics.h"
+#include "game/platform/screen_frame.h"
 
 class Bubble;
 class FallingSprite;
 class BoardGrid;
+class CannonFeed;
+class SoundPlayer;
 namespace eng {
 class ProgressBar;
 }
@@ -50,6 +54,12 @@ public:
     virtual std::vector<int> cannonMagazineColours() const = 0;
 
     int levelNumber = 0;
+    // The visible screen, with the level's own design rectangle.
+    ScreenFrame frame;
+    GridMetrics metrics;
+    SoundPlayer& sounds;
+    // Colours new cannon bubbles take in turn; null for random draws.
+    CannonFeed* const cannonFeed;
     int targetCount = 0;
     int score = 0;
     int starCount = 0;
@@ -75,5 +85,5 @@ public:
     std::vector<FallingSprite*> bonusBubbles;
 
 protected:
-    explicit LevelLayer(int levelNumber);
+    LevelLayer(int levelNumber, const ScreenFrame& screen, SoundPlayer& soundPlayer, CannonFeed* feed);
 };

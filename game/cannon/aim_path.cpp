@@ -17,7 +17,7 @@ constexpr float kStopDistance = 55;
 AimPath traceAim(LevelLayer* layer, eng::Vec2 origin, float angleDegrees, int dotCount) {
     AimPath path;
     const float theta = angleDegrees * 0.0174533f;
-    const eng::Rect& design = *visibleFrame.designRect;
+    const eng::Rect& design = layer->frame.designRect;
     const float minX = design.minX(), maxX = design.maxX();
     eng::Node* bubbleLayer = layer->board->bubbleLayer;
     const auto& matrix = layer->board->level->bubbleMatrix;
@@ -32,7 +32,7 @@ AimPath traceAim(LevelLayer* layer, eng::Vec2 origin, float angleDegrees, int do
         path.dots.push_back(p);
         if (path.stop != size_t(dotCount)) continue;
         const eng::Vec2 local = bubbleLayer->toNodeSpace(layer->toWorldSpace(p));
-        const eng::Vec2 cell = Bubble::cellAt(local);
+        const eng::Vec2 cell = layer->metrics.cellAt(local);
         if (!layer->isInGrid(cell)) continue;
         const int row = int(cell.y), column = int(cell.x);
         if (matrix[size_t(row)][size_t(column)]) {

@@ -50,13 +50,14 @@ eng::Vec2 BubbleCannon::position() const { return stand->position(); }
 
 void BubbleCannon::setRotation(float degrees) { barrel->setRotation(degrees); }
 
-eng::Vec2 BubbleCannon::nextBubbleSpot() const {
-    const eng::Rect& design = *visibleFrame.designRect;
+eng::Vec2 BubbleCannon::nextBubbleSpot(const LevelLayer* layer) const {
+    const eng::Rect& design = layer->frame.designRect;
     return {design.origin.x + float(nextBubbleX), design.origin.y + float(nextBubbleY)};
 }
 
 Bubble* BubbleCannon::newMagazineBubble(LevelLayer* layer, const std::vector<int>& colours) {
-    if (cannon_feed::isActive()) return layer->board->newColourBubble({cannon_feed::next()});
+    if (layer->cannonFeed && layer->cannonFeed->isActive())
+        return layer->board->newColourBubble({layer->cannonFeed->next()});
     return layer->board->newColourBubble(colours);
 }
 
@@ -69,7 +70,7 @@ void BubbleCannon::fillMagazine(LevelLayer* layer) {
     glass->addChild(loaded, 0, "shotbubble");
     magazine.push_back(loaded);
     Bubble* next = newMagazineBubble(layer, colours);
-    next->setPosition(nextBubbleSpot());
+    next->setPosition(nextBubbleSpot(layer));
     layer->addChild(next, 0, "shotbubble");
     magazine.push_back(next);
 }
@@ -91,7 +92,7 @@ void BubbleCannon::fireAndReload(LevelLayer* layer) {
         if (level.movesLeft == 0 || layer->targetCount >= level.target) eng::sharedInput().removeAllTouchListeners();
     });
     if (magazine.empty()) return;
-    soundPlayer.play(Sound::Shoot);
+    layer->sounds.play(Sound::Shoot);
 
     Bubble* shot = magazine.front();
     {
@@ -116,7 +117,7 @@ void BubbleCannon::fireAndReload(LevelLayer* layer) {
     magazine.pop_front();
     auto refill = act::call([this, layer, colours] {
         Bubble* next = newMagazineBubble(layer, colours);
-        next->setPosition(nextBubbleSpot());
+        next->setPosition(nextBubbleSpot(layer));
         layer->addChild(next, 0, "shot");
         magazine.push_back(next);
     });
@@ -150,7 +151,7 @@ bool BubbleCannon::swapLoadedAndNext(LevelLayer* layer) {
     if (magazine.size() < 2) return false;
     Bubble* loaded = magazine.front();
     Bubble* next = magazine.back();
-    soundPlayer.play(Sound::Exchange);
+    layer->sounds.play(Sound::Exchange);
 
     {
         eng::Ref<Bubble> keep(loaded);
@@ -158,7 +159,7 @@ bool BubbleCannon::swapLoadedAndNext(LevelLayer* layer) {
         loaded->setPosition(position());
         layer->addChild(loaded, 2);
     }
-    const eng::Vec2 spot = nextBubbleSpot();
+    const eng::Vec2 spot = nextBubbleSpot(layer);
     loaded->runAction(act::sequence({act::moveTo(0.5f, spot), act::callWithNode([spot](eng::Node* n) {
                                          n->setPosition(spot);
                                          n->setLocalZOrder(0);

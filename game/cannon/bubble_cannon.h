@@ -43,7 +43,7 @@ public:
 
 private:
     BubbleCannon() = default;
-    eng::Vec2 nextBubbleSpot() const;
+    eng::Vec2 nextBubbleSpot(const LevelLayer* layer) const;
     // A new magazine bubble: from the command line's feed, else drawn from the colours.
     Bubble* newMagazineBubble(LevelLayer* layer, const std::vector<int>& colours);
     void moveIntoGlass(Bubble* b);

@@ -1,25 +1,14 @@
 #include "game/cannon/cannon_feed.h"
 
-#include <cstddef>
+#include <utility>
 
-namespace {
-std::vector<int> feedCodes;
-size_t nextIndex = 0;
-}  // namespace
-
-namespace cannon_feed {
-
-void set(std::vector<int> codes) {
-    feedCodes = std::move(codes);
-    nextIndex = 0;
+void CannonFeed::set(std::vector<int> codes) {
+    codes_ = std::move(codes);
+    next_ = 0;
 }
 
-bool isActive() { return !feedCodes.empty(); }
-
-int next() {
-    const int code = feedCodes[nextIndex];
-    nextIndex = (nextIndex + 1) % feedCodes.size();
+int CannonFeed::next() {
+    const int code = codes_[next_];
+    next_ = (next_ + 1) % codes_.size();
     return code;
 }
-
-}  // namespace cannon_feed

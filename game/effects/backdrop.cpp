@@ -11,7 +11,7 @@ void add(LevelLayer* hw) {
     eng::Sprite* black = eng::Sprite::fromFrameName("black.png");
     black->setName("bf");
     black->setScale(4);
-    black->setPosition(visibleFrame.center);
+    black->setPosition(hw->frame.center);
     hw->addChild(black, -1);
 }
 

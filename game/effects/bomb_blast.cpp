@@ -85,7 +85,7 @@ void BombBlast::start(Bubble* bomb) {
         }),
         act::removeSelf(),
     }));
-    soundPlayer.play(Sound::Bomb);
+    if (hw) hw->sounds.play(Sound::Bomb);
 }
 
 void BombBlast::strikeNeighbours(eng::Node* explosion) {
@@ -107,7 +107,7 @@ void BombBlast::strikeNeighbours(eng::Node* explosion) {
     }
     const eng::Vec2 centre = bomb->position();
     for (eng::Vec2 cell : shake) {
-        if (cell.x < 0 || !grid::isInside(int(cell.y), int(cell.x))) continue;
+        if (cell.x < 0 || !hw->board->level->isInside(int(cell.y), int(cell.x))) continue;
         Bubble* m = matrix[size_t(cell.y)][size_t(cell.x)];
         if (!m) continue;
         const eng::Vec2 d = (m->position() - centre).normalized();

@@ -29,8 +29,8 @@ eng::Vec2 targetIconIn(LevelLayer* hw, eng::Node* space, eng::Vec2 fallback) {
 void releaseAtom(LevelLayer* hw, Bubble* n) {
     BoardGrid& grid = *hw->board;
     hw->targetCount += 1;
-    soundPlayer.play(Sound::SpecialObject);
-    const eng::Vec2 p = Bubble::cellCentre({float(n->column), float(n->row)});
+    hw->sounds.play(Sound::SpecialObject);
+    const eng::Vec2 p = hw->metrics.cellCentre({float(n->column), float(n->row)});
     eng::Sprite* marker = eng::Sprite::fromFrameName("atomic0.png");
     marker->setScale(0.6f);
     marker->setPosition(p);
@@ -88,7 +88,7 @@ void BubblePop::start(Bubble* b) {
         effects::clearCell(hw, b);
         b->removeFromParent();
     }
-    soundPlayer.play(Sound::BubblePop);
+    if (hw) hw->sounds.play(Sound::BubblePop);
 }
 
 void BubblePop::finish(eng::Node* burst) {
@@ -116,7 +116,7 @@ void BubblePop::burstBonus(eng::Sprite* bonus) {
     eng::Sprite* flash = eng::Sprite::fromFrameName("bubblenewbirst01.png");
     flash->setPosition(bonus->position());
     p->addChild(flash);
-    soundPlayer.play(Sound::BubblePop);
+    p->sounds.play(Sound::BubblePop);
     const eng::Vec2 at = bonus->position();
     flash->runAction(act::sequence({act::playFrames(animation("bubbleburst")),
                                     act::call([p, at] { ScorePopup::award(p, at, 200, p->board->bubbleLayer); }),

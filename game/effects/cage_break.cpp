@@ -34,11 +34,11 @@ void CageBreak::start(Bubble* cage) {
         cage->removeAllChildren();
         bunny->runAction(act::sequence({act::wait(0.2f), act::scaleBy(0.4f, 0.8f), act::fadeOut(0.5f),
                                         act::callWithNode([](eng::Node* n) { finish(n); }), act::removeSelf()}));
-        soundPlayer.play(Sound::BunnyRescued);
-        soundPlayer.play(Sound::CageBlast);
+        hw->sounds.play(Sound::BunnyRescued);
+        hw->sounds.play(Sound::CageBlast);
     }
     if (!counts) return;
-    if (cage->kind != kind::BunnyCage) soundPlayer.play(Sound::CageBlast);
+    if (cage->kind != kind::BunnyCage) hw->sounds.play(Sound::CageBlast);
     hw->targetCount += 1;
     TargetCounter::refresh(hw);
     effects::stopTouchesAtTarget(hw);

@@ -15,10 +15,10 @@ void rotate(LevelLayer* hw, const std::vector<eng::Vec2>& cells) {
     auto& matrix = hw->board->level->bubbleMatrix;
     auto at = [&](eng::Vec2 c) -> Bubble*& { return matrix[size_t(c.y)][size_t(c.x)]; };
     // On screen first, from the last entry down: each bubble to the previous cell.
-    auto moveTo = [](Bubble* b, eng::Vec2 cell) {
+    auto moveTo = [hw](Bubble* b, eng::Vec2 cell) {
         if (!b) return;
         if (!b->isPopped) b->stopAllActions();
-        b->runAction(act::moveTo(0.5f, Bubble::cellCentre(cell)));
+        b->runAction(act::moveTo(0.5f, hw->metrics.cellCentre(cell)));
     };
     for (size_t i = cells.size() - 1; i >= 1; --i) moveTo(at(cells[i]), cells[i - 1]);
     moveTo(at(cells[0]), cells.back());

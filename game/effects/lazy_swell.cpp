@@ -10,10 +10,11 @@ namespace act = eng::actions;
 
 void LazySwell::start(Bubble* lazy) {
     lazy->setSpriteFrame("zombie2.png");
-    if (LevelLayer* hw = effects::gameplayOf(lazy)) effects::clearCell(hw, lazy);
+    LevelLayer* hw = effects::gameplayOf(lazy);
+    if (hw) effects::clearCell(hw, lazy);
     lazy->runAction(act::sequence(
         {act::scaleBy(0.2f, 1.5f), act::callWithNode([](eng::Node* n) { finish(n); }), act::removeSelf()}));
-    soundPlayer.play(Sound::LazyBubbleHit);
+    if (hw) hw->sounds.play(Sound::LazyBubbleHit);
 }
 
 void LazySwell::finish(eng::Node* lazy) {

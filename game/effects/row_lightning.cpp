@@ -83,11 +83,11 @@ void RowLightning::start(Bubble* e) {
     if (!grid || !hw) return;
     if (grid->hasActionWithTag(LevelLayer::kScrollDownTag)) grid->pauseActions();
     e->setLocalZOrder(200);
-    e->setPosition(visibleFrame.center.x, e->position().y);
+    e->setPosition(hw->frame.center.x, e->position().y);
     e->runAction(act::sequence({act::callWithNode([](eng::Node* n) { strikeRow(static_cast<Bubble*>(n)); }),
                                 act::call([hw] { backdrop::add(hw); }), lightning,
                                 act::call([hw] { backdrop::remove(hw); }), act::removeSelf()}));
-    soundPlayer.play(Sound::RowEliminator);
+    hw->sounds.play(Sound::RowEliminator);
 }
 
 void RowLightning::strikeRow(Bubble* e) {

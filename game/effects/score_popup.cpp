@@ -67,7 +67,7 @@ void ScorePopup::checkTargetReached(eng::Node* targetLabel) {
     eng::Sprite* spark = eng::Sprite::fromFrameName("newlightining0.png");
     spark->setName("finalspark");
     spark->setScale(1.5f);
-    spark->setPosition(visibleFrame.topMid.x, visibleFrame.topMid.y - 100);
+    spark->setPosition(hw->frame.topMid.x, hw->frame.topMid.y - 100);
     hw->addChild(spark);
     spark->runAction(act::sequence({
         act::call([hw] { backdrop::add(hw); }),

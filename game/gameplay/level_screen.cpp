@@ -43,17 +43,10 @@ void addWall(eng::Layer* layer, eng::Vec2 a, eng::Vec2 b, uint32_t testMask) {
     layer->addChild(holder);
 }
 
-float coverScale(const eng::Sprite* s) {
-    const eng::Size image = s->contentSize();
-    if (image.width <= 0 || image.height <= 0) return 1;
-    return std::max(visibleFrame.visibleSize.width / image.width, visibleFrame.visibleSize.height / image.height);
-}
-
 }  // namespace
 
-LevelScreen::Exits LevelScreen::exits;
-
-LevelScreen::LevelScreen(int number) : LevelLayer(number) {}
+LevelScreen::LevelScreen(const LevelSetup& setup)
+    : LevelLayer(setup.number, setup.frame, *setup.sounds, setup.cannonFeed), exits_(setup.exits) {}
 
 LevelScreen::~LevelScreen() = default;
 
@@ -66,7 +59,7 @@ bool LevelScreen::init() {
     eng::SkeletonNode* bunny =
         eng::SkeletonNode::create("bunnyCannon/bunny-parts.json", "bunnyCannon/bunny-parts.atlas", 1);
     bunny->setName("bunnymother");
-    bunny->setPosition(visibleFrame.designRect->origin.x + 100, 150);
+    bunny->setPosition(frame.designRect.origin.x + 100, 150);
     bunny->setScale(0.3f);
     bunny->setAnimation(0, "idle-1", true);
     addChild(bunny);
@@ -84,13 +77,13 @@ bool LevelScreen::init() {
     eng::sharedInput().addKeyListener(keys, this);
 
     eng::Sprite* background = eng::Sprite::fromFile("bg" + std::to_string(eng::randomInt(1, 2)) + ".jpg");
-    background->setScale(coverScale(background));
+    background->setScale(frame.coverScale(background));
     addChild(background, -98);
     background->setPositionFraction({0.5f, 0.5f});
 
     cannon = BubbleCannon::create("cannon-new.png", "leg-new.png");
-    const float cannonY = visibleFrame.topMid.y - float(Bubble::usableRows + 4) * 50;
-    cannon->placeOn({visibleFrame.designRect->midX(), cannonY}, this);
+    const float cannonY = frame.topMid.y - float(metrics.usableRows + 4) * 50;
+    cannon->placeOn({frame.designRect.midX(), cannonY}, this);
     cannon->fillMagazine(this);
     aimLine.createDots(this, *cannon);
     aimLine.hide();
@@ -120,7 +113,7 @@ void LevelScreen::onEnter() {
 }
 
 void LevelScreen::buildWalls() {
-    const eng::Rect& d = *visibleFrame.designRect;
+    const eng::Rect& d = frame.designRect;
     addWall(this, {d.minX() - 6, d.minY()}, {d.minX() - 6, d.maxY()}, contact_mask::SideWall);
     eng::Sprite* leftSide = eng::Sprite::fromFile("rect.png");
     leftSide->setPosition(d.minX() - leftSide->contentSize().width, d.midY());
@@ -139,7 +132,7 @@ void LevelScreen::buildWalls() {
 }
 
 void LevelScreen::buildPortals() {
-    const ScreenFrame& f = visibleFrame;
+    const ScreenFrame& f = frame;
     eng::Sprite* top = eng::Sprite::fromFrameName("baseportaltop.png");
     top->setPosition(f.center.x, f.bottomLeft.y + top->contentSize().height * 0.5f + 50);
     addChild(top, -1);
@@ -147,8 +140,9 @@ void LevelScreen::buildPortals() {
     eng::Sprite* base = eng::Sprite::fromFrameName("baseportal.png");
     base->setPosition(f.center.x, f.bottomLeft.y + base->contentSize().height * 0.5f + 50);
     addChild(base, 40, "baseportal");
-    BodyOutlines::shared()->readFile("portal.json");
-    if (eng::PhysicsBody* outline = BodyOutlines::shared()->bodyFor(base, "portalbody", {0.6f, 0.8f, 5.0f})) {
+    BodyOutlines outlines;
+    outlines.readFile("portal.json");
+    if (eng::PhysicsBody* outline = outlines.bodyFor(base, "portalbody", {0.6f, 0.8f, 5.0f})) {
         outline->setDynamic(false);
         outline->setContactTestMask(contact_mask::PortalBase);
         base->setPhysicsBody(outline);
@@ -185,7 +179,7 @@ void LevelScreen::buildPortals() {
 }
 
 void LevelScreen::buildHud() {
-    const ScreenFrame& f = visibleFrame;
+    const ScreenFrame& f = frame;
     const Level& level = *board->level;
     topPanel = eng::Sprite::fromFile("newPanels/top_panel.png");
     topPanel->setPosition(f.topMid.x, f.topMid.y - 28);
@@ -245,15 +239,14 @@ void LevelScreen::buildHud() {
 void LevelScreen::buildPauseButton() {
     eng::PushButton* pause = eng::PushButton::create("pause.png");
     pause->setSwallowsTouches(true);
-    pause->setPosition(visibleFrame.designRect->maxX() - pause->contentSize().width / 2 - 20,
-                       cannon->position().y - 40);
+    pause->setPosition(frame.designRect.maxX() - pause->contentSize().width / 2 - 20, cannon->position().y - 40);
     pause->setOnClick([this](eng::PushButton*) { openPauseMenu(); });
     addChild(pause, 45, "pauseButton");
 }
 
 void LevelScreen::openPauseMenu() {
-    if (isPaused() || !exits.pause) return;
-    exits.pause(this);
+    if (isPaused() || !exits_.pause) return;
+    exits_.pause(this);
 }
 
 void LevelScreen::setPaused(bool paused) {
@@ -269,8 +262,12 @@ void LevelScreen::setPaused(bool paused) {
 }
 
 void LevelScreen::leave() {
-    assert(exits.back && "the screen that starts a level installs its exits");
-    eng::sharedStage().replaceScene(exits.back());
+    assert(exits_.back && "the screen that starts a level installs its exits");
+    eng::sharedStage().replaceScene(exits_.back());
+}
+
+void LevelScreen::restart() {
+    if (exits_.restart) exits_.restart();
 }
 
 void LevelScreen::update(float seconds) {
@@ -348,7 +345,7 @@ void LevelScreen::updateProgressBar() {
     full->setPosition(at);
     full->setGlobalZOrder(6);
     progressBarBase->addChild(full, 0, name + "full");
-    soundPlayer.play(Sound::StarEarned);
+    sounds.play(Sound::StarEarned);
 }
 
 void LevelScreen::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {

@@ -22,6 +22,7 @@
 #include "engine/stage/tree_freeze.h"
 #include "game/board/level_layer.h"
 #include "game/cannon/aim_line.h"
+#include "game/gameplay/level_setup.h"
 #include "game/platform/screen_id.h"
 
 class Bubble;
@@ -33,21 +34,7 @@ public:
     // Which way the grid moves: up shows lower rows.
     enum class Scroll { Up = 1, Down = -1 };
 
-    // Where a level leads out, installed by the screen that starts levels
-    // (the screens sit above the gameplay and the layer never names them).
-    struct Exits {
-        // The scene the back key opens.
-        std::function<eng::Scene*()> back;
-        // The result page for a finished level.
-        std::function<eng::Scene*(int level, int score, bool won, int stars)> result;
-        // The same level started afresh, as its intro page's play button starts it.
-        std::function<void()> restart;
-        // Opens the pause menu over the level (the pause button, the pause key).
-        std::function<void(LevelScreen* level)> pause;
-    };
-    static Exits exits;
-
-    explicit LevelScreen(int levelNumber);
+    explicit LevelScreen(const LevelSetup& setup);
     ~LevelScreen() override;
 
     // The creation routine: false only when the layer itself cannot be made.
@@ -69,6 +56,8 @@ public:
     void openPauseMenu();
     // Leaves the level the way the back key does.
     void leave();
+    // Starts the same level afresh (the pause menu's restart).
+    void restart();
 
     void updateProgressBar() override;
     std::vector<int> cannonMagazineColours() const override;
@@ -138,6 +127,7 @@ protected:
     void dropShot(Bubble* shot);
 
 private:
+    LevelExits exits_;
     bool contactListenerAdded_ = false;
     // Keys held to turn the aim (two keys, or a key and a pad, may hold one way).
     int aimLeftHeld_ = 0;

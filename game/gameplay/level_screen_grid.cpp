@@ -34,12 +34,12 @@ void LevelScreen::clearVisitedMarks() {
 int LevelScreen::releaseScrolledRows(int emptyRows) {
     const int m = emptyRows - 1;
     int shift = 0;
-    if (m > Bubble::rowOffset) {
-        shift = Bubble::rowOffset;
-        Bubble::rowOffset = 0;
+    if (m > metrics.rowOffset) {
+        shift = metrics.rowOffset;
+        metrics.rowOffset = 0;
     } else {
         shift = m;
-        Bubble::rowOffset -= m;
+        metrics.rowOffset -= m;
     }
     return shift < 0 ? -shift : shift;
 }
@@ -55,12 +55,12 @@ void LevelScreen::dropShot(Bubble* shot) {
 bool LevelScreen::snapIntoGrid(eng::Vec2* hitCell, Bubble* shot) {
     auto& matrix = board->level->bubbleMatrix;
     const int hitRow = int(hitCell->y), hitColumn = int(hitCell->x);
-    Bubble* hit = grid::isInside(hitRow, hitColumn) ? matrix[size_t(hitRow)][size_t(hitColumn)] : nullptr;
-    if (hit && hit->kind == kind::Stone) soundPlayer.play(Sound::StoneHit);
+    Bubble* hit = board->level->isInside(hitRow, hitColumn) ? matrix[size_t(hitRow)][size_t(hitColumn)] : nullptr;
+    if (hit && hit->kind == kind::Stone) sounds.play(Sound::StoneHit);
 
     eng::Node* layer = board->bubbleLayer;
     const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));
-    eng::Vec2 own = Bubble::cellAt(local);
+    eng::Vec2 own = metrics.cellAt(local);
     if (!isInGrid(own)) own = stepBackIntoGrid(own);
 
     eng::Vec2 target{-1, -1};
@@ -92,7 +92,7 @@ bool LevelScreen::snapIntoGrid(eng::Vec2* hitCell, Bubble* shot) {
         layer->addChild(shot);
         shot->setPosition(local);
     }
-    shot->runAction(act::ease(act::moveTo(0.3f, Bubble::cellCentre(target)), eng::Easing::BackOut));
+    shot->runAction(act::ease(act::moveTo(0.3f, metrics.cellCentre(target)), eng::Easing::BackOut));
     shotsInFlight.clear();
     return true;
 }

@@ -33,7 +33,7 @@ void LevelScreen::fillAroundRainbow(Bubble* rainbow, Bubble* shot) {
         Bubble* fill = board->newColourBubble({shot->kind});
         fill->row = int(q.y);
         fill->column = int(q.x);
-        fill->moveToCell();
+        fill->moveToCell(metrics);
         board->bubbleLayer->addChild(fill);
         matrix[size_t(q.y)][size_t(q.x)] = fill;
     }
@@ -65,7 +65,7 @@ bool LevelScreen::touchSpecialNeighbour(Bubble* n, Bubble* shot) {
             shot->category = category::Obstacle;
             shot->kind = kind::Lazy;
             shot->playLazyLook();
-            soundPlayer.play(Sound::LazyBubbleHit);
+            sounds.play(Sound::LazyBubbleHit);
             std::vector<Bubble*> lazy = findConnected(shot, true, true);
             if (lazy.size() >= 5)
                 for (Bubble* z : lazy) LazySwell::start(z);

@@ -71,7 +71,7 @@ void LevelScreen::nudgeNeighbours(Bubble* placed) {
             std::vector<Bubble*> second = neighbourBubbles(n->row, n->column);
             around.insert(around.end(), second.begin(), second.end());
         }
-    const eng::Vec2 centre = Bubble::cellCentre({float(placed->column), float(placed->row)});
+    const eng::Vec2 centre = metrics.cellCentre({float(placed->column), float(placed->row)});
     for (Bubble* r : around) {
         if (!r) continue;
         const eng::Vec2 d = (r->position() - centre).normalized();
@@ -180,9 +180,10 @@ void LevelScreen::dropLooseBubbles() {
 
 bool LevelScreen::isLastRowEmpty() {
     const auto& matrix = board->level->bubbleMatrix;
-    if (LevelFile::columns <= 0 || matrix.empty()) return true;
+    const int columns = board->level->columns;
+    if (columns <= 0 || matrix.empty()) return true;
     const auto& last = matrix.back();
-    for (int c = 0; c < LevelFile::columns && c < int(last.size()); ++c)
+    for (int c = 0; c < columns && c < int(last.size()); ++c)
         if (last[size_t(c)]) return false;
     return true;
 }
@@ -192,7 +193,7 @@ int LevelScreen::trimEmptyRows() {
     int empty = 0;
     for (int r = int(matrix.size()) - 1; r >= 0; --r) {
         bool rowEmpty = true;
-        for (int c = 0; c < LevelFile::columns && c < int(matrix[size_t(r)].size()); ++c)
+        for (int c = 0; c < board->level->columns && c < int(matrix[size_t(r)].size()); ++c)
             if (matrix[size_t(r)][size_t(c)]) rowEmpty = false;
         if (!rowEmpty) break;
         ++empty;
@@ -201,7 +202,6 @@ int LevelScreen::trimEmptyRows() {
     const int shift = releaseScrolledRows(empty);
     if (shift > 0) scrollRows(shift, Scroll::Down, 0.2f);
     for (int i = 0; i < empty - 1; ++i) matrix.pop_back();
-    LevelFile::rows = int(matrix.size());
     return shift;
 }
 

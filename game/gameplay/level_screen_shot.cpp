@@ -17,7 +17,8 @@
 
 namespace {
 
-float touchLine() { return float(Bubble::rowGap - 1) * 50; }
+// Touches below this line swap or leave the cannon up instead of aiming.
+float touchLine(const GridMetrics& metrics) { return float(metrics.rowGap - 1) * kRowHeight; }
 
 uint32_t maskOf(const eng::PhysicsBody* body) { return body ? body->contactTestMask() : 0; }
 
@@ -31,7 +32,7 @@ bool LevelScreen::onTouchBegan(const eng::Touch& touch, eng::InputEvent&) {
     // The out-of-moves panel is up: the level is over, nothing more to aim.
     if (childByName("layerColor")) return false;
     const eng::Vec2 at = toNodeSpace(touch.location);
-    if (at.y < touchLine()) {
+    if (at.y < touchLine(metrics)) {
         cannon->setRotation(0);
         aimLine.update(this, 90);
         aimLine.hide();
@@ -46,7 +47,7 @@ bool LevelScreen::onTouchBegan(const eng::Touch& touch, eng::InputEvent&) {
 
 void LevelScreen::onTouchMoved(const eng::Touch& touch, eng::InputEvent&) {
     const eng::Vec2 at = toNodeSpace(touch.location);
-    if (at.y < touchLine()) {
+    if (at.y < touchLine(metrics)) {
         cannon->setRotation(0);
         aimLine.update(this, 90);
         aimLine.hide();
@@ -64,7 +65,7 @@ void LevelScreen::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
     if (canFire()) {
         shootDirection = (at - muzzle).normalized();
         const bool swapped = cannon->swapIfTouched(this, touch);
-        if (at.y < touchLine() || swapped) {
+        if (at.y < touchLine(metrics) || swapped) {
             cannon->setRotation(0);
             aimLine.update(this, 90);
             return;
@@ -103,11 +104,11 @@ void LevelScreen::onKeyPressed(eng::KeyCode key, eng::InputEvent&) {
 float LevelScreen::keyAimAngle() const { return 90 - cannon->rotation(); }
 
 float LevelScreen::lowestAimAngle() {
-    return degreesTowards(cannon->position(), {visibleFrame.designRect->maxX(), touchLine()});
+    return degreesTowards(cannon->position(), {frame.designRect.maxX(), touchLine(metrics)});
 }
 
 float LevelScreen::highestAimAngle() {
-    return degreesTowards(cannon->position(), {visibleFrame.designRect->origin.x, touchLine()});
+    return degreesTowards(cannon->position(), {frame.designRect.origin.x, touchLine(metrics)});
 }
 
 void LevelScreen::turnAimByKeys(float seconds) {
@@ -174,7 +175,7 @@ bool LevelScreen::onContactBegin(const eng::BodyContact& contact) {
         // A body can touch a sensor again before the queue removes it; score it once.
         if (!falling || std::find(removalQueue.begin(), removalQueue.end(), falling) != removalQueue.end()) continue;
         ScorePopup::award(this, falling->position(), portal.points, this);
-        soundPlayer.play(Sound::Portal);
+        sounds.play(Sound::Portal);
         removalQueue.push_back(falling);
     }
     if (pair(contact_mask::Shot, contact_mask::SideWall)) shootDirection.x = -shootDirection.x;

@@ -49,20 +49,20 @@ void LevelScreen::showOutOfMoves() {
     eng::ColorLayer* shade = eng::ColorLayer::create({0, 0, 0, 150});
     addChild(shade, 8, "layerColor");
     eng::Sprite* panel = eng::Sprite::fromFile("Panel/out_of_bubbles.png");
-    panel->setPosition(visibleFrame.rightMid.x + panel->contentSize().width, visibleFrame.center.y);
+    panel->setPosition(frame.rightMid.x + panel->contentSize().width, frame.center.y);
     shade->addChild(panel);
-    panel->runAction(act::sequence({act::wait(0.8f), act::moveTo(0.5f, visibleFrame.center), act::wait(1),
-                                    act::call([this] { showResult(false); })}));
+    panel->runAction(act::sequence(
+        {act::wait(0.8f), act::moveTo(0.5f, frame.center), act::wait(1), act::call([this] { showResult(false); })}));
 }
 
 void LevelScreen::showResult(bool won) {
-    assert(exits.result && "the screen that starts a level installs its exits");
-    eng::Scene* result = exits.result(levelNumber, score, won, starCount);
+    assert(exits_.result && "the screen that starts a level installs its exits");
+    eng::Scene* result = exits_.result(levelNumber, score, won, starCount);
     eng::sharedStage().replaceScene(result, {eng::TransitionKind::MoveInFromBottom, won ? 0.5f : 0.8f});
 }
 
 void LevelScreen::throwBonusBubble() {
-    const eng::Vec2 target{visibleFrame.topLeft.x + float(eng::randomInt(3, 4)) * 100, visibleFrame.topLeft.y - 100};
+    const eng::Vec2 target{frame.topLeft.x + float(eng::randomInt(3, 4)) * 100, frame.topLeft.y - 100};
     const eng::Vec2 muzzle = cannon->position();
     cannonAngle = degreesTowards(muzzle, target);
     cannon->setRotation(90 - cannonAngle);
@@ -78,7 +78,7 @@ void LevelScreen::throwBonusBubble() {
     }
     eng::Action* recoil = act::moveBy(0.1f, shootDirection * -20);
     cannon->barrel->runAction(act::sequence({recoil, recoil->reversed()}));
-    soundPlayer.play(Sound::Shoot);
+    sounds.play(Sound::Shoot);
 
     Level& level = *board->level;
     level.movesLeft -= 1;

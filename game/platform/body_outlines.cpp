@@ -6,11 +6,6 @@
 #include "engine/media/shared_files.h"
 #include "engine/scene/node.h"
 
-BodyOutlines* BodyOutlines::shared() {
-    static BodyOutlines parser;
-    return &parser;
-}
-
 bool BodyOutlines::readFile(const std::string& fileName) {
     std::optional<std::string> text = eng::sharedFiles().readText(fileName);
     return text && parse(text->data(), text->size());

@@ -18,8 +18,6 @@ class Node;
 
 class BodyOutlines {
 public:
-    static BodyOutlines* shared();
-
     // Reads and parses the file, replacing the document; false when it cannot.
     bool readFile(const std::string& fileName);
     bool parse(const char* bytes, size_t length);
@@ -27,7 +25,5 @@ public:
     eng::PhysicsBody* bodyFor(eng::Node* node, const std::string& name, const eng::ShapeMaterial& material);
 
 private:
-    BodyOutlines() = default;
-
     rapidjson::Document document_;
 };

@@ -1,8 +1,9 @@
 #include "game/platform/screen_frame.h"
 
-#include "engine/stage/stage.h"
+#include <algorithm>
 
-ScreenFrame visibleFrame;
+#include "engine/scene/sprite.h"
+#include "engine/stage/stage.h"
 
 void ScreenFrame::initialize() {
     const eng::Stage& stage = eng::sharedStage();
@@ -23,5 +24,11 @@ void ScreenFrame::initialize() {
 }
 
 void ScreenFrame::setDesignRect(eng::Size size) {
-    designRect = std::make_unique<eng::Rect>(center - eng::Vec2{size.width / 2, size.height / 2}, size);
+    designRect = {center - eng::Vec2{size.width / 2, size.height / 2}, size};
+}
+
+float ScreenFrame::coverScale(const eng::Sprite* sprite) const {
+    const eng::Size image = sprite->contentSize();
+    if (image.width <= 0 || image.height <= 0) return 1;
+    return std::max(visibleSize.width / image.width, visibleSize.height / image.height);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The visible screen frame in design units, and the design rectangle of the
-// game's design size centred in it. Every screen places its nodes from here.
-
-#include <memory>
+// game's design size centred in it. Every screen places its nodes from here;
+// the app reads it once at launch and hands it to the screens.
 
 #include "engine/base/geometry.h"
+
+namespace eng {
+class Sprite;
+}
 
 class ScreenFrame {
 public:
@@ -12,6 +15,8 @@ public:
     void initialize();
     // A rectangle of this size centred on `center` becomes the design rectangle.
     void setDesignRect(eng::Size size);
+    // The uniform scale at which the sprite covers the visible screen.
+    float coverScale(const eng::Sprite* sprite) const;
 
     eng::Size visibleSize;
     eng::Vec2 visibleOrigin;
@@ -24,8 +29,6 @@ public:
     eng::Vec2 topRight;
     eng::Vec2 bottomLeft;
     eng::Vec2 bottomRight;
-    std::unique_ptr<eng::Rect> designRect;
+    eng::Rect designRect;
     eng::Rect visibleRect;
 };
-
-extern ScreenFrame visibleFrame;

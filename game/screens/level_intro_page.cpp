@@ -18,25 +18,21 @@
 #include "game/variants/rotate_level.h"
 #include "game/variants/scroll_level.h"
 
-int LevelIntroPage::levelNumber = 0;
-std::string LevelIntroPage::levelFile;
-
-eng::Scene* LevelIntroPage::createScene(int level) {
-    levelNumber = level;
+eng::Scene* LevelIntroPage::createScene(GameContext& context, int level) {
     eng::Scene* scene = eng::Scene::create();
-    auto* layer = new LevelIntroPage();
+    auto* layer = new LevelIntroPage(context, level);
     if (layer->init()) scene->addChild(layer);
     return scene;
 }
 
 bool LevelIntroPage::init() {
-    levelFile = "levelData/levelData" + std::to_string(levelNumber) + ".json";
-    LevelFile::read(levelFile);
-    TitlePage::soundManager.playMusic(false);
-    addBackground(this, "bg1.jpg", -98);
+    // A file that cannot be read is no level: it shows no goal and plays nothing.
+    file_ = LevelFile::read("levelData/levelData" + std::to_string(number_) + ".json").value_or(LevelFile{});
+    context_.sounds.playMusic(false);
+    addBackground(this, context_.frame, "bg1.jpg", -98);
 
     eng::Sprite* panel = eng::Sprite::fromFile("Panel/readybase.png");
-    panel->setPosition(visibleFrame.center);
+    panel->setPosition(context_.frame.center);
     addChild(panel, 0);
     const float panelWidth = panel->contentSize().width, panelHeight = panel->contentSize().height;
 
@@ -47,8 +43,7 @@ bool LevelIntroPage::init() {
     menu->setPosition(0, 0);
     panel->addChild(menu, 11);
 
-    eng::Label* number =
-        eng::Label::create(numberText(levelNumber), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
+    eng::Label* number = eng::Label::create(numberText(number_), "Panel/newFont/levelNo.fnt", eng::TextAlign::Center);
     placeLevelNumber(number, {panelWidth / 2 + 70, panelHeight - 50});
     panel->addChild(number, 4);
 
@@ -56,7 +51,7 @@ bool LevelIntroPage::init() {
     plate->setPosition(panelWidth / 2, panelHeight / 2 - plate->contentSize().height / 2);
     panel->addChild(plate);
 
-    const int type = LevelFile::levelType;
+    const int type = file_.type;
     const char* goal = type == 1 ? "Clear The Top" : type == 2 ? "free the bunny" : " ";
     eng::Label* text = eng::Label::create(goal, "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
     text->setScale(1.5f);
@@ -81,41 +76,41 @@ bool LevelIntroPage::init() {
     }
 
     eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
-        if (TitlePage::soundManager.isMusicSwitchedOn()) TitlePage::soundManager.playMusic(true);
+    keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
+        if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();
-        eng::sharedStage().replaceScene(LevelPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+        eng::sharedStage().replaceScene(LevelPage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
     };
     eng::sharedInput().addKeyListener(keys, this);
     return true;
 }
 
-bool LevelIntroPage::launchLevel() {
-    Bubble::resetGridMetrics();
-    LevelScreen::exits.back = [] { return LevelPage::createScene(); };
-    LevelScreen::exits.result = [](int level, int score, bool won, int stars) {
-        return ResultPage::createScene({level, score, won, stars});
+bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFile& file) {
+    LevelSetup setup;
+    setup.number = number;
+    setup.file = file;
+    setup.frame = context.frame;
+    setup.sounds = &context.sounds;
+    setup.cannonFeed = &context.cannonFeed;
+    setup.exits.back = [&context] { return LevelPage::createScene(context); };
+    setup.exits.result = [&context](int level, int score, bool won, int stars) {
+        return ResultPage::createScene(context, {level, score, won, stars});
     };
-    LevelScreen::exits.restart = [] { relaunchLevel(); };
-    LevelScreen::exits.pause = [](LevelScreen* running) { PauseMenu::open(running); };
-    const int type = LevelFile::levelType;
+    // Afresh from the file as it was read: play changes the level, not its file.
+    setup.exits.restart = [&context, number, file] { launchLevel(context, number, file); };
+    setup.exits.pause = [](LevelScreen* running) { PauseMenu::open(running); };
     eng::Scene* level = nullptr;
-    if (type == 1 || type == 2)
-        level = ScrollLevel::createScene(LevelType(type), levelNumber);
-    else if (type == 3)
-        level = RotateLevel::createScene(LevelType(type), levelNumber);
+    if (file.type == 1 || file.type == 2)
+        level = ScrollLevel::createScene(setup);
+    else if (file.type == 3)
+        level = RotateLevel::createScene(setup);
     if (!level) return false;
     eng::sharedStage().replaceScene(level, {eng::TransitionKind::Fade, 0.5f});
     return true;
 }
 
-bool LevelIntroPage::relaunchLevel() {
-    LevelFile::read(levelFile);
-    return launchLevel();
-}
-
 void LevelIntroPage::goOn() {
-    if (!launchLevel()) return;
-    if (TitlePage::soundManager.isMusicSwitchedOn()) TitlePage::soundManager.playMusic(true);
+    if (!launchLevel(context_, number_, file_)) return;
+    if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
 }

@@ -4,26 +4,29 @@
 
 #include <string>
 
-#include "engine/scene/layer.h"
-#include "game/platform/screen_id.h"
+#include "game/board/level_file.h"
+#include "game/screens/game_screen.h"
 
-class LevelIntroPage : public eng::Layer, public IdentifiedScreen {
+class LevelIntroPage : public GameScreen {
 public:
     const char* screenId() const override { return "intro"; }
-    static eng::Scene* createScene(int level);
+    // The intro of a level of the game, read from the level's own file.
+    static eng::Scene* createScene(GameContext& context, int level);
+    // Starts the level, as the play button does.
     void goOn();
-    // Starts the level last read into the level reader as levelNumber, as
-    // play does; false for a level type without a variant.
-    static bool launchLevel();
-    // Reads the level file again and starts the level afresh (the pause
-    // menu's restart): a level in play changes what the reader holds.
-    static bool relaunchLevel();
+    // Starts a level read from a file, with its way back to the level page,
+    // its result page, its restart and its pause menu; false for a level
+    // type without a variant.
+    static bool launchLevel(GameContext& context, int number, const LevelFile& file);
 
-    static int levelNumber;
-    // The file the level reader last read the level from.
-    static std::string levelFile;
+    int levelNumber() const { return number_; }
+    const LevelFile& levelFile() const { return file_; }
 
 protected:
-    LevelIntroPage() = default;
+    LevelIntroPage(GameContext& context, int number) : GameScreen(context), number_(number) {}
     bool init();
+
+private:
+    int number_;
+    LevelFile file_;
 };

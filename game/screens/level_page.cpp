@@ -13,29 +13,29 @@
 #include "game/screens/progress.h"
 #include "game/screens/screen_layout.h"
 
-eng::Scene* LevelPage::createScene() {
+eng::Scene* LevelPage::createScene(GameContext& context) {
     eng::Scene* scene = eng::Scene::create();
-    auto* layer = new LevelPage();
+    auto* layer = new LevelPage(context);
     if (layer->init()) scene->addChild(layer);
     return scene;
 }
 
 bool LevelPage::init() {
     eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
+    keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();
-        eng::sharedStage().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+        eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
     };
     eng::sharedInput().addKeyListener(keys, this);
-    addBackground(this, "Locked/LevelPage.jpg", -97);
+    addBackground(this, context_.frame, "Locked/LevelPage.jpg", -97);
 
-    const ScreenFrame& f = visibleFrame;
+    const ScreenFrame& f = context_.frame;
     pages_ = eng::PagedPane::create(f.visibleSize);
     pages_->setPosition(f.visibleOrigin);
     addChild(pages_);
 
-    const int planet = std::max(1, PlanetPage::currentPlanet);
+    const int planet = std::max(1, context_.currentPlanet);
     const int first = progress::kLevelsPerPlanet * (planet - 1) + 1;
     const float scale = f.visibleSize.height / f.visibleSize.width > 1.5f ? 1.0f : 0.75f;
     int n = first;
@@ -45,7 +45,7 @@ bool LevelPage::init() {
         for (int r = 1; r <= 5; ++r) {
             for (int c = 0; c < 4; ++c, ++n) {
                 const int level = n;
-                const bool open = level <= PlanetPage::unlockedLevel;
+                const bool open = level <= context_.progress.unlockedLevel;
                 eng::PushButton* button = eng::PushButton::create(open ? "unlocked.png" : "locked.png");
                 button->setName("button " + std::to_string(c));
                 button->setScale(scale);
@@ -59,7 +59,7 @@ bool LevelPage::init() {
                     eng::Label* number = eng::Label::create(numberText(level), "lfont.fnt", eng::TextAlign::Center);
                     number->setPosition(bw / 2, bh / 2 + 30);
                     button->addChild(number, 0, "movesLable");
-                    const int stars = std::clamp(PlanetPage::levelStars[size_t(level - 1)], 0, 3);
+                    const int stars = std::clamp(context_.progress.stars[size_t(level - 1)], 0, 3);
                     if (stars > 0) {
                         eng::Sprite* star = eng::Sprite::fromFile("star" + std::to_string(stars) + ".png");
                         star->setPosition(bw / 2, bh / 2);
@@ -70,13 +70,14 @@ bool LevelPage::init() {
             }
         }
     }
-    const int open = std::clamp(PlanetPage::unlockedLevel - (first - 1), 0, progress::kLevelsPerPlanet);
+    const int open = std::clamp(context_.progress.unlockedLevel - (first - 1), 0, progress::kLevelsPerPlanet);
     const int shown = open / 20 - (open % 20 == 0 ? 1 : 0);
     pages_->setCurrentPage(size_t(std::clamp(shown, 0, 2)));
     return true;
 }
 
 void LevelPage::levelPressed(int level) {
-    if (level > PlanetPage::unlockedLevel) return;
-    eng::sharedStage().replaceScene(LevelIntroPage::createScene(level), {eng::TransitionKind::MoveInFromLeft, 0.2f});
+    if (level > context_.progress.unlockedLevel) return;
+    eng::sharedStage().replaceScene(LevelIntroPage::createScene(context_, level),
+                                    {eng::TransitionKind::MoveInFromLeft, 0.2f});
 }

@@ -2,22 +2,21 @@
 // The sixty levels of the chosen planet on three swipeable pages of twenty:
 // open levels show their number and best stars, locked ones a lock.
 
-#include "engine/scene/layer.h"
-#include "game/platform/screen_id.h"
+#include "game/screens/game_screen.h"
 
 namespace eng {
 class PagedPane;
 }
 
-class LevelPage : public eng::Layer, public IdentifiedScreen {
+class LevelPage : public GameScreen {
 public:
     const char* screenId() const override { return "levelPage"; }
-    static eng::Scene* createScene();
+    static eng::Scene* createScene(GameContext& context);
     // The page view, for the headless state line.
     eng::PagedPane* pages() const { return pages_; }
 
 protected:
-    LevelPage() = default;
+    explicit LevelPage(GameContext& context) : GameScreen(context) {}
     bool init();
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/media/sprite_frame.h"
 #include "engine/media/texture.h"
 #include "engine/stage/stage.h"
+#include "engine/store/shared_settings.h"
 #include "game/board/level_file.h"
 #include "game/platform/screen_frame.h"
 #include "game/screens/level_intro_page.h"
@@ -26,33 +27,19 @@ const char* const kSheets[][2] = {
     {"Panel/Panels.plist", "Panel/Panels.png"},
 };
 
-int directLevel = 0;
-std::string directLevelFile;
-
 }  // namespace
 
-void LoadingPage::startLevelAfterLoading(int level, std::string levelFile) {
-    directLevel = level;
-    directLevelFile = std::move(levelFile);
-}
-
-eng::Scene* LoadingPage::createScene() {
+eng::Scene* LoadingPage::createScene(GameContext& context) {
     eng::Scene* scene = eng::Scene::create();
-    if (LoadingPage* layer = create()) scene->addChild(layer);
+    auto* layer = new LoadingPage(context);
+    if (layer->init()) scene->addChild(layer);
     return scene;
 }
 
-LoadingPage* LoadingPage::create() {
-    auto* layer = new LoadingPage();
-    if (layer->init()) return layer;
-    delete layer;
-    return nullptr;
-}
-
 bool LoadingPage::init() {
-    addBackground(this, "res/bg.jpg", -97);
+    addBackground(this, context_.frame, "res/bg.jpg", -97);
     eng::Sprite* icon = eng::Sprite::fromFile("res/icon.png");
-    icon->setPosition(visibleFrame.center);
+    icon->setPosition(context_.frame.center);
     icon->setScale(1.5f);
     addChild(icon, 0);
     callAfter([this](float) { preload(); }, 0.02f, "preload");
@@ -66,17 +53,15 @@ void LoadingPage::preload() {
     eng::sharedAnimations().addFile("animations/animations.plist");
     // Decoded now, while the loading screen shows, not on first draw.
     eng::sharedTextures().uploadAll();
-    TitlePage::soundManager.preloadAll();
-    if (TitlePage::soundManager.isMusicSwitchedOn()) TitlePage::soundManager.playMusic(true);
-    if (directLevel > 0) {
+    context_.sounds.preloadAll();
+    if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
+    if (const int level = context_.startLevel; level > 0) {
         // The progress is loaded as the planet page would, so a win records onto it.
-        PlanetPage::loadProgress();
-        PlanetPage::currentPlanet = (directLevel - 1) / 60 + 1;
-        LevelIntroPage::levelNumber = directLevel;
-        LevelIntroPage::levelFile =
-            directLevelFile.empty() ? "levelData/levelData" + std::to_string(directLevel) + ".json" : directLevelFile;
-        LevelFile::read(LevelIntroPage::levelFile);
-        if (LevelIntroPage::launchLevel()) return;
+        context_.progress.load(eng::sharedSettings());
+        context_.currentPlanet = (level - 1) / 60 + 1;
+        const std::string& named = context_.startLevelFile;
+        const std::string path = named.empty() ? "levelData/levelData" + std::to_string(level) + ".json" : named;
+        if (LevelIntroPage::launchLevel(context_, level, LevelFile::read(path).value_or(LevelFile{}))) return;
     }
-    eng::sharedStage().replaceScene(TitlePage::createScene(), {eng::TransitionKind::Fade, 0.2f});
+    eng::sharedStage().replaceScene(TitlePage::createScene(context_), {eng::TransitionKind::Fade, 0.2f});
 }

@@ -4,20 +4,15 @@
 
 #include <string>
 
-#include "engine/scene/layer.h"
-#include "game/platform/screen_id.h"
+#include "game/screens/game_screen.h"
 
-class LoadingPage : public eng::Layer, public IdentifiedScreen {
+class LoadingPage : public GameScreen {
 public:
     const char* screenId() const override { return "loading"; }
-    static eng::Scene* createScene();
-    static LoadingPage* create();
-    // After loading, go straight into this level (read from levelFile, or
-    // from its own file when empty) instead of the main page.
-    static void startLevelAfterLoading(int level, std::string levelFile);
+    static eng::Scene* createScene(GameContext& context);
 
 protected:
-    LoadingPage() = default;
+    explicit LoadingPage(GameContext& context) : GameScreen(context) {}
     bool init();
 
 private:

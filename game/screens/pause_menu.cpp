@@ -61,7 +61,7 @@ void PauseMenu::preloadArt() {
 }
 
 bool PauseMenu::init() {
-    const ScreenFrame& f = visibleFrame;
+    const ScreenFrame& f = level_->frame;
     // A veil over the whole level that takes every touch the menu's buttons leave.
     addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
     eng::TouchListener* touches = eng::TouchListener::create();
@@ -89,7 +89,7 @@ bool PauseMenu::init() {
               [this](eng::PushButton*) { resume(); });
     addButton(choices_, "Panel/button/reload.png", "restartButton", {panelWidth / 2 + 125, panelHeight - 300},
               [this](eng::PushButton*) { restart(); });
-    const SoundPlayer& sounds = TitlePage::soundManager;
+    const SoundPlayer& sounds = level_->sounds;
     addButton(choices_, sounds.musicOn ? "musicon.png" : "musicoff.png", "musicSwitch",
               {panelWidth / 2 - 110, panelHeight - 450}, [this](eng::PushButton* b) { toggleMusic(b); });
     addCaption(choices_, "music", {panelWidth / 2 - 110, panelHeight - 530});
@@ -127,9 +127,7 @@ void PauseMenu::resume() {
     removeFromParent();
 }
 
-void PauseMenu::restart() {
-    if (LevelScreen::exits.restart) LevelScreen::exits.restart();
-}
+void PauseMenu::restart() { level_->restart(); }
 
 void PauseMenu::askToLeave() {
     choices_->setVisible(false);
@@ -144,14 +142,14 @@ void PauseMenu::stay() {
 void PauseMenu::leave() { level_->leave(); }
 
 void PauseMenu::toggleMusic(eng::PushButton* button) {
-    SoundPlayer& sounds = TitlePage::soundManager;
+    SoundPlayer& sounds = level_->sounds;
     sounds.musicOn = !sounds.musicOn;
     sounds.playMusic(sounds.musicOn);
     button->loadNormalImage(sounds.musicOn ? "musicon.png" : "musicoff.png");
 }
 
 void PauseMenu::toggleSounds(eng::PushButton* button) {
-    SoundPlayer& sounds = TitlePage::soundManager;
+    SoundPlayer& sounds = level_->sounds;
     sounds.soundOn = !sounds.soundOn;
     if (!sounds.soundOn) eng::sharedAudio().stopAllEffects();
     button->loadNormalImage(sounds.soundOn ? "soundon.png" : "soundoff.png");

@@ -13,57 +13,34 @@
 #include "game/screens/screen_layout.h"
 #include "game/screens/title_page.h"
 
-int PlanetPage::unlockedLevel = 0;
-std::vector<int> PlanetPage::levelStars(progress::kLevelCount, 0);
-std::vector<int> PlanetPage::bestScores(progress::kLevelCount, 0);
-int PlanetPage::unlockedPlanets = 1;
-int PlanetPage::currentPlanet = 0;
-
 namespace {
 const eng::Vec2 kPlanetPositions[6] = {{484, 301}, {284, 753}, {484, 1256}, {284, 1758}, {484, 2258}, {284, 2758}};
 }
 
-void PlanetPage::decodeStars(const std::string& text) { progress::decodeInto(text, levelStars); }
-
-void PlanetPage::decodeScores(const std::string& text) { progress::decodeInto(text, bestScores); }
-
-void PlanetPage::loadProgress() {
-    eng::SettingsStore& settings = eng::sharedSettings();
-    // A damaged value can neither lock level 1 nor open levels that do not exist.
-    unlockedLevel = std::clamp(settings.getInt(progress::kUnlockedKey, 1), 1, progress::kLevelCount);
-    decodeStars(settings.getString(progress::kStarsKey, ""));
-    decodeScores(settings.getString(progress::kScoresKey, ""));
-    // A won level opens the next one. Wins are saved whole, but a file saved
-    // by an older version may hold a win's stars without its unlock.
-    unlockedLevel = std::max(unlockedLevel, progress::unlockedByWins(levelStars, bestScores));
-}
-
-eng::Scene* PlanetPage::createScene() {
+eng::Scene* PlanetPage::createScene(GameContext& context) {
     eng::Scene* scene = eng::Scene::create();
-    auto* layer = new PlanetPage();
+    auto* layer = new PlanetPage(context);
     if (layer->init()) scene->addChild(layer);
     return scene;
 }
 
-PlanetPage::PlanetPage() { loadProgress(); }
+PlanetPage::PlanetPage(GameContext& context) : GameScreen(context) { context_.progress.load(eng::sharedSettings()); }
 
 bool PlanetPage::init() {
     eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
+    keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();
-        eng::sharedStage().replaceScene(TitlePage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+        eng::sharedStage().replaceScene(TitlePage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
     };
     eng::sharedInput().addKeyListener(keys, this);
 
-    unlockedPlanets =
-        unlockedLevel / progress::kLevelsPerPlanet + (unlockedLevel % progress::kLevelsPerPlanet != 0 ? 1 : 0);
-
-    const ScreenFrame& f = visibleFrame;
+    const int unlockedPlanets = context_.progress.unlockedPlanets();
+    const ScreenFrame& f = context_.frame;
     eng::ScrollPane* map = eng::ScrollPane::create({768, 1136}, {768, 3200});
     map->setAnchor({0.5f, 0.5f});
     map->setPosition(f.visibleOrigin + eng::Vec2{f.visibleSize.width / 2, f.visibleSize.height / 2});
-    addBackground(this, "res/planetpagebg.jpg", -97);
+    addBackground(this, context_.frame, "res/planetpagebg.jpg", -97);
     for (int i = 0; i < 6; ++i) {
         eng::PushButton* planet = eng::PushButton::create("res/planet_" + std::to_string(i) + ".png");
         planet->setSwallowsTouches(true);
@@ -82,7 +59,7 @@ bool PlanetPage::init() {
 }
 
 void PlanetPage::planetPressed(int index) {
-    currentPlanet = index + 1;
-    if (index + 1 <= unlockedPlanets)
-        eng::sharedStage().replaceScene(LevelPage::createScene(), {eng::TransitionKind::Fade, 0.2f});
+    context_.currentPlanet = index + 1;
+    if (index + 1 <= context_.progress.unlockedPlanets())
+        eng::sharedStage().replaceScene(LevelPage::createScene(context_), {eng::TransitionKind::Fade, 0.2f});
 }

@@ -5,27 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/layer.h"
-#include "game/platform/screen_id.h"
+#include "game/screens/game_screen.h"
 
-class PlanetPage : public eng::Layer, public IdentifiedScreen {
+class PlanetPage : public GameScreen {
 public:
     const char* screenId() const override { return "planetMap"; }
-    static eng::Scene* createScene();
-
-    static void decodeStars(const std::string& text);
-    static void decodeScores(const std::string& text);
-    // Loads the three stored keys into the statics below.
-    static void loadProgress();
-
-    static int unlockedLevel;
-    static std::vector<int> levelStars;
-    static std::vector<int> bestScores;
-    static int unlockedPlanets;
-    static int currentPlanet;
+    static eng::Scene* createScene(GameContext& context);
 
 protected:
-    PlanetPage();
+    // Building the map loads the player's progress from the stored settings.
+    explicit PlanetPage(GameContext& context);
     bool init();
 
 private:

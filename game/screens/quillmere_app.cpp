@@ -2,7 +2,6 @@
 
 #include "engine/media/shared_files.h"
 #include "engine/stage/stage.h"
-#include "game/platform/screen_frame.h"
 #include "game/screens/loading_page.h"
 
 namespace {
@@ -15,11 +14,11 @@ void QuillmereApp::launched() {
     eng::sharedFiles().addSearchPath("spine");
     eng::sharedFiles().addSearchPath("Locked");
     stage.setDesignResolution(kDesignSize);
-    visibleFrame.initialize();
-    visibleFrame.setDesignRect(kDesignSize);
+    context_.frame.initialize();
+    context_.frame.setDesignRect(kDesignSize);
     stage.setFrameInterval(1.0 / 60);
     stage.setDesignResolution(kDesignSize);
-    stage.runScene(LoadingPage::createScene());
+    stage.runScene(LoadingPage::createScene(context_));
 }
 
 // Only the frame loop stops; music and game state are left as they are.

@@ -15,32 +15,18 @@
 #include "game/screens/screen_layout.h"
 #include "game/screens/title_page.h"
 
-eng::Scene* ResultPage::createScene(const LevelResult& result) {
+eng::Scene* ResultPage::createScene(GameContext& context, const LevelResult& result) {
     eng::Scene* scene = eng::Scene::create();
-    auto* layer = new ResultPage(result);
+    auto* layer = new ResultPage(context, result);
     if (layer->init()) scene->addChild(layer);
     return scene;
 }
 
-void ResultPage::recordWin(int n, int s, int t) {
-    if (n < 1 || n > progress::kLevelCount) return;
-    if (n <= progress::kLevelCount - 1 && n >= PlanetPage::unlockedLevel) PlanetPage::unlockedLevel = n + 1;
-    if (PlanetPage::bestScores[size_t(n - 1)] < s) PlanetPage::bestScores[size_t(n - 1)] = s;
-    if (PlanetPage::levelStars[size_t(n - 1)] < t) PlanetPage::levelStars[size_t(n - 1)] = t;
-    // One write for the whole win, so a kill can never keep half of it. A
-    // failed save has said why; the progress stays in memory and the next
-    // win saves it again.
-    progress::save(eng::sharedSettings(), PlanetPage::unlockedLevel, PlanetPage::levelStars, PlanetPage::bestScores);
-    // The save kept the better of this game's progress and the file's, so
-    // wins of another game on the same folder now show here too.
-    PlanetPage::loadProgress();
-}
-
 bool ResultPage::init() {
-    TitlePage::soundManager.playMusic(false);
-    addBackground(this, "bg1.jpg", -98);
+    context_.sounds.playMusic(false);
+    addBackground(this, context_.frame, "bg1.jpg", -98);
     eng::Sprite* panel = eng::Sprite::fromFile("Panel/readybase.png");
-    panel->setPosition(visibleFrame.center);
+    panel->setPosition(context_.frame.center);
     addChild(panel, 0);
     const float panelWidth = panel->contentSize().width, panelHeight = panel->contentSize().height;
     const bool won = result_.won;
@@ -52,8 +38,8 @@ bool ResultPage::init() {
         eng::TapMenu* menu = eng::TapMenu::create({next});
         menu->setPosition(0, 0);
         panel->addChild(menu, 11);
-        recordWin(result_.level, result_.score, result_.stars);
-        TitlePage::soundManager.play(Sound::LevelCleared);
+        context_.progress.recordWin(eng::sharedSettings(), result_.level, result_.score, result_.stars);
+        context_.sounds.play(Sound::LevelCleared);
     } else {
         eng::TapItem* home =
             eng::TapItem::create("Panel/button/home.png", "Panel/button/home.png", [this](eng::TapItem*) { goHome(); });
@@ -64,7 +50,7 @@ bool ResultPage::init() {
         eng::TapMenu* menu = eng::TapMenu::create({home, reload});
         menu->setPosition(0, 0);
         panel->addChild(menu, 11);
-        TitlePage::soundManager.play(Sound::LevelFailed);
+        context_.sounds.play(Sound::LevelFailed);
     }
 
     eng::Label* number =
@@ -88,7 +74,7 @@ bool ResultPage::init() {
     box->addChild(score, 4);
 
     const int best = result_.level >= 1 && result_.level <= progress::kLevelCount
-                         ? std::clamp(PlanetPage::levelStars[size_t(result_.level - 1)], 0, 3)
+                         ? std::clamp(context_.progress.stars[size_t(result_.level - 1)], 0, 3)
                          : 0;
     for (int k = 0; k < 3; ++k) {
         const std::string blankName = "Panel/starblank" + std::to_string(k) + ".png";
@@ -115,14 +101,14 @@ bool ResultPage::init() {
 }
 
 void ResultPage::goOn() {
-    if (TitlePage::soundManager.isMusicSwitchedOn()) TitlePage::soundManager.playMusic(true);
+    if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
     if (result_.level % 2 == 0) hostBridge().showInterstitialAd();
-    const bool toPlanets = result_.won && PlanetPage::unlockedLevel % progress::kLevelsPerPlanet == 1;
-    eng::Scene* next = toPlanets ? PlanetPage::createScene() : LevelPage::createScene();
+    const bool toPlanets = result_.won && context_.progress.unlockedLevel % progress::kLevelsPerPlanet == 1;
+    eng::Scene* next = toPlanets ? PlanetPage::createScene(context_) : LevelPage::createScene(context_);
     eng::sharedStage().replaceScene(next, {eng::TransitionKind::MoveInFromRight, 0.2f});
 }
 
 void ResultPage::goHome() {
-    eng::sharedStage().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::MoveInFromRight, 0.2f});
-    if (TitlePage::soundManager.isMusicSwitchedOn()) TitlePage::soundManager.playMusic(true);
+    eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::MoveInFromRight, 0.2f});
+    if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
 }

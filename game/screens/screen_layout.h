@@ -6,10 +6,10 @@
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 
-// The uniform scale at which the sprite covers the visible screen.
-float coverScale(const eng::Sprite* sprite);
+class ScreenFrame;
+
 // A background image covering the screen, centred on the layer.
-eng::Sprite* addBackground(eng::Node* layer, const std::string& file, int z);
+eng::Sprite* addBackground(eng::Node* layer, const ScreenFrame& frame, const std::string& file, int z);
 // "%i" of a number.
 std::string numberText(int value);
 // Puts the level number of the intro and result panels centred at `at`,

@@ -10,20 +10,18 @@
 #include "game/screens/planet_page.h"
 #include "game/screens/screen_layout.h"
 
-SoundPlayer& TitlePage::soundManager = soundPlayer;
-
-eng::Scene* TitlePage::createScene() {
+eng::Scene* TitlePage::createScene(GameContext& context) {
     eng::Scene* scene = eng::Scene::create();
-    auto* layer = new TitlePage();
+    auto* layer = new TitlePage(context);
     if (layer->init()) scene->addChild(layer);
     return scene;
 }
 
 bool TitlePage::init() {
-    const ScreenFrame& f = visibleFrame;
-    addBackground(this, "mainpage.jpg", -97);
+    const ScreenFrame& f = context_.frame;
+    addBackground(this, context_.frame, "mainpage.jpg", -97);
     eng::Sprite* black = eng::Sprite::fromFile("black.png");
-    black->setScale(coverScale(black));
+    black->setScale(context_.frame.coverScale(black));
     addChild(black, -99);
     black->setPositionFraction({0.5f, 0.5f});
 
@@ -45,7 +43,7 @@ bool TitlePage::init() {
     privacy->setOnClick([this](eng::PushButton*) { showPrivacyPolicy(); });
     addChild(privacy, 0);
 
-    eng::PushButton* music = eng::PushButton::create(soundManager.musicOn ? "musicon.png" : "musicoff.png");
+    eng::PushButton* music = eng::PushButton::create(context_.sounds.musicOn ? "musicon.png" : "musicoff.png");
     music->setSwallowsTouches(true);
     music->setPosition(f.center.x, f.center.y - 300);
     music->setName("musicSwitch");
@@ -67,23 +65,23 @@ bool TitlePage::init() {
 }
 
 void TitlePage::toggleMusic(eng::PushButton* button) {
-    if (soundManager.musicOn) {
-        soundManager.playMusic(false);
-        soundManager.musicOn = false;
-        soundManager.soundOn = false;
+    if (context_.sounds.musicOn) {
+        context_.sounds.playMusic(false);
+        context_.sounds.musicOn = false;
+        context_.sounds.soundOn = false;
         // One switch silences everything, effects already sounding included.
         eng::sharedAudio().stopAllEffects();
         button->loadNormalImage("musicoff.png");
     } else {
-        soundManager.playMusic(true);
-        soundManager.musicOn = true;
-        soundManager.soundOn = true;
+        context_.sounds.playMusic(true);
+        context_.sounds.musicOn = true;
+        context_.sounds.soundOn = true;
         button->loadNormalImage("musicon.png");
     }
 }
 
 void TitlePage::openPlanetMap() {
-    eng::sharedStage().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::PageTurn, 1.0f});
+    eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::PageTurn, 1.0f});
 }
 
 void TitlePage::openRatingPage() { hostBridge().rateMe(); }

@@ -2,26 +2,23 @@
 // The title screen: play, rating, privacy and the music switch; the back key
 // closes the game. It owns the game's one sound player.
 
-#include "engine/scene/layer.h"
-#include "game/platform/screen_id.h"
 #include "game/platform/sound_player.h"
+#include "game/screens/game_screen.h"
 
 namespace eng {
 class PushButton;
 }
 
-class TitlePage : public eng::Layer, public IdentifiedScreen {
+class TitlePage : public GameScreen {
 public:
     const char* screenId() const override { return "title"; }
-    static eng::Scene* createScene();
+    static eng::Scene* createScene(GameContext& context);
     void openPlanetMap();
     void openRatingPage();
     void showPrivacyPolicy();
 
-    static SoundPlayer& soundManager;  // soundPlayer
-
 protected:
-    TitlePage() = default;
+    explicit TitlePage(GameContext& context) : GameScreen(context) {}
     bool init();
 
 private:

@@ -13,25 +13,26 @@
 
 namespace act = eng::actions;
 
-eng::Scene* RotateLevel::createScene(LevelType type, int levelNumber) {
+eng::Scene* RotateLevel::createScene(const LevelSetup& setup) {
     eng::Scene* scene = eng::PhysicsScene::create({0, -700});
-    if (RotateLevel* layer = create(levelNumber, type)) scene->addChild(layer);
+    if (RotateLevel* layer = create(setup)) scene->addChild(layer);
     return scene;
 }
 
-RotateLevel* RotateLevel::create(int levelNumber, LevelType type) {
-    auto* layer = new RotateLevel(levelNumber, type);
+RotateLevel* RotateLevel::create(const LevelSetup& setup) {
+    auto* layer = new RotateLevel(setup);
     if (layer->init()) return layer;
     delete layer;
     return nullptr;
 }
 
-RotateLevel::RotateLevel(int number, LevelType type) : LevelScreen(number) {
-    Bubble::rotateRowOffset = 3;
-    Bubble::columnOffset = 3;
-    Bubble::rightColumnOffset = 1;
-    board = std::make_unique<BoardGrid>(this, number, type);
-    BoardGrid::scrollToLowestRows();
+RotateLevel::RotateLevel(const LevelSetup& setup) : LevelScreen(setup) {
+    // The grid is wider than the play area and hangs lower, about its pivot.
+    metrics.rotateRowOffset = 3;
+    metrics.columnOffset = 3;
+    metrics.rightColumnOffset = 1;
+    board = std::make_unique<BoardGrid>(this, setup.file);
+    board->scrollToLowestRows();
     board->showBubbles();
     const eng::Vec2 pivot = pivotCell();
     if (pivot.x >= 0) board->pivotAbout(pivot);
@@ -67,7 +68,7 @@ void RotateLevel::update(float seconds) {
 void RotateLevel::land(Bubble* s, eng::Vec2 hit) {
     Level& level = *board->level;
     if (!isLastRowEmpty()) {
-        Bubble::rowGap -= 1;
+        metrics.rowGap -= 1;
         board->fitToScreen();
         level.addRow(1);
     }
@@ -91,7 +92,7 @@ void RotateLevel::actOnNeighbours(Bubble* s) {
 void RotateLevel::turnBoard(eng::Vec2* hit, Bubble* s) {
     const auto& matrix = board->level->bubbleMatrix;
     const eng::Vec2 pivot = pivotCell();
-    if (pivot.x < 0 || !grid::isInside(int(hit->y), int(hit->x))) return;
+    if (pivot.x < 0 || !board->level->isInside(int(hit->y), int(hit->x))) return;
     const Bubble* centre = matrix[size_t(pivot.y)][size_t(pivot.x)];
     const Bubble* struck = matrix[size_t(hit->y)][size_t(hit->x)];
     if (!centre || !struck) return;
@@ -114,9 +115,9 @@ void RotateLevel::turnBoard(eng::Vec2* hit, Bubble* s) {
 }
 
 void RotateLevel::burstAtEdges() {
-    const ScreenFrame& f = visibleFrame;
+    const ScreenFrame& f = frame;
     const float ox = f.visibleOrigin.x, oy = f.visibleOrigin.y, height = f.visibleSize.height;
-    const float right = f.designRect->origin.x + f.designRect->size.width;
+    const float right = f.designRect.origin.x + f.designRect.size.width;
     auto& matrix = board->level->bubbleMatrix;
     for (int r = int(matrix.size()) - 1; r >= 0; --r) {
         for (size_t c = 0; c < matrix[size_t(r)].size(); ++c) {
@@ -125,7 +126,7 @@ void RotateLevel::burstAtEdges() {
             const eng::Vec2 w = b->parent()->toWorldSpace(b->position());
             const bool touches = std::fabs(w.x - ox) <= 30 || std::fabs(w.x - (ox + right)) <= 30 ||
                                  std::fabs(w.y - (oy + height - 100)) <= 30 ||
-                                 std::fabs(w.y - (oy + 50 * float(Bubble::rowGap))) <= 40;
+                                 std::fabs(w.y - (oy + 50 * float(metrics.rowGap))) <= 40;
             if (!touches) continue;
             eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
             burst->setPosition(b->position());

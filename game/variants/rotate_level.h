@@ -9,8 +9,8 @@
 
 class RotateLevel : public LevelScreen {
 public:
-    static eng::Scene* createScene(LevelType type, int levelNumber);
-    static RotateLevel* create(int levelNumber, LevelType type);
+    static eng::Scene* createScene(const LevelSetup& setup);
+    static RotateLevel* create(const LevelSetup& setup);
     ~RotateLevel() override;
 
     bool init() override;
@@ -19,7 +19,7 @@ public:
     void burstAtEdges();
 
 protected:
-    RotateLevel(int levelNumber, LevelType type);
+    explicit RotateLevel(const LevelSetup& setup);
 
 private:
     void land(Bubble* shot, eng::Vec2 hit);

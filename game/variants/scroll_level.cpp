@@ -14,27 +14,26 @@
 #include "game/effects/target_counter.h"
 #include "game/platform/screen_frame.h"
 
-eng::Scene* ScrollLevel::createScene(LevelType type, int levelNumber) {
+eng::Scene* ScrollLevel::createScene(const LevelSetup& setup) {
     eng::Scene* scene = eng::PhysicsScene::create({0, -700});
-    if (ScrollLevel* layer = create(levelNumber, type)) {
+    if (ScrollLevel* layer = create(setup)) {
         layer->setName("scrollLayer");
         scene->addChild(layer);
     }
     return scene;
 }
 
-ScrollLevel* ScrollLevel::create(int levelNumber, LevelType type) {
-    auto* layer = new ScrollLevel(levelNumber, type);
+ScrollLevel* ScrollLevel::create(const LevelSetup& setup) {
+    auto* layer = new ScrollLevel(setup);
     if (layer->init()) return layer;
     delete layer;
     return nullptr;
 }
 
-ScrollLevel::ScrollLevel(int number, LevelType type) : LevelScreen(number) {
-    Bubble::columnOffset = 0;
-    board = std::make_unique<BoardGrid>(this, number, type);
+ScrollLevel::ScrollLevel(const LevelSetup& setup) : LevelScreen(setup) {
+    board = std::make_unique<BoardGrid>(this, setup.file);
     board->showBubbles();
-    BoardGrid::scrollToLowestRows();
+    board->scrollToLowestRows();
 }
 
 ScrollLevel::~ScrollLevel() = default;
@@ -42,10 +41,10 @@ ScrollLevel::~ScrollLevel() = default;
 bool ScrollLevel::init() {
     if (!LevelScreen::init()) return false;
     eng::Sprite* vine = eng::Sprite::fromFile("vine.png");
-    vine->setPosition(visibleFrame.center.x, float(Bubble::screenRows) * 48 - vine->contentSize().height / 2);
+    vine->setPosition(frame.center.x, float(metrics.screenRows) * 48 - vine->contentSize().height / 2);
     addChild(vine);
     scheduleLooseRowEliminators();
-    scrollRows(Bubble::rowOffset, Scroll::Up, 0.1f);
+    scrollRows(metrics.rowOffset, Scroll::Up, 0.1f);
     return true;
 }
 
@@ -61,7 +60,7 @@ void ScrollLevel::update(float seconds) {
     for (size_t i = 0; i < shotsInFlight.size(); ++i) {
         Bubble* s = shotsInFlight[i];
         const eng::Vec2 p = board->bubbleLayer->toNodeSpace(s->parent()->toWorldSpace(s->position()));
-        eng::Vec2 c = Bubble::cellAt(p);
+        eng::Vec2 c = metrics.cellAt(p);
         eng::Vec2 hit;
         if (c.y <= 0) {
             if (!isInGrid(c)) c = stepBackIntoGrid(c);
@@ -115,8 +114,8 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
     }
     turnGears(level);
     if (!isLastRowEmpty()) {
-        if (int(level.bubbleMatrix.size()) >= Bubble::usableRows) {
-            Bubble::rowOffset += 1;
+        if (int(level.bubbleMatrix.size()) >= metrics.usableRows) {
+            metrics.rowOffset += 1;
             scrollRows(1, Scroll::Up, 0.1f);
         }
         level.addRow(1);

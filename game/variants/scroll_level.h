@@ -11,8 +11,8 @@
 
 class ScrollLevel : public LevelScreen {
 public:
-    static eng::Scene* createScene(LevelType type, int levelNumber);
-    static ScrollLevel* create(int levelNumber, LevelType type);
+    static eng::Scene* createScene(const LevelSetup& setup);
+    static ScrollLevel* create(const LevelSetup& setup);
     ~ScrollLevel() override;
 
     bool init() override;
@@ -21,7 +21,7 @@ public:
     void popEliminatedRow(std::vector<Bubble*> bubbles) override;
 
 protected:
-    ScrollLevel(int levelNumber, LevelType type);
+    explicit ScrollLevel(const LevelSetup& setup);
 
 private:
     // Steps 2 on of a landing: snap, match, special neighbours, atoms, growth.

@@ -5,6 +5,7 @@
 
 #include "game/board/bubble.h"
 #include "game/board/grid_neighbours.h"
+#include "game/board/level.h"
 #include "game/board/level_file.h"
 #include "tests/game/game_fixture.h"
 #include "tools/levelkit/hex_grid.h"
@@ -30,11 +31,13 @@ TEST_F(KindVocabulary, ToolsAndGameAgreeOnEveryKind) {
 // The tools walk the grid as the game does: the same six neighbours in the
 // same order, on even and odd rows, wherever the game's grid has them.
 TEST_F(KindVocabulary, ToolsWalkTheGridAsTheGameDoes) {
-    LevelFile::rows = 6;
-    LevelFile::columns = 11;
+    LevelFile file;
+    file.type = 1;
+    file.cells.assign(6 * 11, kind::Empty);
+    const Level level(file);
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 11; ++column) {
-            const std::vector<eng::Vec2> game = grid::neighbourCells(row, column);
+            const std::vector<eng::Vec2> game = grid::neighbourCells(level, row, column);
             const auto tools = levels::neighboursOf({row, column});
             for (size_t d = 0; d < 6; ++d) {
                 if (game[d].x < 0) continue;  // outside the game's grid

@@ -52,7 +52,7 @@ const Bubble* touchedBubble(LevelScreen* hw, eng::Vec2 local, eng::Vec2 cell, st
 bool snapCell(LevelScreen* hw, eng::Vec2 local, eng::Vec2 hitCell, Cell& out) {
     const auto& matrix = hw->board->level->bubbleMatrix;
     eng::Node* layer = hw->board->bubbleLayer;
-    eng::Vec2 own = Bubble::cellAt(local);
+    eng::Vec2 own = hw->metrics.cellAt(local);
     if (!hw->isInGrid(own)) own = hw->stepBackIntoGrid(own);
     auto freeAt = [&](eng::Vec2 q) { return !matrix[size_t(q.y)][size_t(q.x)]; };
     if (hw->isInGrid(own) && freeAt(own)) {
@@ -82,7 +82,7 @@ struct WallLines {
 };
 
 WallLines wallLines(LevelScreen* hw) {
-    const eng::Rect& design = *visibleFrame.designRect;
+    const eng::Rect& design = hw->frame.designRect;
     const auto& mag = hw->cannon->magazine;
     const float width = mag.empty() ? 0 : mag.front()->contentSize().width;
     const float reach = (width > 0 ? width / 2 : 28) - kWallThickness;
@@ -96,7 +96,7 @@ Board boardOf(LevelScreen* hw) {
     Board b;
     b.type = int(level.type);
     b.rows = int(level.bubbleMatrix.size());
-    b.columns = LevelFile::columns;
+    b.columns = level.columns;
     b.cells.assign(size_t(b.rows * b.columns), kind::Empty);
     for (int r = 0; r < b.rows; ++r)
         for (int c = 0; c < b.columns && c < int(level.bubbleMatrix[size_t(r)].size()); ++c)
@@ -140,7 +140,7 @@ Landing predictLanding(LevelScreen* hw, float angle) {
         // The wall reverses the shot after the step that brought it within reach.
         if ((x < walls.left && dx < 0) || (x > walls.right && dx > 0)) dx = -dx;
         const eng::Vec2 local = layer->toNodeSpace(hw->toWorldSpace(p));
-        eng::Vec2 cell = Bubble::cellAt(local);
+        eng::Vec2 cell = hw->metrics.cellAt(local);
         eng::Vec2 hit;
         if (scrolling && cell.y <= 0) {
             if (!hw->isInGrid(cell)) cell = hw->stepBackIntoGrid(cell);

@@ -11,9 +11,7 @@
 #include "engine/media/shared_files.h"
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
-#include "game/cannon/cannon_feed.h"
 #include "game/gameplay/level_screen.h"
-#include "game/screens/loading_page.h"
 
 namespace bot {
 
@@ -40,11 +38,10 @@ GameSession::GameSession(const SessionSetup& setup) {
     eng::setSharedResourceRoot(setup.resourceRoot);
     eng::openSharedSettings(setup.dataDir);
     eng::seedSharedRandom(setup.seed);
-    cannon_feed::set(setup.firstCannon);
+    app_.context().cannonFeed.set(setup.firstCannon);
     cannon_ = setup.firstCannon;
-    std::string file;
-    if (!setup.levelFile.empty()) file = std::filesystem::absolute(setup.levelFile).string();
-    LoadingPage::startLevelAfterLoading(setup.level, file);
+    app_.context().startLevel = setup.level;
+    if (!setup.levelFile.empty()) app_.context().startLevelFile = std::filesystem::absolute(setup.levelFile).string();
     runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
     runner_->launch(app_);
     waitWhile([] { return !runningLevel() || eng::sharedStage().isInTransition(); }, kStartFrames);
@@ -53,18 +50,14 @@ GameSession::GameSession(const SessionSetup& setup) {
     started_ = true;
 }
 
-GameSession::~GameSession() {
-    runner_.reset();
-    cannon_feed::set({});
-    LoadingPage::startLevelAfterLoading(0, {});
-}
+GameSession::~GameSession() { runner_.reset(); }
 
 LevelScreen* GameSession::level() const { return runningLevel(); }
 
 void GameSession::run(const ScriptCommand& c, const std::string& line) {
     flushFrames();
     std::ostringstream ignored;
-    runScript(*runner_, {c}, ignored);
+    runScript(*runner_, app_.context(), {c}, ignored);
     lines_.push_back(line);
 }
 
@@ -102,7 +95,7 @@ void GameSession::tap(float x, float y) {
 std::string GameSession::state() {
     flushFrames();
     std::ostringstream out;
-    runScript(*runner_, {command(ScriptCommand::Kind::State)}, out);
+    runScript(*runner_, app_.context(), {command(ScriptCommand::Kind::State)}, out);
     lines_.push_back("state");
     std::string line = out.str();
     if (!line.empty() && line.back() == '\n') line.pop_back();
@@ -115,7 +108,7 @@ bool GameSession::screenshot(const std::string& path) {
 }
 
 void GameSession::feedCannon(int colour) {
-    cannon_feed::set({colour});
+    app_.context().cannonFeed.set({colour});
     pendingFeed_ = colour;
 }
 

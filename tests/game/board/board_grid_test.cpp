@@ -22,9 +22,9 @@ protected:
             for (int c = 0; c < columns; ++c)
                 a += (a.empty() ? "" : ",") + std::to_string(c < int(row.size()) ? row[size_t(c)] : 0);
         root.write("l.json", "{\"leveltype\":" + std::to_string(type) + ",\"move\":5,\"a\":[" + a + "]}");
-        LevelFile::read("l.json");
-        hw_ = new LevelScreen(1);
-        hw_->board = std::make_unique<BoardGrid>(hw_, 1, LevelType(type));
+        const LevelFile file = LevelFile::read("l.json").value();
+        hw_ = new LevelScreen(levelSetup(file));
+        hw_->board = std::make_unique<BoardGrid>(hw_, file);
         return *hw_->board;
     }
     Bubble* at(int column, int row) { return hw_->board->level->bubbleMatrix[size_t(row)][size_t(column)]; }
@@ -34,24 +34,23 @@ protected:
 
 TEST_F(GridManagerTest, GridDimensionsFollowTheScreenAndTheColumns) {
     build(1, {{1}});
-    EXPECT_EQ(Bubble::screenRows, 25) << "1280 units high";
-    EXPECT_EQ(Bubble::usableRows, 15);
-    EXPECT_FLOAT_EQ(Bubble::originX, 56.75f);
-    EXPECT_FLOAT_EQ(Bubble::cellCentre({0, 0}).x, 85.25f);
-    EXPECT_FLOAT_EQ(visibleFrame.designRect->size.width, 655);
+    EXPECT_EQ(hw_->metrics.screenRows, 25) << "1280 units high";
+    EXPECT_EQ(hw_->metrics.usableRows, 15);
+    EXPECT_FLOAT_EQ(hw_->metrics.originX, 56.75f);
+    EXPECT_FLOAT_EQ(hw_->metrics.cellCentre({0, 0}).x, 85.25f);
+    EXPECT_FLOAT_EQ(hw_->frame.designRect.size.width, 655);
     build(3, {{12}});
-    EXPECT_FLOAT_EQ(Bubble::originX, 384 - 427 - 14.25f);
-    EXPECT_FLOAT_EQ(visibleFrame.designRect->size.width, 883);
+    EXPECT_FLOAT_EQ(hw_->metrics.originX, 384 - 427 - 14.25f);
+    EXPECT_FLOAT_EQ(hw_->frame.designRect.size.width, 883);
 }
 
 TEST_F(GridManagerTest, RowOffsetHidesTheRowsThatDoNotFit) {
     build(1, std::vector<std::vector<int>>(18, {1}));
-    BoardGrid::scrollToLowestRows();
-    EXPECT_EQ(Bubble::rowOffset, 3);
-    Bubble::rowOffset = 0;
+    hw_->board->scrollToLowestRows();
+    EXPECT_EQ(hw_->metrics.rowOffset, 3);
     build(1, std::vector<std::vector<int>>(12, {1}));
-    BoardGrid::scrollToLowestRows();
-    EXPECT_EQ(Bubble::rowOffset, 0);
+    hw_->board->scrollToLowestRows();
+    EXPECT_EQ(hw_->metrics.rowOffset, 0);
 }
 
 TEST_F(GridManagerTest, CensusCountsVisibleColoursBottomUpWithoutRepeats) {
@@ -60,9 +59,8 @@ TEST_F(GridManagerTest, CensusCountsVisibleColoursBottomUpWithoutRepeats) {
     at(1, 2)->isPopped = true;
     at(1, 0)->isPopped = true;
     EXPECT_EQ(grid.coloursOnBoard(), (std::vector<int>{3, 1}));
-    Bubble::rowOffset = 3;
+    hw_->metrics.rowOffset = 3;
     EXPECT_TRUE(grid.coloursOnBoard().empty()) << "rows above the screen are not looked at";
-    Bubble::rowOffset = 0;
     BoardGrid& strange = build(1, {{75, 10, 27}});
     EXPECT_TRUE(strange.coloursOnBoard().empty()) << "no colour in strange codes or specials";
 }

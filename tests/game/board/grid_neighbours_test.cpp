@@ -5,18 +5,30 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "game/board/grid_metrics.h"
+#include "game/board/level.h"
 #include "game/board/level_file.h"
 #include "tests/game/game_fixture.h"
 
 using eng::Vec2;
 
+namespace {
+
+// An empty scrolling level of six rows.
+LevelFile sixEmptyRows() {
+    LevelFile file;
+    file.type = 1;
+    file.cells.assign(6 * 11, kind::Empty);
+    return file;
+}
+
+}  // namespace
+
 class NeighboursTest : public GameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        LevelFile::rows = 6;
-        LevelFile::columns = 11;
-    }
+    Level level{sixEmptyRows()};
+    GridMetrics metrics;
 };
 
 // A cell's neighbours are the cells whose centres lie one bubble away on the
@@ -29,24 +41,24 @@ TEST_F(NeighboursTest, TheSixAdjacentCellsInDirectionOrderEachANeighbourBack) {
         for (int column = 0; column < 11; ++column) {
             SCOPED_TRACE("row " + std::to_string(row) + ", column " + std::to_string(column));
             const Vec2 cell{float(column), float(row)};
-            const Vec2 centre = Bubble::cellCentre(cell);
-            const std::vector<Vec2> cells = grid::neighbourCells(row, column);
+            const Vec2 centre = metrics.cellCentre(cell);
+            const std::vector<Vec2> cells = grid::neighbourCells(level, row, column);
             ASSERT_EQ(cells.size(), 6u);
             std::set<std::pair<int, int>> named;
             for (size_t d = 0; d < 6; ++d) {
                 if (cells[d] == none) continue;
                 named.insert({int(cells[d].x), int(cells[d].y)});
-                const Vec2 step = Bubble::cellCentre(cells[d]) - centre;
+                const Vec2 step = metrics.cellCentre(cells[d]) - centre;
                 EXPECT_NEAR(step.length(), 57, 1) << "direction " << d;
                 const float degrees = std::atan2(step.y, step.x) * 180 / float(M_PI);
                 EXPECT_NEAR(degrees < -1 ? degrees + 360 : degrees, 60.0f * float(d), 1) << "direction " << d;
-                EXPECT_EQ(grid::neighbourCells(int(cells[d].y), int(cells[d].x))[(d + 3) % 6], cell)
+                EXPECT_EQ(grid::neighbourCells(level, int(cells[d].y), int(cells[d].x))[(d + 3) % 6], cell)
                     << "direction " << d;
             }
             std::set<std::pair<int, int>> adjacent;
             for (int r = 0; r < 6; ++r)
                 for (int c = 0; c < 11; ++c) {
-                    const float away = Bubble::cellCentre({float(c), float(r)}).distance(centre);
+                    const float away = metrics.cellCentre({float(c), float(r)}).distance(centre);
                     if (away > 0 && away < 60) adjacent.insert({c, r});
                 }
             EXPECT_EQ(named, adjacent) << "every adjacent cell of the grid, and no other";
@@ -54,20 +66,19 @@ TEST_F(NeighboursTest, TheSixAdjacentCellsInDirectionOrderEachANeighbourBack) {
 }
 
 TEST_F(NeighboursTest, BubbleListSkipsOutsideCellsButKeepsEmptyOnes) {
-    BubbleMatrix m(6, std::vector<Bubble*>(11, nullptr));
     Bubble* b = Bubble::create();
-    m[2][1] = b;
-    auto list = grid::neighbourBubbles(m, 2, 0);
+    level.bubbleMatrix[2][1] = b;
+    auto list = grid::neighbourBubbles(level, 2, 0);
     EXPECT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0], b);
     EXPECT_EQ(list[1], nullptr);
 }
 
 TEST_F(NeighboursTest, ValidityAndOneStepCorrection) {
-    EXPECT_TRUE(grid::isValidPosition({10, 5}));
-    EXPECT_FALSE(grid::isValidPosition({-0.5f, 2}));
-    EXPECT_FALSE(grid::isValidPosition({11, 2}));
-    EXPECT_EQ(grid::corrected({-1, -1}), Vec2(0, 0));
-    EXPECT_EQ(grid::corrected({11, 6}), Vec2(10, 6)) << "below the last row stays below";
-    EXPECT_EQ(grid::corrected({-2, 3}), Vec2(-1, 3)) << "one step only";
+    EXPECT_TRUE(grid::isValidPosition(level, {10, 5}));
+    EXPECT_FALSE(grid::isValidPosition(level, {-0.5f, 2}));
+    EXPECT_FALSE(grid::isValidPosition(level, {11, 2}));
+    EXPECT_EQ(grid::corrected(level, {-1, -1}), Vec2(0, 0));
+    EXPECT_EQ(grid::corrected(level, {11, 6}), Vec2(10, 6)) << "below the last row stays below";
+    EXPECT_EQ(grid::corrected(level, {-2, 3}), Vec2(-1, 3)) << "one step only";
 }

@@ -109,7 +109,7 @@ TEST_F(Gameplay, FreeingTheLastBunnyWinsAfterBonusThrowsAndOpensTheNextLevel) {
     EXPECT_TRUE(contains(sounds(), Sound::BunnyRescued)) << "the bunny is rescued";
     for (int i = 0; i < 40 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
     ASSERT_EQ(sceneName(), "result");
-    EXPECT_EQ(PlanetPage::unlockedLevel, 4);
+    EXPECT_EQ(context().progress.unlockedLevel, 4);
     EXPECT_EQ(eng::sharedSettings().getInt("unlockedLevels", 0), 4);
     EXPECT_NE(eng::sharedSettings().getString("BestScores", "").find("0,0,"), std::string::npos);
     const std::string scores = eng::sharedSettings().getString("BestScores", "");
@@ -123,7 +123,7 @@ TEST_F(Gameplay, AWinOnAScrolledGridLetsTheGridFallAndEnds) {
     rows.push_back({0, 0, 0, 0, 0, 1, 1});
     rows.push_back({0, 0, 0, 0, 0, 0, 30});
     play(2, 6, rows, {1, 2, 2}, 3);
-    ASSERT_GT(Bubble::rowOffset, 0);
+    ASSERT_GT(level()->metrics.rowOffset, 0);
     shootAt(7, 18);
     EXPECT_EQ(level()->targetCount, 1);
     for (int i = 0; i < 40 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
@@ -197,7 +197,7 @@ TEST_F(Gameplay, ATallLevelScrollsUpToShowItsBottomRows) {
     std::vector<std::vector<int>> rows(20, std::vector<int>(11, 2));
     rows.push_back({});
     play(1, 10, rows, {1, 4});
-    EXPECT_EQ(Bubble::rowOffset, 21 - 17);
+    EXPECT_EQ(level()->metrics.rowOffset, 21 - 17);
     EXPECT_FLOAT_EQ(level()->board->bubbleLayer->position().y, 4 * 50.0f) << "scrolled up four rows";
 }
 
@@ -205,10 +205,10 @@ TEST_F(Gameplay, FillingTheLastRowAddsAnEmptyOneAndScrollsAFullGrid) {
     std::vector<std::vector<int>> rows(16, std::vector<int>(11, 2));
     rows.push_back({});  // 17 rows: the grid fills the usable rows
     play(1, 10, rows, {5, 5});
-    ASSERT_EQ(Bubble::rowOffset, 0);
+    ASSERT_EQ(level()->metrics.rowOffset, 0);
     shootAt(5, 16);
     EXPECT_EQ(level()->board->level->bubbleMatrix.size(), 18u) << "a new empty row below";
-    EXPECT_EQ(Bubble::rowOffset, 1);
+    EXPECT_EQ(level()->metrics.rowOffset, 1);
     EXPECT_FLOAT_EQ(level()->board->bubbleLayer->position().y, 50.0f);
 }
 
@@ -238,7 +238,7 @@ TEST_F(Gameplay, SettleWaitsForAScrollAndTheNextShotCounts) {
     play(1, 10, rows, {5, 5, 4});
     LevelScreen* hw = level();
     eng::Node* grid = hw->board->bubbleLayer;
-    const eng::Vec2 aim = hw->toNodeSpace(grid->toWorldSpace(Bubble::cellCentre({5, 16})));
+    const eng::Vec2 aim = hw->toNodeSpace(grid->toWorldSpace(level()->metrics.cellCentre({5, 16})));
     runner().touchDown(hw->toWorldSpace(aim));
     runner().touchUp(hw->toWorldSpace(aim));
     runner().stepFrames(1);

@@ -10,24 +10,18 @@
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
 #include "game/cannon/bubble_cannon.h"
-#include "game/cannon/cannon_feed.h"
 #include "game/gameplay/level_screen.h"
-#include "game/screens/loading_page.h"
-#include "game/screens/title_page.h"
 
 void LevelScenario::SetUp() {
     dataDir = work_ / "data";
     eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
     eng::openSharedSettings(dataDir.string());
     eng::seedSharedRandom(7);
-    TitlePage::soundManager.soundOn = TitlePage::soundManager.musicOn = true;
     runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
 }
 
 void LevelScenario::TearDown() {
     runner_.reset();
-    cannon_feed::set({});
-    LoadingPage::startLevelAfterLoading(0, {});
     eng::openSharedSettings((work_ / "unused").string());
 }
 
@@ -41,8 +35,9 @@ void LevelScenario::play(int type, int moves, const std::vector<std::vector<int>
     const std::filesystem::path file = work_ / "level.json";
     std::ofstream(file) << "{\"leveltype\":" << type << ",\"target\":0,\"move\":" << moves << ",\"a\":[" << cells
                         << "]}";
-    cannon_feed::set(cannon);
-    LoadingPage::startLevelAfterLoading(levelNumber, file.string());
+    app_.context().cannonFeed.set(cannon);
+    app_.context().startLevel = levelNumber;
+    app_.context().startLevelFile = file.string();
     runner_->launch(app_);
     for (int i = 0; i < 600 && (!level() || eng::sharedStage().isInTransition()); ++i) runner_->stepFrames(1);
     ASSERT_NE(level(), nullptr) << "the level did not start";
@@ -70,7 +65,7 @@ void LevelScenario::shootAt(int column, int row) {
     LevelScreen* hw = level();
     ASSERT_NE(hw, nullptr);
     eng::Node* grid = hw->board->bubbleLayer;
-    const eng::Vec2 centre = hw->toNodeSpace(grid->toWorldSpace(Bubble::cellCentre({float(column), float(row)})));
+    const eng::Vec2 centre = hw->toNodeSpace(grid->toWorldSpace(hw->metrics.cellCentre({float(column), float(row)})));
     shootToward(centre);
 }
 
@@ -97,4 +92,4 @@ int LevelScenario::at(int column, int row) const {
 
 std::string LevelScenario::sceneName() const { return runningScreenName(); }
 
-std::vector<Sound> LevelScenario::sounds() { return TitlePage::soundManager.takePlayed(); }
+std::vector<Sound> LevelScenario::sounds() { return app_.context().sounds.takePlayed(); }

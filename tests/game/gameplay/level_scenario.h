@@ -42,6 +42,8 @@ protected:
     std::vector<Sound> sounds();
 
     eng::HeadlessRunner& runner() { return *runner_; }
+    // What the game's screens share in this run: its sounds and progress.
+    GameContext& context() { return app_.context(); }
     std::filesystem::path dataDir;
 
 private:

@@ -68,7 +68,7 @@ protected:
     // Fires toward a cell and returns at once, the shot still flying.
     void fireAt(int column, int row) {
         eng::Node* grid = level()->board->bubbleLayer;
-        const eng::Vec2 world = grid->toWorldSpace(Bubble::cellCentre({float(column), float(row)}));
+        const eng::Vec2 world = grid->toWorldSpace(level()->metrics.cellCentre({float(column), float(row)}));
         runner().touchDown(world);
         runner().touchUp(world);
         runner().stepFrames(1);
@@ -230,7 +230,7 @@ TEST_F(Pause, TheBackKeyLeavesForTheLevelPageAsInPlay) {
 }
 
 TEST_F(Pause, MusicAndSoundEffectsSwitchEachOnTheirOwn) {
-    SoundPlayer& sm = TitlePage::soundManager;
+    SoundPlayer& sm = context().sounds;
     play(1, 10, kDropLevel, {1, 2, 2});
     tap(level()->childByName("pauseButton"));
     tapMenu("soundSwitch");

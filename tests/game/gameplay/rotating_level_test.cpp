@@ -197,8 +197,8 @@ TEST_F(RotatingLevel, EveryGrowthAtTheBottomMovesTheBottomLineARowLower) {
     for (int r = 12; r <= 19; ++r) rows[size_t(r)][size_t(r % 2 ? 8 : 9)] = 1 + r % 2;
     play(3, 10, rows, {5, 6});
     ASSERT_NE(rotating(), nullptr);
-    ASSERT_EQ(Bubble::rowGap, 8);
-    const int usable = Bubble::usableRows;
+    ASSERT_EQ(level()->metrics.rowGap, 8);
+    const int usable = level()->metrics.usableRows;
     const struct { int column, row; } landings[] = {{9, 20}, {8, 21}, {9, 22}};
     int growths = 0;
     for (const auto& q : landings) {
@@ -206,8 +206,8 @@ TEST_F(RotatingLevel, EveryGrowthAtTheBottomMovesTheBottomLineARowLower) {
         ++growths;
         SCOPED_TRACE(growths);
         seconds(0.5);  // more wall checks
-        EXPECT_EQ(Bubble::rowGap, 8 - growths);
-        EXPECT_EQ(Bubble::usableRows, usable + growths);
+        EXPECT_EQ(level()->metrics.rowGap, 8 - growths);
+        EXPECT_EQ(level()->metrics.usableRows, usable + growths);
         EXPECT_EQ(level()->board->level->bubbleMatrix.size(), size_t(20 + growths));
         EXPECT_NE(cell(q.column, q.row), nullptr) << "the shot at " << q.column << "," << q.row << " stays";
         EXPECT_NEAR(turn(), 0, 1e-3);

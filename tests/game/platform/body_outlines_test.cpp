@@ -16,7 +16,8 @@ const char* kOutline = R"({"rigidBodies":[
 }
 
 TEST_F(BodyParserTest, BuildsBodiesScaledByTheNodesWidthAboutItsAnchor) {
-    BodyOutlines* parser = BodyOutlines::shared();
+    BodyOutlines outlines;
+    BodyOutlines* parser = &outlines;
     ASSERT_TRUE(parser->parse(kOutline, strlen(kOutline)));
     eng::Node* node = eng::Node::create();
     node->setContentSize({200, 100});
@@ -49,7 +50,8 @@ TEST_F(BodyParserTest, FlatOrOutOfRangeOutlinesAddNoShape) {
     node->setAnchor({0.5f, 0.5f});
     for (const auto& c : cases) {
         const std::string outline = R"({"rigidBodies":[{"name":"b","polygons":[)" + c.polygon + "," + triangle + "]}]}";
-        BodyOutlines* parser = BodyOutlines::shared();
+        BodyOutlines outlines;
+        BodyOutlines* parser = &outlines;
         ASSERT_TRUE(parser->parse(outline.data(), outline.size())) << c.what;
         eng::PhysicsBody* body = parser->bodyFor(node, "b", {0.6f, 0.8f, 5.0f});
         ASSERT_NE(body, nullptr) << c.what;
@@ -64,7 +66,8 @@ TEST_F(BodyParserTest, OutlinesNestedTooDeepForAStackStillParse) {
         R"({"rigidBodies":[{"name":"b","polygons":[[{"x":0,"y":0},{"x":1,"y":0},{"x":0.5,"y":0.5}]]}],)"
         R"("notes":)" +
         std::string(300000, '[') + std::string(300000, ']') + "}";
-    BodyOutlines* parser = BodyOutlines::shared();
+    BodyOutlines outlines;
+    BodyOutlines* parser = &outlines;
     ASSERT_TRUE(parser->parse(outline.data(), outline.size()));
     eng::Node* node = eng::Node::create();
     node->setContentSize({200, 100});

@@ -22,8 +22,8 @@ TEST(ScreenFrame, ThreeByFourScreen) {
     ScreenFrame f = frameFor({600, 800});
     EXPECT_FLOAT_EQ(f.visibleSize.width, 768);
     EXPECT_FLOAT_EQ(f.visibleSize.height, 1024);
-    EXPECT_FLOAT_EQ(f.designRect->origin.x, 0);
-    EXPECT_FLOAT_EQ(f.designRect->origin.y, -70.5f);
+    EXPECT_FLOAT_EQ(f.designRect.origin.x, 0);
+    EXPECT_FLOAT_EQ(f.designRect.origin.y, -70.5f);
     EXPECT_EQ(f.topMid, eng::Vec2(384, 1024));
     EXPECT_EQ(f.bottomRight, eng::Vec2(768, 0));
 }
@@ -32,8 +32,8 @@ TEST(ScreenFrame, NineBySixteenScreen) {
     ScreenFrame f = frameFor({720, 1280});
     const float h = 768.0f * 16 / 9;
     EXPECT_NEAR(f.visibleSize.height, h, 1e-3);
-    EXPECT_NEAR(f.designRect->origin.y, (h - 1165) / 2, 1e-3);
-    EXPECT_NEAR(f.designRect->origin.y, 100.17f, 0.01);
+    EXPECT_NEAR(f.designRect.origin.y, (h - 1165) / 2, 1e-3);
+    EXPECT_NEAR(f.designRect.origin.y, 100.17f, 0.01);
 }
 
 TEST(QuillmereApp, StartUpFillsTheFrameAndShowsTheLoadingScreen) {
@@ -42,7 +42,7 @@ TEST(QuillmereApp, StartUpFillsTheFrameAndShowsTheLoadingScreen) {
     runner.launch(app);
     EXPECT_TRUE(eng::sharedStage().hasView());
     EXPECT_NEAR(eng::sharedStage().frameInterval(), 1.0 / 60, 1e-12);
-    EXPECT_FLOAT_EQ(visibleFrame.designRect->origin.y, -70.5f);
+    EXPECT_FLOAT_EQ(app.context().frame.designRect.origin.y, -70.5f);
     ASSERT_NE(eng::sharedStage().runningScene(), nullptr);
     app.enteredBackground();
     EXPECT_FALSE(eng::sharedStage().isLoopRunning());

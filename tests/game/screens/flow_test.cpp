@@ -34,8 +34,8 @@ protected:
 TEST_F(ScreenFlow, FromTheTitleThroughALevelAndOnWithProgressKept) {
     tap(buttonShowing("mainplay.png"));
     waitFor("planetMap");
-    EXPECT_EQ(PlanetPage::unlockedLevel, 1);
-    EXPECT_EQ(PlanetPage::unlockedPlanets, 1);
+    EXPECT_EQ(context().progress.unlockedLevel, 1);
+    EXPECT_EQ(context().progress.unlockedPlanets(), 1);
     tap(buttonShowing("res/planet_1.png"));
     runner_->stepFrames(30);
     EXPECT_EQ(screen(), "planetMap") << "a locked planet does nothing";
@@ -46,7 +46,7 @@ TEST_F(ScreenFlow, FromTheTitleThroughALevelAndOnWithProgressKept) {
     tap(buttonShowing("Panel/button/play.png"));
     waitFor("level");
     finishLevel(true);
-    EXPECT_EQ(PlanetPage::unlockedLevel, 2);
+    EXPECT_EQ(context().progress.unlockedLevel, 2);
     const std::vector<std::string> calls = hostCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "loadInterstitialAd"), calls.end());
     tap(buttonShowing("Panel/button/next.png"));
@@ -57,7 +57,7 @@ TEST_F(ScreenFlow, FromTheTitleThroughALevelAndOnWithProgressKept) {
     launch();
     tap(buttonShowing("mainplay.png"));
     waitFor("planetMap");
-    EXPECT_EQ(PlanetPage::unlockedLevel, 2) << "kept across runs";
+    EXPECT_EQ(context().progress.unlockedLevel, 2) << "kept across runs";
 }
 
 TEST_F(ScreenFlow, ALossWritesNothing) {

@@ -64,10 +64,10 @@ TEST_F(LevelNumberLabel, StandsClearOfTheCaptionForOneToThreeDigits) {
         float designedCentre;  // W / 2 + 70 and W / 2 + 65 of a 600-wide panel
         std::function<eng::Scene*(int)> make;
     } pages[] = {
-        {"intro", 370, [](int n) { return LevelIntroPage::createScene(n); }},
+        {"intro", 370, [this](int n) { return LevelIntroPage::createScene(context(), n); }},
         {"result", 365,
-         [](int n) {
-             return ResultPage::createScene({n, 1000, false, 0});
+         [this](int n) {
+             return ResultPage::createScene(context(), {n, 1000, false, 0});
          }},
     };
     for (const auto& p : pages)

@@ -9,8 +9,7 @@
 #include <ostream>
 
 #include "engine/store/shared_settings.h"
-#include "game/screens/planet_page.h"
-#include "game/screens/result_page.h"
+#include "game/screens/player_progress.h"
 #include "tests/engine/store/fault_layer.h"
 #include "tests/game/game_fixture.h"
 #include "tests/support/captured_warnings.h"
@@ -50,42 +49,43 @@ TEST(PlayerProgressText, DecodesPiecesIntoPlace) {
     }
 }
 
-using ProgressStoreTest = GameTest;
+class ProgressStoreTest : public GameTest {
+protected:
+    PlayerProgress player;
+};
 
 TEST_F(ProgressStoreTest, WinsRecordOnceAndNeverLowerProgress) {
     eng::openSharedSettings((root / "data").string());
-    PlanetPage::loadProgress();
-    EXPECT_EQ(PlanetPage::unlockedLevel, 1) << "first launch";
-    ResultPage::recordWin(60, 900, 2);
-    EXPECT_EQ(PlanetPage::unlockedLevel, 61);
-    ResultPage::recordWin(5, 100, 1);
-    EXPECT_EQ(PlanetPage::unlockedLevel, 61) << "replaying an older level never lowers it";
-    ResultPage::recordWin(60, 400, 1);
-    EXPECT_EQ(PlanetPage::bestScores[59], 900);
-    EXPECT_EQ(PlanetPage::levelStars[59], 2);
-    ResultPage::recordWin(360, 5000, 3);
-    EXPECT_EQ(PlanetPage::unlockedLevel, 61) << "winning 360 unlocks nothing";
+    player.load(eng::sharedSettings());
+    EXPECT_EQ(player.unlockedLevel, 1) << "first launch";
+    player.recordWin(eng::sharedSettings(), 60, 900, 2);
+    EXPECT_EQ(player.unlockedLevel, 61);
+    player.recordWin(eng::sharedSettings(), 5, 100, 1);
+    EXPECT_EQ(player.unlockedLevel, 61) << "replaying an older level never lowers it";
+    player.recordWin(eng::sharedSettings(), 60, 400, 1);
+    EXPECT_EQ(player.bestScores[59], 900);
+    EXPECT_EQ(player.stars[59], 2);
+    player.recordWin(eng::sharedSettings(), 360, 5000, 3);
+    EXPECT_EQ(player.unlockedLevel, 61) << "winning 360 unlocks nothing";
     // A new run reads the same progress back.
-    std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
     eng::openSharedSettings((root / "data").string());
-    PlanetPage::loadProgress();
-    EXPECT_EQ(PlanetPage::unlockedLevel, 61);
-    EXPECT_EQ(PlanetPage::levelStars[59], 2);
-    EXPECT_EQ(PlanetPage::levelStars[359], 3);
-    std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
-    std::fill(PlanetPage::bestScores.begin(), PlanetPage::bestScores.end(), 0);
+    PlayerProgress again;
+    again.load(eng::sharedSettings());
+    EXPECT_EQ(again.unlockedLevel, 61);
+    EXPECT_EQ(again.stars[59], 2);
+    EXPECT_EQ(again.stars[359], 3);
 }
 
 TEST_F(ProgressStoreTest, DamagedStoredValuesNeitherCrashNorLockLevelOne) {
     eng::openSharedSettings((root / "data").string());
     eng::sharedSettings().setInt("unlockedLevels", -40);
     eng::sharedSettings().setString("StarValues", std::string(5000, ',') + "3,garbage\x01");
-    PlanetPage::loadProgress();
-    EXPECT_EQ(PlanetPage::unlockedLevel, 1);
-    EXPECT_EQ(PlanetPage::levelStars.size(), 360u) << "the list keeps its 360 entries";
+    player.load(eng::sharedSettings());
+    EXPECT_EQ(player.unlockedLevel, 1);
+    EXPECT_EQ(player.stars.size(), 360u) << "the list keeps its 360 entries";
     eng::sharedSettings().setInt("unlockedLevels", 100000);
-    PlanetPage::loadProgress();
-    EXPECT_EQ(PlanetPage::unlockedLevel, 360);
+    player.load(eng::sharedSettings());
+    EXPECT_EQ(player.unlockedLevel, 360);
 }
 
 namespace {
@@ -103,12 +103,10 @@ std::ostream& operator<<(std::ostream& out, const Progress& p) {
 
 // The progress of one level as a new run of the game loads it.
 Progress loadedFrom(const std::filesystem::path& data, int level) {
-    std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
-    std::fill(PlanetPage::bestScores.begin(), PlanetPage::bestScores.end(), 0);
     eng::openSharedSettings(data.string());
-    PlanetPage::loadProgress();
-    return {PlanetPage::unlockedLevel, PlanetPage::levelStars[size_t(level - 1)],
-            PlanetPage::bestScores[size_t(level - 1)]};
+    PlayerProgress loaded;
+    loaded.load(eng::sharedSettings());
+    return {loaded.unlockedLevel, loaded.stars[size_t(level - 1)], loaded.bestScores[size_t(level - 1)]};
 }
 
 std::string listText(const std::map<int, int>& entries) {
@@ -121,9 +119,9 @@ std::string listText(const std::map<int, int>& entries) {
 
 class ProgressFileTest : public GameTest {
 protected:
+    PlayerProgress player;
+
     void TearDown() override {
-        std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
-        std::fill(PlanetPage::bestScores.begin(), PlanetPage::bestScores.end(), 0);
         eng::openSharedSettings((root / "unused").string());
         GameTest::TearDown();
     }
@@ -139,15 +137,18 @@ TEST_F(ProgressFileTest, AWinIsOnDiskWholeOrNotAtAll) {
     for (int step = 1;; ++step) {
         SCOPED_TRACE("killed at file call " + std::to_string(step));
         std::filesystem::remove_all(data());
-        loadedFrom(data(), 5);
-        for (int level = 1; level <= 4; ++level) ResultPage::recordWin(level, 100, 1);
+        // A new run of the game, with what the folder holds.
+        eng::openSharedSettings(data().string());
+        player = PlayerProgress{};
+        player.load(eng::sharedSettings());
+        for (int level = 1; level <= 4; ++level) player.recordWin(eng::sharedSettings(), level, 100, 1);
         ASSERT_EQ(loadedFrom(data(), 5), before);
 
         FaultLayer layer;
         layer.stopAt(step);
         eng::openSharedSettings(data().string(), layer);
-        PlanetPage::loadProgress();
-        ResultPage::recordWin(5, 700, 3);
+        player.load(eng::sharedSettings());
+        player.recordWin(eng::sharedSettings(), 5, 700, 3);
         if (!layer.stopped()) {
             EXPECT_EQ(loadedFrom(data(), 5), after);
             break;
@@ -179,16 +180,19 @@ TEST_F(ProgressFileTest, TwoGamesOnOneFolderKeepTheBestOfBoth) {
 // Through the result page's recording: a win saved by another game after
 // this one loaded stays, and shows here after this game's own win.
 TEST_F(ProgressFileTest, AWinKeepsTheWinsAnotherGameSavedMeanwhile) {
-    loadedFrom(data(), 1);
+    // A new run of the game, with what the folder holds.
+    eng::openSharedSettings(data().string());
+    player = PlayerProgress{};
+    player.load(eng::sharedSettings());
     {
         eng::SettingsStore other((data() / "settings.json").string());
         std::vector<int> stars(360, 0), scores(360, 0);
         stars[29] = 3, scores[29] = 5000;
         progress::save(other, 31, stars, scores);
     }
-    ResultPage::recordWin(2, 400, 2);
-    EXPECT_EQ(PlanetPage::unlockedLevel, 31);
-    EXPECT_EQ(PlanetPage::levelStars[29], 3);
+    player.recordWin(eng::sharedSettings(), 2, 400, 2);
+    EXPECT_EQ(player.unlockedLevel, 31);
+    EXPECT_EQ(player.stars[29], 3);
     EXPECT_EQ(loadedFrom(data(), 30), (Progress{31, 3, 5000}));
     EXPECT_EQ(loadedFrom(data(), 2), (Progress{31, 2, 400}));
 }
@@ -257,11 +261,12 @@ TEST_F(ProgressFileTest, AnExistingPlayersFileLoadsUnchanged) {
                                  "\",\n    \"unlockedLevels\": 3\n}\n";
     writeSettings(original);
     EXPECT_EQ(loadedFrom(data(), 1), (Progress{3, 3, 9200}));
-    EXPECT_EQ(PlanetPage::levelStars[1], 1);
+    player.load(eng::sharedSettings());
+    EXPECT_EQ(player.stars[1], 1);
     std::ifstream in(data() / "settings.json");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original);
 
-    ResultPage::recordWin(3, 500, 2);
+    player.recordWin(eng::sharedSettings(), 3, 500, 2);
     eng::SettingsStore saved((data() / "settings.json").string());
     EXPECT_EQ(saved.getInt("unlockedLevels", 0), 4);
     EXPECT_EQ(saved.getString("StarValues", ""), listText({{1, 3}, {2, 1}, {3, 2}}));
@@ -274,12 +279,12 @@ TEST_F(ProgressFileTest, FailedSavesSayWhyOnceAndPlayGoesOn) {
     CapturedWarnings warnings;
     FaultLayer layer;
     eng::openSharedSettings(data().string(), layer);
-    PlanetPage::loadProgress();
+    player.load(eng::sharedSettings());
     layer.failEach("fsync", EIO);
-    for (int level = 1; level <= 3; ++level) ResultPage::recordWin(level, 100 * level, 1);
+    for (int level = 1; level <= 3; ++level) player.recordWin(eng::sharedSettings(), level, 100 * level, 1);
     EXPECT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(PlanetPage::unlockedLevel, 4) << "play goes on with the progress in memory";
+    EXPECT_EQ(player.unlockedLevel, 4) << "play goes on with the progress in memory";
     layer.heal();
-    ResultPage::recordWin(4, 400, 2);
+    player.recordWin(eng::sharedSettings(), 4, 400, 2);
     EXPECT_EQ(loadedFrom(data(), 3), (Progress{5, 1, 300}));
 }

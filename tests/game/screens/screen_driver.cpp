@@ -14,20 +14,6 @@
 #include "game/screens/planet_page.h"
 #include "game/screens/title_page.h"
 
-namespace {
-
-// The progress statics outlive a run; each test starts from none.
-void forgetProgress() {
-    std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
-    std::fill(PlanetPage::bestScores.begin(), PlanetPage::bestScores.end(), 0);
-    PlanetPage::unlockedLevel = 0;
-    PlanetPage::unlockedPlanets = 1;
-    PlanetPage::currentPlanet = 0;
-    TitlePage::soundManager.musicOn = TitlePage::soundManager.soundOn = true;
-}
-
-}  // namespace
-
 eng::Node* findNode(eng::Node* root, const std::function<bool(eng::Node*)>& match) {
     if (!root) return nullptr;
     if (match(root)) return root;
@@ -43,14 +29,10 @@ eng::Label* labelShowing(eng::Node* root, const std::string& text) {
     }));
 }
 
-void ScreenDriver::SetUp() {
-    eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
-    forgetProgress();
-}
+void ScreenDriver::SetUp() { eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR); }
 
 void ScreenDriver::TearDown() {
     runner_.reset();
-    forgetProgress();
     std::filesystem::remove_all(data);  // a test that starts again finds none
 }
 

@@ -52,6 +52,8 @@ protected:
     // Not made until the program or the test makes it.
     std::filesystem::path data = scratch / "data";
     std::unique_ptr<eng::HeadlessRunner> runner_;
+    // What the game's screens share in this run: its sounds and progress.
+    GameContext& context() { return app_.context(); }
 
 private:
     QuillmereApp app_;

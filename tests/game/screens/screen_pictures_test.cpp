@@ -16,11 +16,11 @@ class ScreenPictures : public ScreenDriver {
 protected:
     void SetUp() override {
         ScreenDriver::SetUp();
-        cannon_feed::set({1, 3, 3, 1, 3, 2, 1});
+        context().cannonFeed.set({1, 3, 3, 1, 3, 2, 1});
         launch();
     }
     void TearDown() override {
-        cannon_feed::set({});
+        context().cannonFeed.set({});
         ScreenDriver::TearDown();
     }
     std::string shot(eng::SdlCanvas::Batching batching, const char* name, int* calls) {

@@ -86,7 +86,7 @@ protected:
         // Read back from the file, as a later run would.
         ASSERT_TRUE(std::filesystem::exists(data / "settings.json"));
         launch();
-        TitlePage::soundManager.takePlayed();
+        context().sounds.takePlayed();
     }
 
     eng::PagedPane* levelPages() {
@@ -210,7 +210,7 @@ TEST_F(ScreenRules, TheLevelPageOpensOnTheHighestOpenLevel) {
         EXPECT_EQ(levelButton(c.highest + 1), nullptr) << "the next level is locked or on another planet";
         tap(highest);
         waitFor("intro");
-        EXPECT_EQ(LevelIntroPage::levelNumber, c.highest);
+        EXPECT_EQ(dynamic_cast<LevelIntroPage&>(*runningLayer()).levelNumber(), c.highest);
     }
 }
 
@@ -275,7 +275,7 @@ TEST_F(ScreenRules, TheResultPageShowsTheBestStars) {
                 EXPECT_EQ(full->position().y, blank->position().y);
             }
         }
-        EXPECT_EQ(PlanetPage::levelStars[2], c.shown) << "what it shows is what is kept";
+        EXPECT_EQ(context().progress.stars[2], c.shown) << "what it shows is what is kept";
     }
 }
 
@@ -298,8 +298,8 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
         openIntro(c.level);
         eng::BitmapFont* goalFont = eng::sharedFonts().get("Panel/newFont/targetpanel.fnt");
         ASSERT_NE(goalFont, nullptr);
-        EXPECT_EQ(LevelFile::levelType, c.type);
-        EXPECT_EQ(LevelFile::moves, c.moves);
+        EXPECT_EQ(dynamic_cast<LevelIntroPage&>(*runningLayer()).levelFile().type, c.type);
+        EXPECT_EQ(dynamic_cast<LevelIntroPage&>(*runningLayer()).levelFile().moves, c.moves);
 
         std::vector<std::string> goals;
         findNode(runningLayer(), [&](eng::Node* n) {
@@ -350,7 +350,7 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     startWith(1);
     audio().clear();
     playRoad(false);
-    const std::vector<Sound> heard = TitlePage::soundManager.takePlayed();
+    const std::vector<Sound> heard = context().sounds.takePlayed();
     EXPECT_NE(std::find(heard.begin(), heard.end(), Sound::Exchange), heard.end()) << "the swap is heard";
     EXPECT_NE(std::find(heard.begin(), heard.end(), Sound::LevelFailed), heard.end()) << "the loss is heard";
     EXPECT_GT(effectsPlayed(), 0u);
@@ -359,11 +359,11 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     takeMusic();
     tap(buttonShowing("musicon.png"));
     EXPECT_NE(buttonShowing("musicoff.png"), nullptr);
-    EXPECT_FALSE(TitlePage::soundManager.isMusicSwitchedOn());
+    EXPECT_FALSE(context().sounds.isMusicSwitchedOn());
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     EXPECT_FALSE(audio().isMusicPlaying());
     playRoad(false);
-    EXPECT_TRUE(TitlePage::soundManager.takePlayed().empty());
+    EXPECT_TRUE(context().sounds.takePlayed().empty());
     EXPECT_EQ(effectsPlayed(), 0u);
     EXPECT_EQ(takeMusic(), Calls{}) << "no screen starts the music while it is switched off";
     tap(buttonShowing("Panel/button/home.png"));
@@ -374,7 +374,7 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     tap(buttonShowing("musicoff.png"));
     EXPECT_EQ(takeMusic(), Calls{"start"});
     playRoad(true);
-    const std::vector<Sound> again = TitlePage::soundManager.takePlayed();
+    const std::vector<Sound> again = context().sounds.takePlayed();
     EXPECT_NE(std::find(again.begin(), again.end(), Sound::Exchange), again.end());
     EXPECT_NE(std::find(again.begin(), again.end(), Sound::LevelCleared), again.end()) << "the win is heard";
 }
@@ -432,7 +432,7 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
         startWith(c.unlocked);
         tap(buttonShowing("mainplay.png"));
         waitFor("planetMap");
-        EXPECT_EQ(PlanetPage::unlockedPlanets, c.openPlanets);
+        EXPECT_EQ(context().progress.unlockedPlanets(), c.openPlanets);
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE("planet " + std::to_string(i));
             eng::ImageControl* planet = buttonShowing("res/planet_" + std::to_string(i) + ".png");
@@ -446,7 +446,7 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
         runner_->stepFrames(30);
         if (c.openPlanets >= 2) {
             waitFor("levelPage");
-            EXPECT_EQ(PlanetPage::currentPlanet, 2);
+            EXPECT_EQ(context().currentPlanet, 2);
             EXPECT_NE(levelButton(61), nullptr);
         } else {
             EXPECT_EQ(screen(), "planetMap") << "a locked planet does nothing";
