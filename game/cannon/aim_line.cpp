@@ -9,8 +9,6 @@
 
 namespace act = eng::actions;
 
-int AimLine::kDotCount = 50;
-
 void AimLine::createDots(LevelLayer* layer, const BubbleCannon& cannon) {
     origin = cannon.position();
     for (int i = 0; i < kDotCount; ++i) {

@@ -11,7 +11,7 @@ class LevelLayer;
 
 class AimLine {
 public:
-    static int kDotCount;
+    static constexpr int kDotCount = 50;
 
     // Creates the dots on the gameplay layer, once, after the cannon is placed.
     void createDots(LevelLayer* layer, const BubbleCannon& cannon);

@@ -20,8 +20,6 @@ const std::array<const char*, size_t(int(kLastSound) - int(kFirstSound) + 1)> kE
 
 }  // namespace
 
-SoundPlayer soundPlayer;
-
 SoundPlayer::SoundPlayer() = default;
 
 void SoundPlayer::preloadAll() {

@@ -1,6 +1,6 @@
 #pragma once
 // Plays the game's sound effects and the looping background music.
-// Two switches, both on at every launch; the main page's music button turns
+// Two switches, both on at every launch; the title's music button turns
 // them off and on together.
 
 #include <vector>
@@ -49,6 +49,3 @@ public:
 private:
     std::vector<Sound> played_;
 };
-
-// The game's one sound manager; the main page names it TitlePage::soundManager.
-extern SoundPlayer soundPlayer;
