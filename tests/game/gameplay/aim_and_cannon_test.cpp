@@ -25,7 +25,8 @@ constexpr eng::Vec2 kCannon{384, 315};
 
 size_t visibleDots(const HelloWorld& hw) {
     size_t n = 0;
-    for (const eng::Sprite* dot : hw.myRay.aimDots) n += dot->opacity() > 0 ? 1 : 0;
+    for (const eng::Sprite* dot : hw.myRay.aimDots)
+        if (dot->opacity() > 0) ++n;
     return n;
 }
 
