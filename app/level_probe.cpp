@@ -1,15 +1,10 @@
 #include "app/level_probe.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <typeinfo>
-
 #include "engine/stage/stage.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
+#include "game/board/board_grid.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/platform/screen_id.h"
 
 eng::Node* runningLayer() {
     eng::Scene* scene = eng::sharedStage().runningScene();
@@ -19,25 +14,21 @@ eng::Node* runningLayer() {
 }
 
 std::string runningScreenName() {
-    const eng::Node* layer = runningLayer();
-    if (!layer) return {};
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*layer).name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? name.get() : typeid(*layer).name();
+    const auto* screen = dynamic_cast<const IdentifiedScreen*>(runningLayer());
+    return screen ? screen->screenId() : "";
 }
 
-HelloWorld* runningLevel() { return dynamic_cast<HelloWorld*>(runningLayer()); }
+LevelScreen* runningLevel() { return dynamic_cast<LevelScreen*>(runningLayer()); }
 
 bool boardIsIdle() {
     const eng::Stage& stage = eng::sharedStage();
     if (stage.isInTransition()) return false;
-    HelloWorld* hw = runningLevel();
+    LevelScreen* hw = runningLevel();
     if (!hw) return true;
-    if (!hw->matchedBubbles_Queue.empty() || !hw->rowEliminator_Queue.empty() || !hw->shootingBubbles.empty() ||
-        !hw->removeBubbles_Queue.empty() || !hw->bonusBubbles.empty() || !hw->fallingPieces.empty())
+    if (!hw->popQueue.empty() || !hw->looseEliminators.empty() || !hw->shotsInFlight.empty() ||
+        !hw->removalQueue.empty() || !hw->bonusBubbles.empty() || !hw->fallingPieces.empty())
         return false;
-    eng::Node* grid = hw->gameScene->bubbleLayer;
+    eng::Node* grid = hw->board->bubbleLayer;
     if (grid->hasActionWithTag(LevelLayer::kScrollUpTag) || grid->hasActionWithTag(LevelLayer::kScrollDownTag) ||
         grid->childByName("popScore"))
         return false;
@@ -46,7 +37,7 @@ bool boardIsIdle() {
     // A popped bubble still bursting in the grid.
     for (eng::Node* n : grid->children())
         if (n->name() == "simplebubble") return false;
-    if (hw->bubbleCannon->isCannonBusy) return false;
+    if (hw->cannon->isBusy) return false;
     for (eng::Node* n : hw->children())
         if (n->name() == "fallingbubble" && n->position().y >= 0) return false;
     return true;

@@ -2,7 +2,7 @@
 // Looks into the running screen for the headless tools: which layer is
 // showing and whether a level's board has come to rest.
 
-class HelloWorld;
+class LevelScreen;
 namespace eng {
 class Node;
 }
@@ -11,10 +11,11 @@ class Node;
 
 // The running screen's layer (the running scene's first child), or null.
 eng::Node* runningLayer();
-// The class name of the running screen's layer, e.g. "MainPage".
+// The id of the running screen, e.g. "title" (game/platform/screen_id.h);
+// empty for a scene that is no screen of the game.
 std::string runningScreenName();
 // The running level's gameplay layer, or null on other screens.
-HelloWorld* runningLevel();
+LevelScreen* runningLevel();
 // Nothing queued, flying, popping, scrolling or falling on screen, no effect
 // still playing, the cannon at rest, and no scene change under way.
 bool boardIsIdle();

@@ -24,12 +24,12 @@
 #include "engine/media/resource_folder.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
-#include "game/cannon/CannonFeed.h"
-#include "game/platform/BrowserHostBridge.h"
-#include "game/platform/DesktopHostBridge.h"
-#include "game/platform/HostBridge.h"
-#include "game/screens/Loading.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/cannon/cannon_feed.h"
+#include "game/platform/browser_host_bridge.h"
+#include "game/platform/desktop_host_bridge.h"
+#include "game/platform/host_bridge.h"
+#include "game/screens/loading_page.h"
+#include "game/screens/quillmere_app.h"
 
 namespace {
 
@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
     eng::setSharedResourceRoot(resources.found);
     eng::openSharedSettings(cl.dataDir.empty() ? eng::SettingsStore::defaultFolder(kProgramName) : cl.dataDir);
     if (cl.seed) eng::seedSharedRandom(*cl.seed);
-    CannonFeed::set(cl.cannon);
-    if (cl.level > 0) Loading::startLevelAfterLoading(cl.level, levelFile);
+    cannon_feed::set(cl.cannon);
+    if (cl.level > 0) LoadingPage::startLevelAfterLoading(cl.level, levelFile);
     QuillmereApp app;
     if (cl.headless) return runHeadless(cl, app, std::get<std::vector<ScriptCommand>>(script));
 #ifdef __EMSCRIPTEN__

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/board/Bubble.h"
-#include "game/board/Level.h"
-#include "game/board/MyGameScene.h"
-#include "game/gameplay/HelloWorld.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/board/level.h"
+#include "game/gameplay/level_screen.h"
 
 std::string bigLevel(int rows) {
     std::string a = "30";
@@ -13,8 +13,8 @@ std::string bigLevel(int rows) {
     return "{\"leveltype\":2,\"target\":0,\"move\":99,\"a\":[" + a + "]}";
 }
 
-void stirLevel(HelloWorld* hw) {
-    auto& matrix = hw->gameScene->level->bubbleMatrix;
+void stirLevel(LevelScreen* hw) {
+    auto& matrix = hw->board->level->bubbleMatrix;
     std::vector<Bubble*> loose;
     for (int r = int(matrix.size()) - 1; r >= 0 && loose.size() < 100; --r)
         for (Bubble*& b : matrix[size_t(r)])
@@ -29,11 +29,11 @@ void stirLevel(HelloWorld* hw) {
         hw->addChild(b);
         b->setPosition(at);
     }
-    hw->gameScene->convert_ToPhysicsBubbles(loose);
+    hw->board->dropAsBodies(loose);
     for (auto& row : matrix)
         for (Bubble* b : row)
-            if (b && b->category == 0 && !b->isPopped && hw->matchedBubbles_Queue.size() < 10) {
+            if (b && b->category == 0 && !b->isPopped && hw->popQueue.size() < 10) {
                 b->isPopped = true;
-                hw->matchedBubbles_Queue.push_back(b);
+                hw->popQueue.push_back(b);
             }
 }

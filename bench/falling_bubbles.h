@@ -5,7 +5,7 @@
 
 #include <string>
 
-class HelloWorld;
+class LevelScreen;
 
 // A level of 11 columns and `rows` rows of colours 1 to 6 in short runs,
 // with a bunny cage in the top corner that keeps the level going.
@@ -13,4 +13,4 @@ std::string bigLevel(int rows);
 
 // Cuts bubbles from the bottom rows loose until 100 are falling, and queues
 // a group of ten to pop.
-void stirLevel(HelloWorld* hw);
+void stirLevel(LevelScreen* hw);

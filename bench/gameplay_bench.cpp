@@ -13,10 +13,10 @@
 #include "engine/base/random.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
-#include "game/cannon/CannonFeed.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/screens/Loading.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/cannon/cannon_feed.h"
+#include "game/gameplay/level_screen.h"
+#include "game/screens/loading_page.h"
+#include "game/screens/quillmere_app.h"
 
 namespace {
 
@@ -32,16 +32,16 @@ struct RunningLevel {
         eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
         eng::openSharedSettings((dir / "data").string());
         eng::seedSharedRandom(1);
-        CannonFeed::set({1, 2, 3});
-        Loading::startLevelAfterLoading(1, (dir / "big.json").string());
+        cannon_feed::set({1, 2, 3});
+        LoadingPage::startLevelAfterLoading(1, (dir / "big.json").string());
         runner = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
         runner->launch(app);
         for (int i = 0; i < 600 && (!runningLevel() || !boardIsIdle()); ++i) runner->stepFrames(1);
     }
     ~RunningLevel() {
         runner.reset();
-        CannonFeed::set({});
-        Loading::startLevelAfterLoading(0, {});
+        cannon_feed::set({});
+        LoadingPage::startLevelAfterLoading(0, {});
         std::filesystem::remove_all(dir);
     }
 };
@@ -66,10 +66,10 @@ BENCHMARK(BM_GameplayFrameWithFallingBubbles)->Unit(benchmark::kMicrosecond)->It
 
 static void BM_AimLineUpdate(benchmark::State& state) {
     RunningLevel level;
-    HelloWorld* hw = runningLevel();
+    LevelScreen* hw = runningLevel();
     float angle = 30;
     for (auto _ : state) {
-        hw->myRay.update(hw, angle);
+        hw->aimLine.update(hw, angle);
         angle = angle >= 150 ? 30 : angle + 1;
     }
 }

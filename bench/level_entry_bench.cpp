@@ -29,10 +29,10 @@
 #include "engine/media/texture.h"
 #include "engine/stage/frame_drawer.h"
 #include "engine/store/shared_settings.h"
-#include "game/screens/GameOverPage.h"
-#include "game/screens/LevelPage.h"
-#include "game/screens/PlanetPage.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/screens/level_intro_page.h"
+#include "game/screens/level_page.h"
+#include "game/screens/planet_page.h"
+#include "game/screens/quillmere_app.h"
 
 namespace {
 
@@ -111,8 +111,7 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
                                           eng::sharedStage().visibleSize().height);
                     eng::drawStage(canvas);
                     canvas.flush();
-                    if (runningScreenName() == "ScrollLevel")
-                        levelDrawCalls = std::max(levelDrawCalls, canvas.drawCalls());
+                    if (runningScreenName() == "level") levelDrawCalls = std::max(levelDrawCalls, canvas.drawCalls());
                 }
                 SDL_RenderFlush(surface.renderer);
                 const auto drawn = Clock::now();
@@ -141,7 +140,7 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
             const auto launchStart = Clock::now();
             runner.launch(app);
             loading = std::chrono::duration<double, std::milli>(Clock::now() - launchStart).count();
-            while (runningScreenName() == "Loading" && frames < 600) frame(false);
+            while (runningScreenName() == "loading" && frames < 600) frame(false);
             // The screens as their buttons change them, each given a second.
             auto visit = [&](const std::function<void()>& press, int seconds = 1) {
                 frame(true, press);
@@ -152,12 +151,12 @@ static void BM_LongestFrameAfterLoadingIntoALevel(benchmark::State& state) {
             };
             visit({});
             visit(replace(PlanetPage::createScene, {eng::TransitionKind::PageTurn, 1.0f}));
-            PlanetPage::currentPlanetNumber = 1;
+            PlanetPage::currentPlanet = 1;
             visit(replace(LevelPage::createScene, {eng::TransitionKind::Fade, 0.2f}));
-            visit(replace([] { return GameOverPage::createScene(1, 0); }, {eng::TransitionKind::MoveInFromLeft, 0.2f}));
-            visit([] { GameOverPage::launchLevel(); }, 3);
+            visit(replace([] { return LevelIntroPage::createScene(1); }, {eng::TransitionKind::MoveInFromLeft, 0.2f}));
+            visit([] { LevelIntroPage::launchLevel(); }, 3);
             state.counters["private_MiB_in_level"] = privateMiB();
-            if (runningScreenName() != "ScrollLevel") state.SkipWithError("level 1 did not start");
+            if (runningScreenName() != "level") state.SkipWithError("level 1 did not start");
         }
         state.counters["longest_frame_ms"] = longest;
         // What the headless form does of a frame: it steps and never draws.

@@ -18,10 +18,10 @@
 #include "engine/base/random.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
-#include "game/cannon/CannonFeed.h"
-#include "game/screens/Loading.h"
-#include "game/screens/QuillmereApp.h"
-#include "game/screens/WinLoose.h"
+#include "game/cannon/cannon_feed.h"
+#include "game/screens/loading_page.h"
+#include "game/screens/quillmere_app.h"
+#include "game/screens/result_page.h"
 
 namespace {
 
@@ -51,9 +51,9 @@ bool replay(int level, const std::string& dataDir) {
     eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
     eng::openSharedSettings(dataDir);
     if (cl.seed) eng::seedSharedRandom(*cl.seed);
-    CannonFeed::set(cl.cannon);
-    Loading::startLevelAfterLoading(cl.level,
-                                    QUILLMERE_LEVEL_DIR + std::string("/levelData") + std::to_string(level) + ".json");
+    cannon_feed::set(cl.cannon);
+    LoadingPage::startLevelAfterLoading(
+        cl.level, QUILLMERE_LEVEL_DIR + std::string("/levelData") + std::to_string(level) + ".json");
     QuillmereApp app;
     bool won = false;
     {
@@ -63,8 +63,8 @@ bool replay(int level, const std::string& dataDir) {
         runScript(runner, std::get<std::vector<ScriptCommand>>(script), out);
         won = out.str().find("\"result\":\"won\"") != std::string::npos;
     }
-    CannonFeed::set({});
-    Loading::startLevelAfterLoading(0, {});
+    cannon_feed::set({});
+    LoadingPage::startLevelAfterLoading(0, {});
     return won;
 }
 

@@ -31,14 +31,14 @@
 #include "engine/scene/label.h"
 #include "engine/store/shared_settings.h"
 #include "engine/ui/image_control.h"
-#include "game/board/Level.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/CannonFeed.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/platform/HostBridge.h"
-#include "game/screens/Loading.h"
-#include "game/screens/PlanetPage.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/board/board_grid.h"
+#include "game/board/level.h"
+#include "game/cannon/cannon_feed.h"
+#include "game/gameplay/level_screen.h"
+#include "game/platform/host_bridge.h"
+#include "game/screens/loading_page.h"
+#include "game/screens/planet_page.h"
+#include "game/screens/quillmere_app.h"
 
 namespace {
 
@@ -67,14 +67,14 @@ struct Tour {
         eng::openSharedSettings((dir / "data").string());
         eng::seedSharedRandom(2);
         setHostBridge(nullptr);
-        Loading::startLevelAfterLoading(directLevel, levelFile);
+        LoadingPage::startLevelAfterLoading(directLevel, levelFile);
         runner = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
         runner->launch(app);
     }
     ~Tour() {
         runner.reset();
-        CannonFeed::set({});
-        Loading::startLevelAfterLoading(0, {});
+        cannon_feed::set({});
+        LoadingPage::startLevelAfterLoading(0, {});
         eng::clearMediaCaches();
         std::filesystem::remove_all(dir);
     }
@@ -113,22 +113,22 @@ struct Tour {
     }
     // Up to the screen asked for, as a player goes there.
     bool reach(Screen screen) {
-        if (!waitFor("MainPage")) return false;
+        if (!waitFor("title")) return false;
         if (screen == Screen::Title) return true;
-        if (!tapButton("mainplay.png") || !waitFor("PlanetPage")) return false;
+        if (!tapButton("mainplay.png") || !waitFor("planetMap")) return false;
         if (screen == Screen::Planets) return true;
-        if (!tapButton("res/planet_0.png") || !waitFor("LevelPage")) return false;
+        if (!tapButton("res/planet_0.png") || !waitFor("levelPage")) return false;
         if (screen == Screen::Levels) return true;
-        if (!tapLabel("1") || !waitFor("GameOverPage")) return false;
+        if (!tapLabel("1") || !waitFor("intro")) return false;
         if (screen == Screen::Intro) return true;
-        if (!tapButton("Panel/button/play.png") || !waitFor("ScrollLevel")) return false;
+        if (!tapButton("Panel/button/play.png") || !waitFor("level")) return false;
         for (int i = 0; i < 600 && !boardIsIdle(); ++i) frame();
         if (screen == Screen::LevelAtRest) return true;
         // The last move made with the target reached.
-        HelloWorld* hw = runningLevel();
-        hw->gameScene->level->movesLeft = 0;
-        hw->targetCount = hw->gameScene->level->levelTarget;
-        return waitFor("WinLoose");
+        LevelScreen* hw = runningLevel();
+        hw->board->level->movesLeft = 0;
+        hw->targetCount = hw->board->level->target;
+        return waitFor("result");
     }
     int peak = 0;
 };
@@ -176,7 +176,7 @@ static void BM_DrawScreenLevelOneSolution(benchmark::State& state) {
     double pageMiB = 0, imageMiB = 0;
     for (auto _ : state) {
         // As its replay runs it: --seed 2 --level 1 --cannon 1,3,3,1,3,2,1
-        CannonFeed::set({1, 3, 3, 1, 3, 2, 1});
+        cannon_feed::set({1, 3, 3, 1, 3, 2, 1});
         Tour tour(throughMenus ? 0 : 1);
         tour.runner->setBatching(batching);
         if (throughMenus && (!tour.reach(Screen::Intro) || !tour.tapButton("Panel/button/play.png"))) {
@@ -231,12 +231,12 @@ static void BM_DrawScreenLevelInPlay(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("quillmere-big-level-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file) << bigLevel(40);
     {
-        CannonFeed::set({1, 2, 3});
+        cannon_feed::set({1, 2, 3});
         Tour tour(1, file.string());
         tour.runner->setBatching(state.range(0) == 1 ? eng::SdlCanvas::Batching::Pages
                                                      : eng::SdlCanvas::Batching::PerTexture);
         for (int i = 0; i < 600 && (!runningLevel() || !boardIsIdle()); ++i) tour.frame();
-        HelloWorld* hw = runningLevel();
+        LevelScreen* hw = runningLevel();
         if (!hw) {
             state.SkipWithError("the level did not start");
             return;

@@ -84,7 +84,7 @@ def play(url, slowdown):
         game = Game(browser)
         browser.open(url + "?seed=7&level=8")
         game.wait_running()
-        game.wait_scene("ScrollLevel")
+        game.wait_scene("level")
         game.settle()
         browser.eval(FRAME_WATCH)
         began = time.monotonic()

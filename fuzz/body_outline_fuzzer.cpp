@@ -8,7 +8,7 @@
 #include "engine/base/ref_counted.h"
 #include "engine/scene/node.h"
 #include "fuzz/fuzz_support.h"
-#include "game/platform/MyBodyParser.h"
+#include "game/platform/body_outlines.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    MyBodyParser* parser = MyBodyParser::getInstance();
+    BodyOutlines* parser = BodyOutlines::shared();
     // A failed parse keeps the last document; start each input from none.
     parser->parse("{}", 2);
     const std::string_view text = fuzz::bytesOf(data, size);
@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         node->setContentSize({200, 100});
         node->setAnchor({0.5f, 0.5f});
         for (const std::string& name : outlineNames(text)) {
-            eng::PhysicsBody* body = parser->bodyFormJson(node.get(), name, {0.6f, 0.8f, 5.0f});
+            eng::PhysicsBody* body = parser->bodyFor(node.get(), name, {0.6f, 0.8f, 5.0f});
             fuzz::expect(body != nullptr, "a named outline gives a body");
         }
-        parser->bodyFormJson(node.get(), "", {});
+        parser->bodyFor(node.get(), "", {});
     }
     eng::ReleaseQueue::drain();
     return 0;

@@ -5,9 +5,9 @@
 
 #include "engine/base/ref_counted.h"
 #include "fuzz/fuzz_support.h"
-#include "game/board/Bubble.h"
-#include "game/board/Level.h"
-#include "game/board/LevelReadFromJson.h"
+#include "game/board/bubble.h"
+#include "game/board/level.h"
+#include "game/board/level_file.h"
 
 namespace {
 
@@ -15,27 +15,27 @@ constexpr const char* kLevelFile = "levelData/levelData1.json";
 
 // Every input starts from the statics of a fresh start, so a run replays.
 void resetStatics() {
-    LevelReadFromJson::levelType = 0;
-    LevelReadFromJson::target = 0;
-    LevelReadFromJson::totalMoves = 0;
-    LevelReadFromJson::total_column = 0;
-    LevelReadFromJson::total_row = 0;
-    LevelReadFromJson::image_Id_List.clear();
+    LevelFile::levelType = 0;
+    LevelFile::target = 0;
+    LevelFile::moves = 0;
+    LevelFile::columns = 0;
+    LevelFile::rows = 0;
+    LevelFile::cells.clear();
 }
 
 // The rows and columns the reader gave fit the cells it read.
 bool staticsAreSane() {
-    const long rows = LevelReadFromJson::total_row;
-    const long columns = LevelReadFromJson::total_column;
-    return rows >= 0 && columns >= 0 && size_t(rows * columns) <= LevelReadFromJson::image_Id_List.size();
+    const long rows = LevelFile::rows;
+    const long columns = LevelFile::columns;
+    return rows >= 0 && columns >= 0 && size_t(rows * columns) <= LevelFile::cells.size();
 }
 
-void buildLevel(Level::GAMETYPE type) {
+void buildLevel(LevelType type) {
     {
-        Level level(1, type);
-        fuzz::expect(level.bubbleMatrix.size() == size_t(LevelReadFromJson::total_row), "one matrix row per level row");
+        Level level(type);
+        fuzz::expect(level.bubbleMatrix.size() == size_t(LevelFile::rows), "one matrix row per level row");
         for (const auto& row : level.bubbleMatrix)
-            fuzz::expect(row.size() == size_t(LevelReadFromJson::total_column), "every matrix row is full width");
+            fuzz::expect(row.size() == size_t(LevelFile::columns), "every matrix row is full width");
     }
     // The level never owned its bubbles; the release queue does.
     eng::ReleaseQueue::drain();
@@ -45,16 +45,16 @@ void buildLevel(Level::GAMETYPE type) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUp("level");
-    Bubble::resetStaticElements();
+    Bubble::resetGridMetrics();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resetStatics();
     fuzz::writeFile(kLevelFile, fuzz::bytesOf(data, size));
-    LevelReadFromJson::read_Json(kLevelFile);
+    LevelFile::read(kLevelFile);
     fuzz::expect(staticsAreSane(), "the row count fits the cells read");
-    if (LevelReadFromJson::total_row > 0)
-        for (Level::GAMETYPE type : {Level::CLEAR_TOP, Level::FREE_BUNNY, Level::ROTATING}) buildLevel(type);
+    if (LevelFile::rows > 0)
+        for (LevelType type : {LevelType::ClearTop, LevelType::FreeBunny, LevelType::Rotating}) buildLevel(type);
     return 0;
 }

@@ -23,10 +23,10 @@
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
 #include "fuzz/fuzz_support.h"
-#include "game/board/LevelReadFromJson.h"
-#include "game/cannon/CannonFeed.h"
-#include "game/screens/Loading.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/board/level_file.h"
+#include "game/cannon/cannon_feed.h"
+#include "game/screens/loading_page.h"
+#include "game/screens/quillmere_app.h"
 #include "tools/levelkit/level_check.h"
 
 namespace {
@@ -55,12 +55,12 @@ constexpr eng::Vec2 kSwap{256.5f, 250};
 // The reader's statics as a fresh process has them: a file that is not a
 // level leaves them as they were.
 void resetLevelStatics() {
-    LevelReadFromJson::levelType = 0;
-    LevelReadFromJson::target = 0;
-    LevelReadFromJson::totalMoves = 0;
-    LevelReadFromJson::total_column = 0;
-    LevelReadFromJson::total_row = 0;
-    LevelReadFromJson::image_Id_List.clear();
+    LevelFile::levelType = 0;
+    LevelFile::target = 0;
+    LevelFile::moves = 0;
+    LevelFile::columns = 0;
+    LevelFile::rows = 0;
+    LevelFile::cells.clear();
 }
 
 void runFrames(eng::HeadlessRunner& runner, int most) {
@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::openSharedSettings((fuzz::root() / kDataFolder).string());
     eng::seedSharedRandom(7);
     resetLevelStatics();
-    CannonFeed::set({1, 2, 3, 1});
-    Loading::startLevelAfterLoading(1, (fuzz::root() / kLevelFile).string());
+    cannon_feed::set({1, 2, 3, 1});
+    LoadingPage::startLevelAfterLoading(1, (fuzz::root() / kLevelFile).string());
     {
         QuillmereApp app;
         auto runner = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             runner->stepFrames(1);
         const std::string screen = runningScreenName();
         if (g_log) std::fprintf(stderr, "started: %s\n", screen.c_str());
-        fuzz::expect(runningLevel() != nullptr || screen == "MainPage", "the game starts the level or its main page");
+        fuzz::expect(runningLevel() != nullptr || screen == "title", "the game starts the level or its main page");
         // What the level tool passes, the game plays.
         if (!levels::hasErrors(levels::checkLevelText(text)))
             fuzz::expect(runningLevel() != nullptr, "a level the checker passes starts");
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::fprintf(stderr, "left at frame %ld: %s\n", long(eng::sharedStage().frameCount()),
                          runningScreenName().c_str());
     }
-    CannonFeed::set({});
-    Loading::startLevelAfterLoading(0, {});
+    cannon_feed::set({});
+    LoadingPage::startLevelAfterLoading(0, {});
     return 0;
 }

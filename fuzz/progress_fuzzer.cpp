@@ -10,17 +10,17 @@
 #include "engine/store/settings_store.h"
 #include "engine/store/shared_settings.h"
 #include "fuzz/fuzz_support.h"
-#include "game/screens/PlanetPage.h"
-#include "game/screens/PlayerProgress.h"
+#include "game/screens/planet_page.h"
+#include "game/screens/progress.h"
 
 namespace {
 
 constexpr const char* kFolder = "progress";
 
 void decodeAlone(const std::string& text) {
-    for (size_t length : {size_t(0), size_t(3), size_t(PlayerProgress::kLevelCount)}) {
+    for (size_t length : {size_t(0), size_t(3), size_t(progress::kLevelCount)}) {
         std::vector<int> values(length, 7);
-        PlayerProgress::decodeInto(text, values);
+        progress::decodeInto(text, values);
         fuzz::expect(values.size() == length, "decoding keeps the list's length");
     }
 }
@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     eng::openSharedSettings(folder);
     PlanetPage::loadProgress();
-    fuzz::expect(PlanetPage::unlockedLevelNo >= 1 && PlanetPage::unlockedLevelNo <= PlayerProgress::kLevelCount,
+    fuzz::expect(PlanetPage::unlockedLevel >= 1 && PlanetPage::unlockedLevel <= progress::kLevelCount,
                  "the unlocked level is a level of the game");
-    fuzz::expect(PlanetPage::levelStars.size() == size_t(PlayerProgress::kLevelCount), "one star count per level");
-    fuzz::expect(PlanetPage::levelBestScores.size() == size_t(PlayerProgress::kLevelCount), "one best score per level");
+    fuzz::expect(PlanetPage::levelStars.size() == size_t(progress::kLevelCount), "one star count per level");
+    fuzz::expect(PlanetPage::bestScores.size() == size_t(progress::kLevelCount), "one best score per level");
     return 0;
 }

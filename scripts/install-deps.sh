@@ -30,7 +30,7 @@ play=(
 # Java tests; the validators and dpkg for the package tests.
 tests=(
   libgtest-dev libbenchmark-dev
-  default-jdk-headless xvfb xauth x11-utils clang-format-14 git
+  default-jdk-headless xvfb xauth x11-utils clang-format-14 clang-tidy-14 git
   desktop-file-utils appstream groff-base dpkg-dev fakeroot lintian
 )
 

@@ -12,9 +12,9 @@
 
 #include "engine/backend/desktop_runner.h"
 #include "engine/store/shared_settings.h"
-#include "game/platform/HostBridge.h"
-#include "game/platform/RecordingHostBridge.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/platform/host_bridge.h"
+#include "game/platform/recording_host_bridge.h"
+#include "game/screens/quillmere_app.h"
 
 TEST(DesktopForm, EscapeOnTheTitleScreenClosesTheGame) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

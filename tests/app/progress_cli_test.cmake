@@ -13,7 +13,7 @@ function(win_level_one prefix)
     COMMAND ${ARGN} --headless ${options} --level-file ${LEVELS}/levelData1.json
             --script ${LEVELS}/solutions/level001.txt
     WORKING_DIRECTORY ${WORK}/cwd RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-  string(REGEX MATCH "{[^\n]*\"scene\":\"WinLoose\"[^\n]*}" result "${out}")
+  string(REGEX MATCH "{[^\n]*\"scene\":\"result\"[^\n]*}" result "${out}")
   if(NOT status EQUAL 0 OR NOT result MATCHES "\"result\":\"won\"")
     message(FATAL_ERROR "level 1 was not won (${status}): ${err}")
   endif()

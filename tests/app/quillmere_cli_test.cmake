@@ -139,7 +139,7 @@ file(WRITE ${WORK}/levels.txt "frames 60\nshoot 384 700\nkey back\nframes 90\nst
 run_lone(status out err --headless --data-dir ${WORK}/data --level 1 --script ${WORK}/levels.txt)
 string(REGEX MATCHALL "\n" err_lines "${err}")
 list(LENGTH err_lines err_count)
-if(NOT status EQUAL 0 OR NOT err_count EQUAL 1 OR NOT err MATCHES "locked.png" OR NOT out MATCHES "\"scene\":\"LevelPage\"")
+if(NOT status EQUAL 0 OR NOT err_count EQUAL 1 OR NOT err MATCHES "locked.png" OR NOT out MATCHES "\"scene\":\"levelPage\"")
   message(FATAL_ERROR "one damaged picture must warn once and the game play on (${status}): ${err}${out}")
 endif()
 file(COPY ${RESOURCES}/locked.png DESTINATION ${LONE}/resources)

@@ -19,7 +19,7 @@ endif()
 file(WRITE ${WORK}/play.txt "frames 120\nsettle\nstate\n")
 execute_process(COMMAND ${QUILLMERE} --headless --data-dir ${WORK}/data --level-file ${WORK}/template.json
                 --script ${WORK}/play.txt RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT status EQUAL 0 OR NOT out MATCHES "\"scene\":\"ScrollLevel\",\"level\":1,\"type\":1,\"moves\":25,")
+if(NOT status EQUAL 0 OR NOT out MATCHES "\"scene\":\"level\",\"level\":1,\"type\":1,\"moves\":25,")
   message(FATAL_ERROR "the template must play as a type 1 level of 25 moves (${status}): ${out}${err}")
 endif()
 

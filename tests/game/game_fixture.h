@@ -11,8 +11,8 @@
 #include "engine/backend/headless_runner.h"
 #include "engine/base/log.h"
 #include "engine/media/shared_files.h"
-#include "game/board/Bubble.h"
-#include "game/platform/AppVisibleGameFrame.h"
+#include "game/board/bubble.h"
+#include "game/platform/screen_frame.h"
 
 class GameTest : public ::testing::Test {
 protected:
@@ -27,11 +27,10 @@ protected:
         eng::setSharedResourceRoot(root.string());
         runner_ = std::make_unique<eng::HeadlessRunner>(screen_);
         eng::sharedStage().setDesignResolution({768, 1165});
-        g_visibleframeRect.initialize();
-        g_visibleframeRect.setDesignRect({768, 1165});
-        Bubble::resetStaticElements();
-        Bubble::BubbleGrid_OriginX = 0;
-        Bubble::initBubbleImageIds();
+        visibleFrame.initialize();
+        visibleFrame.setDesignRect({768, 1165});
+        Bubble::resetGridMetrics();
+        Bubble::originX = 0;
     }
     void TearDown() override {
         runner_.reset();

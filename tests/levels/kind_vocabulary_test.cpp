@@ -3,9 +3,9 @@
 
 #include "tools/levelkit/kinds.h"
 
-#include "game/board/Bubble.h"
-#include "game/board/GridNeighbours.h"
-#include "game/board/LevelReadFromJson.h"
+#include "game/board/bubble.h"
+#include "game/board/grid_neighbours.h"
+#include "game/board/level_file.h"
 #include "tests/game/game_fixture.h"
 #include "tools/levelkit/hex_grid.h"
 
@@ -16,10 +16,10 @@ using KindVocabulary = GameTest;
 TEST_F(KindVocabulary, ToolsAndGameAgreeOnEveryKind) {
     for (int code = 0; code < kind::Placeholder; ++code) {
         Bubble* b = Bubble::create();
-        b->init_Bubble(0, 0, code);
+        b->setCellAndKind(0, 0, code);
         EXPECT_EQ(levels::categoryOf(code), b->category) << code;
         if (levels::isKnownKind(code)) {
-            EXPECT_NE(Bubble::get_Bubble_ImageName(code % kind::PerCategory, b->category), "") << code;
+            EXPECT_NE(Bubble::frameName(code % kind::kPerCategory, b->category), "") << code;
         }
     }
     EXPECT_EQ(levels::categoryOf(kind::Placeholder), category::Covered);
@@ -30,8 +30,8 @@ TEST_F(KindVocabulary, ToolsAndGameAgreeOnEveryKind) {
 // The tools walk the grid as the game does: the same six neighbours in the
 // same order, on even and odd rows, wherever the game's grid has them.
 TEST_F(KindVocabulary, ToolsWalkTheGridAsTheGameDoes) {
-    LevelReadFromJson::total_row = 6;
-    LevelReadFromJson::total_column = 11;
+    LevelFile::rows = 6;
+    LevelFile::columns = 11;
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 11; ++column) {
             const std::vector<eng::Vec2> game = grid::neighbourCells(row, column);

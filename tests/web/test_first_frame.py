@@ -43,7 +43,7 @@ def page_frame():
     with phone() as browser:
         game = Game(browser)
         game.open(seed=SEED, level=LEVEL, cannon=CANNON)
-        game.wait_scene("ScrollLevel")
+        game.wait_scene("level")
         game.frames(32)
         game.settle()
         game.call("quillmere_screenshot", None, ["string"], ["/tmp/page.png"])

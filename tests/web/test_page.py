@@ -23,7 +23,7 @@ def page_state(browser):
 def on_title(browser):
     game = Game(browser)
     game.open()
-    game.wait_scene("MainPage")
+    game.wait_scene("title")
     game.settle()
     return game
 
@@ -46,7 +46,7 @@ def test_sound_starts_on_the_first_tap():
         game.tap(*TITLE_EMPTY)
         browser.wait_for("Module.pageState().audio === 'running'", 5)
         browser.wait_for("loudest > 0.05", 5)
-        assert game.state()["scene"] == "MainPage"
+        assert game.state()["scene"] == "title"
         assert not browser.errors, browser.errors
 
 
@@ -142,7 +142,7 @@ def test_the_full_screen_button():
         browser.wait_for("document.getElementById('fullscreen').hidden", 5)
         # The button's tap is the page's, not the game's.
         assert page_state(browser)["touches"] == touches
-        assert game.state()["scene"] == "MainPage"
+        assert game.state()["scene"] == "title"
         browser.eval("document.exitFullscreen().then(() => true)")
         browser.wait_for("!document.getElementById('fullscreen').hidden", 5)
 
@@ -164,17 +164,17 @@ def test_the_full_screen_keys_are_left_to_the_browser():
                                 "'/home/web_user/.local/share/quillmere/settings.json', { encoding: 'utf8' }); }"
                                 " catch (e) { return '{}'; } })()")
         assert "fullscreen" not in settings, settings
-        assert game.state()["scene"] == "MainPage"
+        assert game.state()["scene"] == "title"
 
 
 def test_the_back_button_is_the_games_back_key():
     with phone() as browser:
         game = on_title(browser)
         game.tap(382, 604)  # play
-        game.wait_scene("PlanetPage")
+        game.wait_scene("planetMap")
         game.settle()
         browser.eval("history.back(), true")
-        game.wait_scene("MainPage")
+        game.wait_scene("title")
         game.settle()
         # Back on the title ends the game: the browser goes back to what came before.
         game.tap(*TITLE_EMPTY)
@@ -199,5 +199,5 @@ def test_the_privacy_page_opens_in_a_new_tab():
             time.sleep(0.1)
         assert opened(), browser.send("Target.getTargets")
         # The page goes on in its own tab.
-        assert game.state()["scene"] == "MainPage"
+        assert game.state()["scene"] == "title"
         assert browser.eval(f"fetch({address!r}).then(r => r.ok)")

@@ -25,19 +25,19 @@ def solution(level):
 
 
 def go_to_level(game, level):
-    game.wait_scene("MainPage")
+    game.wait_scene("title")
     game.settle()
     game.tap(*PLAY_ON_TITLE)
-    game.wait_scene("PlanetPage")
+    game.wait_scene("planetMap")
     game.settle()
     game.tap(*FIRST_PLANET)
-    game.wait_scene("LevelPage")
+    game.wait_scene("levelPage")
     game.settle()
     game.tap(*LEVEL_BUTTONS[level])
-    assert game.wait_scene("GameOverPage")["level"] == level  # the level's own page, before it starts
+    assert game.wait_scene("intro")["level"] == level  # the level's own page, before it starts
     game.settle()
     game.tap(*PLAY_ON_LEVEL_PAGE)
-    return game.wait_scene("ScrollLevel")
+    return game.wait_scene("level")
 
 
 def test_level_1_won_by_touch_and_level_2_open_after_a_reload():
@@ -48,7 +48,7 @@ def test_level_1_won_by_touch_and_level_2_open_after_a_reload():
         state = go_to_level(game, 1)
         assert state["level"] == 1, state
         game.run_script(script)
-        state = game.wait_scene("WinLoose")
+        state = game.wait_scene("result")
         assert (state["result"], state["unlocked"]) == ("won", 2), state
         game.reload()
         state = go_to_level(game, 2)

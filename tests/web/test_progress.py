@@ -92,7 +92,7 @@ def win_level_1(game):
     game.open(seed=seed, cannon=cannon)
     go_to_level(game, 1)
     game.run_script(script)
-    state = game.wait_scene("WinLoose")
+    state = game.wait_scene("result")
     assert (state["result"], state["unlocked"]) == ("won", 2), state
 
 
@@ -109,7 +109,7 @@ def test_a_win_saved_while_a_write_runs_is_kept_whole():
         save_a_note(browser, "note", "first")
         browser.wait_for("window.heldWrites.length === 1 && Module.quillmereProgress.writing")
         game.run_script(script)
-        state = game.wait_scene("WinLoose")
+        state = game.wait_scene("result")
         assert (state["result"], state["unlocked"]) == ("won", 2), state
         assert progress(browser)["writes"] == 0
         browser.eval("window.releaseWrites()")
@@ -147,7 +147,7 @@ def a_write_failed(browser):
     before_each_page(browser, ABORT_WRITES)
     game = Game(browser)
     game.open()
-    game.wait_scene("MainPage")
+    game.wait_scene("title")
     browser.eval("window.failWrites = true")
     save_a_note(browser, "a", "1")
     browser.wait_for("Module.quillmereProgress.failures === 1 && !Module.quillmereProgress.writing")

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/screens/PanelCaption.h"
+#include "game/screens/panel_caption.h"
 #include "tools/assetgen/art.h"
 
 namespace ag {

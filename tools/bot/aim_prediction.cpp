@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/board/Bubble.h"
-#include "game/board/LevelReadFromJson.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/AimPath.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/platform/AppVisibleGameFrame.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/board/level_file.h"
+#include "game/cannon/aim_path.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/platform/screen_frame.h"
 
 namespace bot {
 
@@ -28,8 +28,8 @@ Cell cellOf(eng::Vec2 gridCell) { return {int(gridCell.y), int(gridCell.x)}; }
 
 // The grid bubble the shot touches at `local`, as the game's contact scan
 // finds it: the lowest row first, then the leftmost; glass is passed.
-const Bubble* touchedBubble(HelloWorld* hw, eng::Vec2 local, eng::Vec2 cell, std::vector<Cell>& glass) {
-    const auto& matrix = hw->gameScene->level->bubbleMatrix;
+const Bubble* touchedBubble(LevelScreen* hw, eng::Vec2 local, eng::Vec2 cell, std::vector<Cell>& glass) {
+    const auto& matrix = hw->board->level->bubbleMatrix;
     const int rows = int(matrix.size());
     const int r0 = int(std::floor(cell.y)), c0 = int(std::floor(cell.x));
     for (int r = std::min(rows - 1, r0 + 2); r >= std::max(0, r0 - 2); --r) {
@@ -37,7 +37,7 @@ const Bubble* touchedBubble(HelloWorld* hw, eng::Vec2 local, eng::Vec2 cell, std
         for (int c = std::max(0, c0 - 2); c <= std::min(int(row.size()) - 1, c0 + 2); ++c) {
             const Bubble* b = row[size_t(c)];
             if (!b || b->position().distance(local) > kReach) continue;
-            if (b->image_Id == kind::Glass) {
+            if (b->kind == kind::Glass) {
                 const Cell g{r, c};
                 if (std::find(glass.begin(), glass.end(), g) == glass.end()) glass.push_back(g);
                 continue;
@@ -49,24 +49,24 @@ const Bubble* touchedBubble(HelloWorld* hw, eng::Vec2 local, eng::Vec2 cell, std
 }
 
 // The cell the shot snaps into, from where it is and what it touched.
-bool snapCell(HelloWorld* hw, eng::Vec2 local, eng::Vec2 hitCell, Cell& out) {
-    const auto& matrix = hw->gameScene->level->bubbleMatrix;
-    eng::Node* layer = hw->gameScene->bubbleLayer;
-    eng::Vec2 own = Bubble::getPosition_InGrid(local, layer);
-    if (!hw->check_IsvalidPosition(own)) own = hw->correct_If_Invalid_Position(own);
+bool snapCell(LevelScreen* hw, eng::Vec2 local, eng::Vec2 hitCell, Cell& out) {
+    const auto& matrix = hw->board->level->bubbleMatrix;
+    eng::Node* layer = hw->board->bubbleLayer;
+    eng::Vec2 own = Bubble::cellAt(local);
+    if (!hw->isInGrid(own)) own = hw->stepBackIntoGrid(own);
     auto freeAt = [&](eng::Vec2 q) { return !matrix[size_t(q.y)][size_t(q.x)]; };
-    if (hw->check_IsvalidPosition(own) && freeAt(own)) {
+    if (hw->isInGrid(own) && freeAt(own)) {
         out = cellOf(own);
         return true;
     }
-    if (!hw->check_IsvalidPosition(hitCell)) return false;
+    if (!hw->isInGrid(hitCell)) return false;
     const Bubble* hit = matrix[size_t(hitCell.y)][size_t(hitCell.x)];
     if (!hit) return false;
     const bool isLeft = local.x <= hit->position().x;
     const bool isAbove = local.y >= hit->position().y;
-    eng::Vec2 slot = hw->find_NearestSlot(int(hitCell.y), int(hitCell.x), isLeft, isAbove);
+    eng::Vec2 slot = hw->nearestFreeCell(int(hitCell.y), int(hitCell.x), isLeft, isAbove);
     if (slot.x < 0)
-        for (eng::Vec2 q : hw->neighbour_BubblesPositionList(int(hitCell.y), int(hitCell.x)))
+        for (eng::Vec2 q : hw->neighbourCells(int(hitCell.y), int(hitCell.x)))
             if (q.x >= 0 && freeAt(q)) {
                 slot = q;
                 break;
@@ -81,9 +81,9 @@ struct WallLines {
     float right;
 };
 
-WallLines wallLines(HelloWorld* hw) {
-    const eng::Rect& design = *g_visibleframeRect.designRect;
-    const auto& mag = hw->bubbleCannon->cannonMag;
+WallLines wallLines(LevelScreen* hw) {
+    const eng::Rect& design = *visibleFrame.designRect;
+    const auto& mag = hw->cannon->magazine;
     const float width = mag.empty() ? 0 : mag.front()->contentSize().width;
     const float reach = (width > 0 ? width / 2 : 28) - kWallThickness;
     return {design.minX() + reach, design.maxX() - reach};
@@ -91,35 +91,35 @@ WallLines wallLines(HelloWorld* hw) {
 
 }  // namespace
 
-Board boardOf(HelloWorld* hw) {
-    const Level& level = *hw->gameScene->level;
+Board boardOf(LevelScreen* hw) {
+    const Level& level = *hw->board->level;
     Board b;
-    b.type = int(level.gameType);
+    b.type = int(level.type);
     b.rows = int(level.bubbleMatrix.size());
-    b.columns = LevelReadFromJson::total_column;
+    b.columns = LevelFile::columns;
     b.cells.assign(size_t(b.rows * b.columns), kind::Empty);
     for (int r = 0; r < b.rows; ++r)
         for (int c = 0; c < b.columns && c < int(level.bubbleMatrix[size_t(r)].size()); ++c)
             // Once the board rests, whatever is still in the grid stays there,
             // popped mark or not (a spelled bubble of a match is never removed).
             if (const Bubble* x = level.bubbleMatrix[size_t(r)][size_t(c)])
-                b.set({r, c}, x->category == category::Covered ? kind::Placeholder : x->image_Id);
-    for (eng::Vec2 a : level.anchorPositions) b.anchors.push_back(cellOf(a));
-    for (eng::Vec2 a : level.reaperCellPositions) b.anchors.push_back(cellOf(a));
-    if (b.type == 3 && !level.anchorPositions.empty()) b.pivot = cellOf(level.anchorPositions.front());
-    b.reaperTarget = b.type == 1 && !level.reaperCellPositions.empty();
-    b.targetLeft = level.levelTarget - hw->targetCount;
-    for (const eng::Sprite* atom : level.atomSprites) b.clearTop.push_back(atom != nullptr);
+                b.set({r, c}, x->category == category::Covered ? kind::Placeholder : x->kind);
+    for (eng::Vec2 a : level.anchorCells) b.anchors.push_back(cellOf(a));
+    for (eng::Vec2 a : level.reaperCells) b.anchors.push_back(cellOf(a));
+    if (b.type == 3 && !level.anchorCells.empty()) b.pivot = cellOf(level.anchorCells.front());
+    b.reaperTarget = b.type == 1 && !level.reaperCells.empty();
+    b.targetLeft = level.target - hw->targetCount;
+    for (const eng::Sprite* atom : level.atoms) b.clearTop.push_back(atom != nullptr);
     b.clearTop.resize(size_t(b.columns), false);
     return b;
 }
 
-Landing predictLanding(HelloWorld* hw, float angle) {
+Landing predictLanding(LevelScreen* hw, float angle) {
     Landing landing;
     landing.angle = angle;
-    eng::Node* layer = hw->gameScene->bubbleLayer;
-    const bool scrolling = hw->gameScene->level->gameType != Level::ROTATING;
-    const eng::Vec2 origin = hw->bubbleCannon->getCannonPosition();
+    eng::Node* layer = hw->board->bubbleLayer;
+    const bool scrolling = hw->board->level->type != LevelType::Rotating;
+    const eng::Vec2 origin = hw->cannon->position();
     const float theta = angle * 0.0174533f;
     const eng::Vec2 dir{std::cos(theta), std::sin(theta)};
     const WallLines walls = wallLines(hw);
@@ -140,14 +140,14 @@ Landing predictLanding(HelloWorld* hw, float angle) {
         // The wall reverses the shot after the step that brought it within reach.
         if ((x < walls.left && dx < 0) || (x > walls.right && dx > 0)) dx = -dx;
         const eng::Vec2 local = layer->toNodeSpace(hw->toWorldSpace(p));
-        eng::Vec2 cell = Bubble::getPosition_InGrid(local, layer);
+        eng::Vec2 cell = Bubble::cellAt(local);
         eng::Vec2 hit;
         if (scrolling && cell.y <= 0) {
-            if (!hw->check_IsvalidPosition(cell)) cell = hw->correct_If_Invalid_Position(cell);
+            if (!hw->isInGrid(cell)) cell = hw->stepBackIntoGrid(cell);
             hit = cell;
             landing.topRow = true;
         } else {
-            if (scrolling && !hw->check_IsvalidPosition(cell)) continue;
+            if (scrolling && !hw->isInGrid(cell)) continue;
             const Bubble* b = touchedBubble(hw, local, cell, landing.glass);
             if (!b) continue;
             hit = {float(b->column), float(b->row)};
@@ -158,14 +158,12 @@ Landing predictLanding(HelloWorld* hw, float angle) {
     return landing;
 }
 
-eng::Vec2 touchPointFor(HelloWorld* hw, float angle) {
-    const eng::Vec2 origin = hw->bubbleCannon->getCannonPosition();
+eng::Vec2 touchPointFor(LevelScreen* hw, float angle) {
+    const eng::Vec2 origin = hw->cannon->position();
     const float theta = angle * 0.0174533f;
     return origin + eng::Vec2{std::cos(theta), std::sin(theta)} * kTouchDistance;
 }
 
-float angleOfTouch(HelloWorld* hw, eng::Vec2 point) {
-    return hw->getAngleOfTwoVectors(hw->bubbleCannon->getCannonPosition(), point);
-}
+float angleOfTouch(LevelScreen* hw, eng::Vec2 point) { return hw->degreesTowards(hw->cannon->position(), point); }
 
 }  // namespace bot

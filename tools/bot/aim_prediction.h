@@ -16,7 +16,7 @@
 #include "engine/base/geometry.h"
 #include "tools/bot/board_model.h"
 
-class HelloWorld;
+class LevelScreen;
 
 namespace bot {
 
@@ -30,12 +30,12 @@ struct Landing {
 };
 
 // The board of the running level as kind codes, with its anchors and targets.
-Board boardOf(HelloWorld* hw);
+Board boardOf(LevelScreen* hw);
 // The landing of a shot fired now at `angle` degrees.
-Landing predictLanding(HelloWorld* hw, float angle);
+Landing predictLanding(LevelScreen* hw, float angle);
 // A point of the gameplay layer to touch so that the cannon fires at `angle`.
-eng::Vec2 touchPointFor(HelloWorld* hw, float angle);
+eng::Vec2 touchPointFor(LevelScreen* hw, float angle);
 // The angle a touch at `point` fires at.
-float angleOfTouch(HelloWorld* hw, eng::Vec2 point);
+float angleOfTouch(LevelScreen* hw, eng::Vec2 point);
 
 }  // namespace bot

@@ -246,7 +246,7 @@ ShotOutcome simulateShot(const Board& board, Cell landing, int colour) {
         out.matched = int(group.size());
         for (Cell c : group) {
             const int k = b.at(c);
-            if (k >= kind::Frozen && k < kind::Frozen + kind::ColourCount)
+            if (k >= kind::Frozen && k < kind::Frozen + kind::kColourCount)
                 b.set(c, k - kind::Frozen);  // thawed instead of popped
             else if (isColour(k))
                 run.pop(c, colour);

@@ -11,9 +11,9 @@
 #include "engine/media/shared_files.h"
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
-#include "game/cannon/CannonFeed.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/screens/Loading.h"
+#include "game/cannon/cannon_feed.h"
+#include "game/gameplay/level_screen.h"
+#include "game/screens/loading_page.h"
 
 namespace bot {
 
@@ -40,11 +40,11 @@ GameSession::GameSession(const SessionSetup& setup) {
     eng::setSharedResourceRoot(setup.resourceRoot);
     eng::openSharedSettings(setup.dataDir);
     eng::seedSharedRandom(setup.seed);
-    CannonFeed::set(setup.firstCannon);
+    cannon_feed::set(setup.firstCannon);
     cannon_ = setup.firstCannon;
     std::string file;
     if (!setup.levelFile.empty()) file = std::filesystem::absolute(setup.levelFile).string();
-    Loading::startLevelAfterLoading(setup.level, file);
+    LoadingPage::startLevelAfterLoading(setup.level, file);
     runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
     runner_->launch(app_);
     waitWhile([] { return !runningLevel() || eng::sharedStage().isInTransition(); }, kStartFrames);
@@ -55,11 +55,11 @@ GameSession::GameSession(const SessionSetup& setup) {
 
 GameSession::~GameSession() {
     runner_.reset();
-    CannonFeed::set({});
-    Loading::startLevelAfterLoading(0, {});
+    cannon_feed::set({});
+    LoadingPage::startLevelAfterLoading(0, {});
 }
 
-HelloWorld* GameSession::level() const { return runningLevel(); }
+LevelScreen* GameSession::level() const { return runningLevel(); }
 
 void GameSession::run(const ScriptCommand& c, const std::string& line) {
     flushFrames();
@@ -80,7 +80,7 @@ void GameSession::flushFrames() {
 }
 
 void GameSession::shoot(float x, float y) {
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     if (!hw) return;
     const eng::Vec2 world = hw->toWorldSpace({x, y});
     const std::string sx = scriptNumber(world.x), sy = scriptNumber(world.y);
@@ -90,7 +90,7 @@ void GameSession::shoot(float x, float y) {
 }
 
 void GameSession::tap(float x, float y) {
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     if (!hw) return;
     const eng::Vec2 world = hw->toWorldSpace({x, y});
     const std::string sx = scriptNumber(world.x), sy = scriptNumber(world.y);
@@ -115,7 +115,7 @@ bool GameSession::screenshot(const std::string& path) {
 }
 
 void GameSession::feedCannon(int colour) {
-    CannonFeed::set({colour});
+    cannon_feed::set({colour});
     pendingFeed_ = colour;
 }
 

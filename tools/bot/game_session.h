@@ -11,9 +11,9 @@
 
 #include "app/script.h"
 #include "engine/backend/headless_runner.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/screens/quillmere_app.h"
 
-class HelloWorld;
+class LevelScreen;
 
 namespace bot {
 
@@ -36,7 +36,7 @@ public:
     GameSession& operator=(const GameSession&) = delete;
 
     // The running level, or null once it has ended (or never started).
-    HelloWorld* level() const;
+    LevelScreen* level() const;
     bool started() const { return started_; }
 
     // Touch and release at a point of the gameplay layer, then wait for the board to rest.

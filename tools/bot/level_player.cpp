@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/stage/stage.h"
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/screens/WinLoose.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/screens/result_page.h"
 #include "tools/bot/aim_prediction.h"
 #include "tools/bot/bot_random.h"
 #include "tools/bot/game_session.h"
@@ -31,19 +31,20 @@ constexpr long kEndFrames = 60 * 60;
 // Rows the screen shows at the start; the census counts only those.
 constexpr int kVisibleRows = 17;
 
-bool onResultPage() {
+// The result page once it has settled, or null.
+const ResultPage* resultPage() {
     eng::Scene* scene = eng::sharedStage().runningScene();
-    return scene && !scene->children().empty() && dynamic_cast<WinLoose*>(scene->children().front()) &&
-           !eng::sharedStage().isInTransition();
+    if (!scene || scene->children().empty() || eng::sharedStage().isInTransition()) return nullptr;
+    return dynamic_cast<const ResultPage*>(scene->children().front());
 }
 
 // Where every grid bubble is and what it is, and how the grid layer is turned.
-std::vector<float> boardPicture(HelloWorld* hw) {
-    std::vector<float> picture{hw->gameScene->bubbleLayer->rotation()};
-    for (const auto& row : hw->gameScene->level->bubbleMatrix)
+std::vector<float> boardPicture(LevelScreen* hw) {
+    std::vector<float> picture{hw->board->bubbleLayer->rotation()};
+    for (const auto& row : hw->board->level->bubbleMatrix)
         for (const Bubble* b : row) {
             if (!b) continue;
-            picture.insert(picture.end(), {float(b->image_Id), b->position().x, b->position().y});
+            picture.insert(picture.end(), {float(b->kind), b->position().x, b->position().y});
         }
     return picture;
 }
@@ -51,7 +52,7 @@ std::vector<float> boardPicture(HelloWorld* hw) {
 // The board at rest is the board the landing predictions are made on: wait
 // until nothing has moved or changed for a few frames (a turning grid, gears
 // and reaper rings still moving their bubbles, a bomb still going off).
-void waitForStillBoard(GameSession& session, HelloWorld* hw) {
+void waitForStillBoard(GameSession& session, LevelScreen* hw) {
     std::vector<float> last = boardPicture(hw);
     int still = 0;
     session.waitWhile(
@@ -65,7 +66,7 @@ void waitForStillBoard(GameSession& session, HelloWorld* hw) {
         kStillLimit);
 }
 
-std::vector<Landing> sweep(HelloWorld* hw, float step) {
+std::vector<Landing> sweep(LevelScreen* hw, float step) {
     std::vector<Landing> out;
     for (float a = kLowestAngle; a <= kHighestAngle; a += step) out.push_back(predictLanding(hw, a));
     return out;
@@ -107,25 +108,25 @@ GameResult playLevel(const PlaySettings& settings) {
     GameSession session(setup);
     if (!session.started()) return result;
     result.started = true;
-    result.moves = session.level()->gameScene->level->movesLeft;
+    result.moves = session.level()->board->level->movesLeft;
 
     int refused = 0;
-    while (HelloWorld* hw = session.level()) {
-        Level& level = *hw->gameScene->level;
-        if (hw->targetCount >= level.levelTarget || level.movesLeft <= 0 || refused >= kRefusedShotsLimit) break;
-        auto& mag = hw->bubbleCannon->cannonMag;
+    while (LevelScreen* hw = session.level()) {
+        Level& level = *hw->board->level;
+        if (hw->targetCount >= level.target || level.movesLeft <= 0 || refused >= kRefusedShotsLimit) break;
+        auto& mag = hw->cannon->magazine;
         if (mag.size() < 2) break;
 
         const Board board = boardOf(hw);
         const AimSweep aims{sweep(hw, settings.angleStep), settings.angleStep, settings.noiseDegrees};
-        ShotChoice choice = chooseShot(board, aims, mag.front()->image_Id, mag.back()->image_Id, true);
+        ShotChoice choice = chooseShot(board, aims, mag.front()->kind, mag.back()->kind, true);
         if (choice.swap) {
-            const int before = mag.front()->image_Id;
+            const int before = mag.front()->kind;
             const eng::Vec2 spot = mag.back()->position();
             session.tap(spot.x, spot.y);
             hw = session.level();
             if (!hw) break;
-            if (hw->bubbleCannon->cannonMag.front()->image_Id == before) {
+            if (hw->cannon->magazine.front()->kind == before) {
                 // The tap did not swap: choose again for the colour that is loaded.
                 choice = chooseShot(board, aims, before, before, false);
             }
@@ -135,12 +136,12 @@ GameResult playLevel(const PlaySettings& settings) {
         angle = std::clamp(angle, kLowestAngle - 2, kHighestAngle + 2);
         const eng::Vec2 touch = touchPointFor(hw, angle);
 
-        const std::vector<int> census = hw->gameScene->getBubbleTypeinMainbubbleMatrix();
+        const std::vector<int> census = hw->board->coloursOnBoard();
         session.feedCannon(census.empty() ? 0 : census[size_t(feed.below(int(census.size())))]);
         const int movesBefore = level.movesLeft;
         session.shoot(touch.x, touch.y);
-        HelloWorld* after = session.level();
-        const bool used = !after || after->gameScene->level->movesLeft < movesBefore;
+        LevelScreen* after = session.level();
+        const bool used = !after || after->board->level->movesLeft < movesBefore;
         session.confirmFeed(used);
         if (used) {
             ++result.shots;
@@ -151,19 +152,21 @@ GameResult playLevel(const PlaySettings& settings) {
         if (after) waitForStillBoard(session, after);
     }
 
-    HelloWorld* hw = session.level();
-    const bool reached = hw && hw->targetCount >= hw->gameScene->level->levelTarget;
+    LevelScreen* hw = session.level();
+    const bool reached = hw && hw->targetCount >= hw->board->level->target;
     if (settings.stopAtTarget && hw) {
         result.won = reached;
         result.stars = hw->starCount;
         result.score = hw->score;
     } else {
         if (hw) result.states.push_back(session.state());
-        session.waitWhile([] { return !onResultPage(); }, kEndFrames);
+        session.waitWhile([] { return !resultPage(); }, kEndFrames);
         result.states.push_back(session.state());
-        result.won = onResultPage() && WinLoose::gameState == 1;
-        result.stars = WinLoose::currentlevelStar;
-        result.score = WinLoose::currentScore;
+        if (const ResultPage* page = resultPage()) {
+            result.won = page->result().won;
+            result.stars = page->result().stars;
+            result.score = page->result().score;
+        }
     }
     result.frames = long(eng::sharedStage().frameCount());
     result.cannon = session.cannonColours();

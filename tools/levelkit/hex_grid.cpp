@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/board/GridNeighbours.h"
+#include "game/board/grid_neighbours.h"
 #include "tools/levelkit/kinds.h"
 
 namespace levels {
@@ -18,7 +18,7 @@ void toCube(Cell c, int& x, int& z) {
 }  // namespace
 
 Cell neighbourOf(Cell c, int direction) {
-    const auto [dc, dr] = neighbour_offset[size_t(c.row & 1)][size_t(direction)];
+    const auto [dc, dr] = kNeighbourOffsets[size_t(c.row & 1)][size_t(direction)];
     return {c.row + dr, c.column + dc};
 }
 

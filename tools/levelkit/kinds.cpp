@@ -14,12 +14,12 @@ int fileValueOfKind(int kind) {
     return kind;
 }
 
-bool isColour(int kind) { return kind >= 0 && kind < kind::ColourCount; }
+bool isColour(int kind) { return kind >= 0 && kind < kind::kColourCount; }
 
 bool isKnownKind(int kind) {
     if (isColour(kind)) return true;
-    if (kind >= kind::Spelled && kind < kind::Spelled + kind::ColourCount) return true;
-    if (kind >= kind::Frozen && kind < kind::Frozen + kind::ColourCount) return true;
+    if (kind >= kind::Spelled && kind < kind::Spelled + kind::kColourCount) return true;
+    if (kind >= kind::Frozen && kind < kind::Frozen + kind::kColourCount) return true;
     switch (kind) {
         case kind::Stone:
         case kind::Hidden:
@@ -44,14 +44,14 @@ bool isKnownKind(int kind) {
 
 int matchColour(int kind) {
     if (isColour(kind)) return kind;
-    if (kind >= kind::Spelled && kind < kind::Spelled + kind::ColourCount) return kind - kind::Spelled;
-    if (kind >= kind::Frozen && kind < kind::Frozen + kind::ColourCount) return kind - kind::Frozen;
+    if (kind >= kind::Spelled && kind < kind::Spelled + kind::kColourCount) return kind - kind::Spelled;
+    if (kind >= kind::Frozen && kind < kind::Frozen + kind::kColourCount) return kind - kind::Frozen;
     return -1;
 }
 
 int categoryOf(int kind) {
     if (kind == kind::Placeholder) return category::Covered;
-    const int c = kind / kind::PerCategory;
+    const int c = kind / kind::kPerCategory;
     return c >= category::Obstacle && c <= category::Frozen ? c : category::Colour;
 }
 
@@ -62,9 +62,9 @@ bool isCage(int kind) { return kind == kind::BunnyCage || kind == kind::BigCage 
 std::string kindName(int kind) {
     if (kind == kind::Empty) return "empty";
     if (isColour(kind)) return "colour " + std::to_string(kind);
-    if (kind >= kind::Spelled && kind < kind::Spelled + kind::ColourCount)
+    if (kind >= kind::Spelled && kind < kind::Spelled + kind::kColourCount)
         return "spelled colour " + std::to_string(kind - kind::Spelled);
-    if (kind >= kind::Frozen && kind < kind::Frozen + kind::ColourCount)
+    if (kind >= kind::Frozen && kind < kind::Frozen + kind::kColourCount)
         return "frozen colour " + std::to_string(kind - kind::Frozen);
     switch (kind) {
         case kind::Stone: return "stone";

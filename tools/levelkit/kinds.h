@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "game/board/BubbleKind.h"
+#include "game/board/bubble_kind.h"
 
 namespace levels {
 

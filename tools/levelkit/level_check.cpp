@@ -37,7 +37,7 @@ bool isColourKind(int k) { return matchColour(k) >= 0; }
 // match takes away: a top cell only counts as cleared when a burst empties it.
 bool staysInTheTopRow(int k) {
     return k == kind::Stone || k == kind::Anchor || k == kind::Lazy || k == kind::Gear || isCage(k) ||
-           k == kind::Reaper || (k >= kind::Spelled && k < kind::Spelled + kind::ColourCount);
+           k == kind::Reaper || (k >= kind::Spelled && k < kind::Spelled + kind::kColourCount);
 }
 
 // Big bubbles cover cells around them: those cells must lie in the grid and
@@ -95,7 +95,7 @@ void checkTargets(const LevelFile& level, Report& report) {
             const int k = level.at(c);
             if (k == kind::Gear)
                 report.warning("the gear at " + where(c) + " beside the pivot turns the pivot out of its cell");
-            if (k >= kind::Spelled && k < kind::Spelled + kind::ColourCount)
+            if (k >= kind::Spelled && k < kind::Spelled + kind::kColourCount)
                 report.warning("the spelled bubble at " + where(c) + " beside the pivot stays through every match");
         }
     }

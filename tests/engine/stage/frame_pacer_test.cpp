@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PacerCase{"a little late each turn: deadlines keep their grid", {0.2, 1.3, 2.1}, {1, 1, 1}, 3, 0},
                       PacerCase{"one late turn catches up in whole steps", {0, 1, 4.5, 5}, {1, 1, 3, 1}, 6, 0},
                       PacerCase{"exactly at the ceiling", {0, 6.5}, {1, 6}, 7, 0},
+                      PacerCase{"one past the ceiling: seven owed, six taken", {0, 7.5}, {1, 6}, 8.5, 1},
                       PacerCase{"past the ceiling the rest is let go", {0, 10.5}, {1, 6}, 11.5, 4},
                       PacerCase{"a long stall, then on time again", {0, 60, 60.5, 61, 62}, {1, 6, 0, 1, 1}, 63, 54},
                       PacerCase{"a clock that went back takes nothing", {0, 1, -5, 2}, {1, 1, 0, 1}, 3, 0},

@@ -10,12 +10,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/screens/WinLoose.h"
+#include "app/level_probe.h"
+#include "engine/media/sprite_frame.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/board/bubble_kind.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/screens/result_page.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
@@ -23,23 +27,23 @@ namespace {
 const std::vector<int> kTopRow(11, 3);
 constexpr eng::Vec2 kCannon{384, 315};
 
-size_t visibleDots(const HelloWorld& hw) {
+size_t visibleDots(const LevelScreen& hw) {
     size_t n = 0;
-    for (const eng::Sprite* dot : hw.myRay.aimDots)
+    for (const eng::Sprite* dot : hw.aimLine.dots)
         if (dot->opacity() > 0) ++n;
     return n;
 }
 
 // Visible dots form one unbroken run from the cannon: the first hidden dot is
 // where the line stops.
-size_t firstHiddenDot(const HelloWorld& hw) {
-    const auto& dots = hw.myRay.aimDots;
+size_t firstHiddenDot(const LevelScreen& hw) {
+    const auto& dots = hw.aimLine.dots;
     size_t i = 0;
     while (i < dots.size() && dots[i]->opacity() > 0) ++i;
     return i;
 }
 
-int count(const std::vector<int>& ids, int id) { return int(std::count(ids.begin(), ids.end(), id)); }
+int count(const std::vector<Sound>& heard, Sound sound) { return int(std::count(heard.begin(), heard.end(), sound)); }
 
 }  // namespace
 
@@ -59,7 +63,7 @@ protected:
         runner().stepFrames(1);
     }
     void expectDotAt(size_t i, float x, float y) {
-        const eng::Vec2 p = level()->myRay.aimDots.at(i)->position();
+        const eng::Vec2 p = level()->aimLine.dots.at(i)->position();
         EXPECT_NEAR(p.x, x, 0.05f) << "dot " << i;
         EXPECT_NEAR(p.y, y, 0.05f) << "dot " << i;
     }
@@ -84,9 +88,9 @@ TEST_P(AimLineBounce, TheAimLineMirrorsOnceAtTheSideOfThePlayArea) {
     // which the line crosses far outside the grid, so all 50 dots show.
     const BounceCase& c = GetParam();
     play(1, 10, {kTopRow}, {1, 2, 4});
-    HelloWorld* hw = level();
-    ASSERT_EQ(hw->myRay.aimDots.size(), 50u);
-    for (const eng::Sprite* dot : hw->myRay.aimDots) EXPECT_EQ(dot->parent(), hw) << "the dots live on the layer";
+    LevelScreen* hw = level();
+    ASSERT_EQ(hw->aimLine.dots.size(), 50u);
+    for (const eng::Sprite* dot : hw->aimLine.dots) EXPECT_EQ(dot->parent(), hw) << "the dots live on the layer";
 
     down({kCannon.x + c.dx * 320, kCannon.y + 240});
     EXPECT_EQ(visibleDots(*hw), 50u);
@@ -119,7 +123,7 @@ TEST_F(AimAndCannon, TheAimLineStopsWithinFiftyFiveOfTheFirstBubbleItPasses) {
     std::vector<int> hanging(11, 0);
     hanging[3] = 3;
     play(1, 10, {kTopRow, hanging, hanging, hanging}, {1, 2, 4});
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     down({348, 900});
     EXPECT_EQ(firstHiddenDot(*hw), 17u);
     EXPECT_EQ(visibleDots(*hw), 17u) << "every dot after the stop stays hidden";
@@ -148,20 +152,20 @@ TEST_P(AimLineAfterSwap, AfterASwapTheAimLineStandsStraightUpAndStaysShown) {
     // occupied cell, (5,0); dot 18 falls in row 1, outside the one-row grid,
     // and shows.
     play(1, 10, {kTopRow}, {1, 2, 4});
-    HelloWorld* hw = level();
-    const BubbleCannon& cannon = *hw->bubbleCannon;
+    LevelScreen* hw = level();
+    const BubbleCannon& cannon = *hw->cannon;
     // Aim to the left first: the line is laid out at 143 degrees.
     down({64, 555});
     ASSERT_EQ(visibleDots(*hw), 50u);
     expectDotAt(8, 106, 555);
     up(GetParam().at);
-    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 2) << "swapped";
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 10) << "nothing fired";
-    EXPECT_TRUE(hw->shootingBubbles.empty());
-    EXPECT_FLOAT_EQ(cannon.cannonSprite->rotation(), 0);
+    EXPECT_EQ(cannon.magazine.front()->kind, 2) << "swapped";
+    EXPECT_EQ(hw->board->level->movesLeft, 10) << "nothing fired";
+    EXPECT_TRUE(hw->shotsInFlight.empty());
+    EXPECT_FLOAT_EQ(cannon.barrel->rotation(), 0);
     EXPECT_EQ(firstHiddenDot(*hw), 19u);
     EXPECT_EQ(visibleDots(*hw), 19u);
-    for (size_t i = 0; i < hw->myRay.aimDots.size(); ++i) expectDotAt(i, 384, 315 + 50 * float(i));
+    for (size_t i = 0; i < hw->aimLine.dots.size(); ++i) expectDotAt(i, 384, 315 + 50 * float(i));
     seconds(1);
     EXPECT_EQ(visibleDots(*hw), 19u) << "still shown until the next touch";
 }
@@ -180,34 +184,84 @@ TEST_F(AimAndCannon, WithNoMovesLeftTheCannonTakesNoMoreTouches) {
     // panel can come up) and ends after it has landed, when a cannon that
     // still listened would fire.
     play(1, 1, {kTopRow}, {1, 2, 4});
-    HelloWorld* hw = level();
-    const BubbleCannon& cannon = *hw->bubbleCannon;
+    LevelScreen* hw = level();
+    const BubbleCannon& cannon = *hw->cannon;
     down({64, 555});
     up({64, 555});
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    EXPECT_EQ(hw->board->level->movesLeft, 0);
     EXPECT_EQ(hw->movesLabel->string(), "0");
-    for (int i = 0; i < 60 && cannon.cannonMag.size() < 2; ++i) runner().stepFrames(1);
-    ASSERT_EQ(cannon.cannonMag.size(), 2u) << "the next bubble is in the glass";
-    ASSERT_FALSE(hw->shootingBubbles.empty()) << "the shot is still in flight";
-    const int loaded = cannon.cannonMag.front()->image_Id;
-    const float rotation = cannon.cannonSprite->rotation();
+    for (int i = 0; i < 60 && cannon.magazine.size() < 2; ++i) runner().stepFrames(1);
+    ASSERT_EQ(cannon.magazine.size(), 2u) << "the next bubble is in the glass";
+    ASSERT_FALSE(hw->shotsInFlight.empty()) << "the shot is still in flight";
+    const int loaded = cannon.magazine.front()->kind;
+    const float rotation = cannon.barrel->rotation();
     sounds();
 
     down({640, 555});
     EXPECT_EQ(visibleDots(*hw), 0u) << "no aim line";
-    EXPECT_FLOAT_EQ(cannon.cannonSprite->rotation(), rotation) << "the cannon does not turn";
-    for (int i = 0; i < 60 && !hw->shootingBubbles.empty(); ++i) runner().stepFrames(1);
-    ASSERT_TRUE(hw->shootingBubbles.empty()) << "the shot has landed";
-    ASSERT_FALSE(cannon.isCannonBusy);
+    EXPECT_FLOAT_EQ(cannon.barrel->rotation(), rotation) << "the cannon does not turn";
+    for (int i = 0; i < 60 && !hw->shotsInFlight.empty(); ++i) runner().stepFrames(1);
+    ASSERT_TRUE(hw->shotsInFlight.empty()) << "the shot has landed";
+    ASSERT_FALSE(cannon.isBusy);
     up({640, 555});
     runner().stepFrames(5);
-    EXPECT_TRUE(hw->shootingBubbles.empty()) << "no second shot";
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    EXPECT_TRUE(hw->shotsInFlight.empty()) << "no second shot";
+    EXPECT_EQ(hw->board->level->movesLeft, 0);
     EXPECT_EQ(hw->movesLabel->string(), "0");
-    ASSERT_EQ(cannon.cannonMag.size(), 2u);
-    EXPECT_EQ(cannon.cannonMag.front()->image_Id, loaded);
-    EXPECT_EQ(count(sounds(), 15), 0) << "no shot sound";
+    ASSERT_EQ(cannon.magazine.size(), 2u);
+    EXPECT_EQ(cannon.magazine.front()->kind, loaded);
+    EXPECT_EQ(count(sounds(), Sound::Shoot), 0) << "no shot sound";
 }
+
+// --- The magazine keeps to the board's colours -------------------------------------
+
+// The colour-1 shot at (6, 1) pops the colour-1 pair at (4, 1) and (5, 1);
+// the top row of colour 3 stays, and so does a colour-2 pair at (8, 1) and
+// (9, 1) where a case has it. The bubble that waited beside the cannon (now
+// loaded) is recoloured when its colour is no longer on the board, and keeps
+// it when it is. The feed's third bubble, the refill, is colour 3.
+struct MagazineCase {
+    const char* name;
+    bool colourTwoStays;
+    int waiting;
+    std::vector<int> after;  // the colours the waiting bubble may have then
+};
+
+void PrintTo(const MagazineCase& c, std::ostream* os) { *os << c.name; }
+
+class CannonMagazine : public AimAndCannon, public ::testing::WithParamInterface<MagazineCase> {};
+
+TEST_P(CannonMagazine, TakesOnlyColoursStillOnTheBoard) {
+    const MagazineCase& c = GetParam();
+    std::vector<int> row = {0, 0, 0, 0, 1, 1};
+    if (c.colourTwoStays) row = {0, 0, 0, 0, 1, 1, 0, 0, 2, 2};
+    play(1, 10, {kTopRow, row, {}}, {1, c.waiting, 3});
+    const BubbleCannon& cannon = *level()->cannon;
+    ASSERT_EQ(cannon.magazine.size(), 2u);
+    ASSERT_EQ(cannon.magazine.back()->kind, c.waiting);
+    const Bubble* waiting = cannon.magazine.back();
+
+    shootAt(6, 1);
+    for (int col : {4, 5, 6}) ASSERT_EQ(at(col, 1), kind::Empty) << "the group popped, column " << col;
+    ASSERT_EQ(cannon.magazine.size(), 2u);
+    ASSERT_EQ(cannon.magazine.front(), waiting) << "the waiting bubble is loaded";
+    const int now = waiting->kind;
+    std::string allowed;
+    for (int k : c.after) allowed += (allowed.empty() ? "" : " or ") + std::to_string(k);
+    EXPECT_TRUE(std::find(c.after.begin(), c.after.end(), now) != c.after.end())
+        << "the loaded bubble is colour " << now << ", not " << allowed;
+    EXPECT_EQ(waiting->category, category::Colour);
+    EXPECT_EQ(waiting->spriteFrame(), eng::sharedSpriteFrames().frame(Bubble::frameName(now, category::Colour)))
+        << "it shows colour " << now;
+    EXPECT_EQ(cannon.magazine.back()->kind, 3) << "the refill, a colour on the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waiting, CannonMagazine,
+                         ::testing::Values(MagazineCase{"TheShotsColourLeftWithTheGroup", false, 1, {3}},
+                                           MagazineCase{"AColourNeverOnTheBoard", false, 5, {3}},
+                                           MagazineCase{"AColourStillOnTheBoardStays", true, 2, {2}},
+                                           MagazineCase{"TwoColoursLeftToChooseFrom", true, 1, {2, 3}}),
+                         [](const ::testing::TestParamInfo<MagazineCase>& p) { return std::string(p.param.name); });
 
 // --- Bonus throws at a win -----------------------------------------------------
 
@@ -229,10 +283,11 @@ TEST_P(LastMoveWin, ReachingTheTargetWithTheLastMoveWins) {
     play(1, 1, kFiveOfColourOne, {1, 2});
     runner().stepFrames(GetParam());
     shootAt(5, 0);
-    for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    ASSERT_EQ(sceneName(), "WinLoose");
-    EXPECT_EQ(WinLoose::gameState, 1) << "won";
-    EXPECT_EQ(WinLoose::currentScore, 120);
+    for (int i = 0; i < 10 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "result");
+    const LevelResult& result = dynamic_cast<ResultPage&>(*runningLayer()).result();
+    EXPECT_TRUE(result.won);
+    EXPECT_EQ(result.score, 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShotAfterFrames, LastMoveWin, ::testing::Range(0, 90, 6));
@@ -245,22 +300,22 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
     const int moves = GetParam();
     const int bonus = moves - 1;
     play(1, moves, kFiveOfColourOne, {1, 2, 2, 2});
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     ASSERT_EQ(hw->targetCount, 6);
-    ASSERT_GE(hw->gameScene->level->levelTarget, 7);
-    ASSERT_LE(hw->gameScene->level->levelTarget, 10);
+    ASSERT_GE(hw->board->level->target, 7);
+    ASSERT_LE(hw->board->level->target, 10);
     shootAt(5, 0);
     ASSERT_NE(level(), nullptr);
-    EXPECT_EQ(hw->targetCount, hw->gameScene->level->levelTarget);
+    EXPECT_EQ(hw->targetCount, hw->board->level->target);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(at(c, 0), -1) << "column " << c;
-    const std::vector<int> shot = sounds();
-    EXPECT_EQ(count(shot, 15), 1) << "the one shot";
-    EXPECT_EQ(count(shot, 9), 6) << "six pops";
+    const std::vector<Sound> shot = sounds();
+    EXPECT_EQ(count(shot, Sound::Shoot), 1) << "the one shot";
+    EXPECT_EQ(count(shot, Sound::BubblePop), 6) << "six pops";
 
     // Play on to the result page, watching the throws.
     std::vector<int> throwFrames;
     size_t mostInFlight = 0;
-    int movesLeft = hw->gameScene->level->movesLeft;
+    int movesLeft = hw->board->level->movesLeft;
     int score = hw->score;
     EXPECT_EQ(movesLeft, bonus);
     EXPECT_EQ(score, 120);
@@ -268,7 +323,7 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
         runner().stepFrames(1);
         if (!level()) break;
         score = hw->score;
-        const int now = hw->gameScene->level->movesLeft;
+        const int now = hw->board->level->movesLeft;
         for (; movesLeft > now; --movesLeft) throwFrames.push_back(frame);
         mostInFlight = std::max(mostInFlight,
                                 size_t(std::count_if(hw->children().begin(), hw->children().end(),
@@ -277,11 +332,12 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
             EXPECT_EQ(hw->movesLabel->string(), "0");
         }
     }
-    for (int i = 0; i < 120 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    ASSERT_EQ(sceneName(), "WinLoose");
-    EXPECT_EQ(WinLoose::gameState, 1) << "won";
+    for (int i = 0; i < 120 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "result");
+    const LevelResult& result = dynamic_cast<ResultPage&>(*runningLayer()).result();
+    EXPECT_TRUE(result.won);
     EXPECT_EQ(score, 120 + bonus * 200);
-    EXPECT_EQ(WinLoose::currentScore, 120 + bonus * 200);
+    EXPECT_EQ(result.score, 120 + bonus * 200);
     ASSERT_EQ(throwFrames.size(), size_t(bonus)) << "one throw a move left";
     EXPECT_EQ(movesLeft, 0);
     // Thrown 0.1 s apart, all in flight together before the first one bursts.
@@ -290,9 +346,9 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
         EXPECT_LE(throwFrames[i] - throwFrames[i - 1], 7);
     }
     EXPECT_EQ(mostInFlight, size_t(bonus));
-    const std::vector<int> thrown = sounds();
-    EXPECT_EQ(count(thrown, 15), bonus) << "a shot sound a throw";
-    EXPECT_EQ(count(thrown, 9), bonus) << "a burst a bonus bubble";
+    const std::vector<Sound> thrown = sounds();
+    EXPECT_EQ(count(thrown, Sound::Shoot), bonus) << "a shot sound a throw";
+    EXPECT_EQ(count(thrown, Sound::BubblePop), bonus) << "a burst a bonus bubble";
 }
 
 // The win on the last move throws nothing; one and four moves left.
@@ -303,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(MovesAtTheStart, BonusThrows, ::testing::Values(1, 2, 5
 // to itself, so one that nobody keeps goes at the end of the frame.
 TEST_F(AimAndCannon, TheLayerIsTheCannonsOnlyOwner) {
     play(1, 10, {kTopRow}, {1, 2, 4});
-    EXPECT_EQ(level()->bubbleCannon->referenceCount(), 1) << "held by the layer alone";
+    EXPECT_EQ(level()->cannon->referenceCount(), 1) << "held by the layer alone";
     const BubbleCannon* loose = BubbleCannon::create("cannon-new.png", "leg-new.png");
     ASSERT_NE(loose, nullptr);
     EXPECT_EQ(loose->referenceCount(), 0) << "no reference of its own";

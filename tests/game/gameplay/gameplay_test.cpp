@@ -6,18 +6,20 @@
 #include <limits>
 
 #include "engine/store/shared_settings.h"
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/screens/PlanetPage.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/screens/planet_page.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
 
 const std::vector<int> kTopRow(11, 3);  // a full row of colour 3 holds the grid up
 
-bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool contains(const std::vector<Sound>& heard, Sound sound) {
+    return std::find(heard.begin(), heard.end(), sound) != heard.end();
+}
 
 }  // namespace
 
@@ -30,10 +32,10 @@ TEST_F(Gameplay, ThreeOfAColourPopTwoDoNot) {
     EXPECT_EQ(at(5, 1), -1);
     EXPECT_EQ(at(6, 1), -1);
     EXPECT_EQ(level()->score, 60) << "20 a bubble";
-    EXPECT_EQ(level()->gameScene->level->movesLeft, 9);
-    const std::vector<int> heard = sounds();
-    EXPECT_TRUE(contains(heard, 15)) << "the shot";
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), 9), 3) << "three pops";
+    EXPECT_EQ(level()->board->level->movesLeft, 9);
+    const std::vector<Sound> heard = sounds();
+    EXPECT_TRUE(contains(heard, Sound::Shoot)) << "the shot";
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), Sound::BubblePop), 3) << "three pops";
 }
 
 TEST_F(Gameplay, TwoOfAColourStay) {
@@ -49,7 +51,7 @@ TEST_F(Gameplay, WhatHungOnlyFromThePoppedGroupFallsAndScoresInAPortal) {
     shootAt(7, 1);
     EXPECT_EQ(at(6, 2), -1) << "the colour-4 bubble lost its hold";
     EXPECT_GE(level()->score, 60 + 100) << "three pops, and a portal worth at least 100";
-    EXPECT_TRUE(contains(sounds(), 14)) << "the portal";
+    EXPECT_TRUE(contains(sounds(), Sound::Portal)) << "the portal";
 }
 
 TEST_F(Gameplay, FrozenMembersOfAGroupThawInsteadOfPopping) {
@@ -74,7 +76,7 @@ TEST_F(Gameplay, TopRowEmptyCellsAreAtomsAndFillingOneTakesItBack) {
     top[9] = top[10] = 0;
     play(1, 10, {top}, {5, 5, 5});
     EXPECT_EQ(level()->targetCount, 2) << "two clear top cells";
-    EXPECT_EQ(level()->gameScene->level->atomSprites.size(), 11u);
+    EXPECT_EQ(level()->board->level->atoms.size(), 11u);
     shootAt(10, 0);
     EXPECT_EQ(at(10, 0), 5);
     EXPECT_EQ(level()->targetCount, 1) << "a filled top cell no longer counts as clear";
@@ -82,13 +84,13 @@ TEST_F(Gameplay, TopRowEmptyCellsAreAtomsAndFillingOneTakesItBack) {
 
 TEST_F(Gameplay, FreeingTheLastBunnyWinsAfterBonusThrowsAndOpensTheNextLevel) {
     play(2, 6, {kTopRow, {0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 30}}, {1, 2, 2}, 3);
-    ASSERT_EQ(level()->gameScene->level->levelTarget, 1);
+    ASSERT_EQ(level()->board->level->target, 1);
     shootAt(7, 1);
     EXPECT_EQ(level()->targetCount, 1);
-    EXPECT_TRUE(contains(sounds(), 6)) << "the bunny is rescued";
-    for (int i = 0; i < 40 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    ASSERT_EQ(sceneName(), "WinLoose");
-    EXPECT_EQ(PlanetPage::unlockedLevelNo, 4);
+    EXPECT_TRUE(contains(sounds(), Sound::BunnyRescued)) << "the bunny is rescued";
+    for (int i = 0; i < 40 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "result");
+    EXPECT_EQ(PlanetPage::unlockedLevel, 4);
     EXPECT_EQ(eng::sharedSettings().getInt("unlockedLevels", 0), 4);
     EXPECT_NE(eng::sharedSettings().getString("BestScores", "").find("0,0,"), std::string::npos);
     const std::string scores = eng::sharedSettings().getString("BestScores", "");
@@ -105,16 +107,16 @@ TEST_F(Gameplay, AWinOnAScrolledGridLetsTheGridFallAndEnds) {
     ASSERT_GT(Bubble::rowOffset, 0);
     shootAt(7, 18);
     EXPECT_EQ(level()->targetCount, 1);
-    for (int i = 0; i < 40 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    EXPECT_EQ(sceneName(), "WinLoose");
+    for (int i = 0; i < 40 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    EXPECT_EQ(sceneName(), "result");
 }
 
 TEST_F(Gameplay, RunningOutOfMovesLosesAndWritesNothing) {
     play(2, 1, {kTopRow, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30}}, {1, 2, 2}, 5);
     shootAt(2, 1);
-    EXPECT_EQ(level()->gameScene->level->movesLeft, 0);
-    for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    ASSERT_EQ(sceneName(), "WinLoose");
+    EXPECT_EQ(level()->board->level->movesLeft, 0);
+    for (int i = 0; i < 10 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    ASSERT_EQ(sceneName(), "result");
     EXPECT_FALSE(std::filesystem::exists(dataDir / "settings.json")) << "a loss writes nothing";
 }
 
@@ -122,53 +124,53 @@ TEST_F(Gameplay, RunningOutOfMovesLosesAndWritesNothing) {
 // once, never shots for ever nor a count run below the smallest int.
 TEST_F(Gameplay, ALevelWithoutMovesTakesNoShotAndIsLost) {
     play(1, std::numeric_limits<int>::min(), {kTopRow, {1, 1}}, {1, 2, 2});
-    HelloWorld* hw = level();
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    LevelScreen* hw = level();
+    EXPECT_EQ(hw->board->level->movesLeft, 0);
     const eng::Vec2 aim = hw->toWorldSpace({384, 900});
     runner().touchDown(aim);
     runner().touchUp(aim);
     runner().stepFrames(1);
-    EXPECT_TRUE(hw->shootingBubbles.empty()) << "no shot flies";
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
-    for (int i = 0; i < 10 * 60 && sceneName() != "WinLoose"; ++i) runner().stepFrames(1);
-    EXPECT_EQ(sceneName(), "WinLoose");
+    EXPECT_TRUE(hw->shotsInFlight.empty()) << "no shot flies";
+    EXPECT_EQ(hw->board->level->movesLeft, 0);
+    for (int i = 0; i < 10 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
+    EXPECT_EQ(sceneName(), "result");
 }
 
 TEST_F(Gameplay, TappingTheWaitingBubbleSwapsWithoutAMove) {
     play(1, 10, {kTopRow}, {1, 2, 4});
-    HelloWorld* hw = level();
-    const BubbleCannon& cannon = *hw->bubbleCannon;
-    ASSERT_EQ(cannon.cannonMag.size(), 2u);
-    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 1);
-    shootToward(cannon.cannonMag.back()->position());
-    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 2);
-    EXPECT_EQ(cannon.cannonMag.back()->image_Id, 1);
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 10);
-    EXPECT_TRUE(contains(sounds(), 11));
+    LevelScreen* hw = level();
+    const BubbleCannon& cannon = *hw->cannon;
+    ASSERT_EQ(cannon.magazine.size(), 2u);
+    EXPECT_EQ(cannon.magazine.front()->kind, 1);
+    shootToward(cannon.magazine.back()->position());
+    EXPECT_EQ(cannon.magazine.front()->kind, 2);
+    EXPECT_EQ(cannon.magazine.back()->kind, 1);
+    EXPECT_EQ(hw->board->level->movesLeft, 10);
+    EXPECT_TRUE(contains(sounds(), Sound::Exchange));
 }
 
 TEST_F(Gameplay, StarsComeOneAtATimeAboveEachThreshold) {
     play(1, 10, {kTopRow}, {1, 2});
-    HelloWorld* hw = level();
-    const int max = hw->gameScene->level->maxScore;
+    LevelScreen* hw = level();
+    const int max = hw->board->level->maxScore;
     hw->score = max * 30 / 100;
-    hw->updateProgressBar(0);
+    hw->updateProgressBar();
     EXPECT_EQ(hw->starCount, 0) << "exactly 30 % is not above it";
     hw->score = max * 95 / 100;
-    hw->updateProgressBar(0);
+    hw->updateProgressBar();
     EXPECT_EQ(hw->starCount, 1);
-    hw->updateProgressBar(0);
-    hw->updateProgressBar(0);
+    hw->updateProgressBar();
+    hw->updateProgressBar();
     EXPECT_EQ(hw->starCount, 3);
-    const std::vector<int> heard = sounds();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), 2), 3) << "a chime for each star";
+    const std::vector<Sound> heard = sounds();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), Sound::StarEarned), 3) << "a chime for each star";
 }
 
 TEST_F(Gameplay, TheBackKeyLeavesForTheLevelPage) {
     play(1, 10, {kTopRow}, {1, 2});
     runner().keyBack();
     runner().stepFrames(2);
-    EXPECT_EQ(sceneName(), "LevelPage");
+    EXPECT_EQ(sceneName(), "levelPage");
 }
 
 TEST_F(Gameplay, ATallLevelScrollsUpToShowItsBottomRows) {
@@ -177,7 +179,7 @@ TEST_F(Gameplay, ATallLevelScrollsUpToShowItsBottomRows) {
     rows.push_back({});
     play(1, 10, rows, {1, 4});
     EXPECT_EQ(Bubble::rowOffset, 21 - 17);
-    EXPECT_FLOAT_EQ(level()->gameScene->bubbleLayer->position().y, 4 * 50.0f) << "scrolled up four rows";
+    EXPECT_FLOAT_EQ(level()->board->bubbleLayer->position().y, 4 * 50.0f) << "scrolled up four rows";
 }
 
 TEST_F(Gameplay, FillingTheLastRowAddsAnEmptyOneAndScrollsAFullGrid) {
@@ -186,20 +188,20 @@ TEST_F(Gameplay, FillingTheLastRowAddsAnEmptyOneAndScrollsAFullGrid) {
     play(1, 10, rows, {5, 5});
     ASSERT_EQ(Bubble::rowOffset, 0);
     shootAt(5, 16);
-    EXPECT_EQ(level()->gameScene->level->bubbleMatrix.size(), 18u) << "a new empty row below";
+    EXPECT_EQ(level()->board->level->bubbleMatrix.size(), 18u) << "a new empty row below";
     EXPECT_EQ(Bubble::rowOffset, 1);
-    EXPECT_FLOAT_EQ(level()->gameScene->bubbleLayer->position().y, 50.0f);
+    EXPECT_FLOAT_EQ(level()->board->bubbleLayer->position().y, 50.0f);
 }
 
 TEST_F(Gameplay, MovesLeftAtAWinAreThrownAsBonusBubbles) {
     play(2, 6, {kTopRow, {0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 30}, {}}, {1, 2, 2});
     shootAt(7, 1);
-    for (int i = 0; i < 20 * 60 && level() && level()->gameScene->level->movesLeft > 0; ++i) runner().stepFrames(1);
+    for (int i = 0; i < 20 * 60 && level() && level()->board->level->movesLeft > 0; ++i) runner().stepFrames(1);
     ASSERT_NE(level(), nullptr);
-    EXPECT_EQ(level()->gameScene->level->movesLeft, 0) << "every move left over was thrown";
+    EXPECT_EQ(level()->board->level->movesLeft, 0) << "every move left over was thrown";
     EXPECT_EQ(level()->movesLabel->string(), "0");
-    const std::vector<int> heard = sounds();
-    EXPECT_GE(std::count(heard.begin(), heard.end(), 15), 5) << "a shot sound for each throw";
+    const std::vector<Sound> heard = sounds();
+    EXPECT_GE(std::count(heard.begin(), heard.end(), Sound::Shoot), 5) << "a shot sound for each throw";
 }
 
 TEST_F(Gameplay, ASpelledMemberOfAGroupPopsAsItsColour) {
@@ -215,23 +217,23 @@ TEST_F(Gameplay, SettleWaitsForAScrollAndTheNextShotCounts) {
     std::vector<std::vector<int>> rows(16, std::vector<int>(11, 2));
     rows.push_back({});  // 17 rows: the grid fills the usable rows
     play(1, 10, rows, {5, 5, 4});
-    HelloWorld* hw = level();
-    eng::Node* grid = hw->gameScene->bubbleLayer;
-    const eng::Vec2 aim = hw->toNodeSpace(grid->toWorldSpace(Bubble::calculate_Spritepos({5, 16})));
+    LevelScreen* hw = level();
+    eng::Node* grid = hw->board->bubbleLayer;
+    const eng::Vec2 aim = hw->toNodeSpace(grid->toWorldSpace(Bubble::cellCentre({5, 16})));
     runner().touchDown(hw->toWorldSpace(aim));
     runner().touchUp(hw->toWorldSpace(aim));
     runner().stepFrames(1);
-    ASSERT_FALSE(hw->shootingBubbles.empty());
-    for (int i = 0; i < 120 && !hw->shootingBubbles.empty(); ++i) runner().stepFrames(1);
+    ASSERT_FALSE(hw->shotsInFlight.empty());
+    for (int i = 0; i < 120 && !hw->shotsInFlight.empty(); ++i) runner().stepFrames(1);
     runner().stepFrames(1);
     EXPECT_TRUE(grid->hasActionWithTag(1)) << "the landing scrolls the full grid up";
     settle();
     EXPECT_FALSE(grid->hasActionWithTag(1));
     EXPECT_FLOAT_EQ(grid->position().y, 50.0f);
     shootAt(5, 17);
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 8) << "the shot after the scroll was taken";
+    EXPECT_EQ(hw->board->level->movesLeft, 8) << "the shot after the scroll was taken";
 
-    hw->shift_Rows(1, HelloWorld::DOWN, 0.2f);
+    hw->scrollRows(1, LevelScreen::Scroll::Down, 0.2f);
     EXPECT_TRUE(grid->hasActionWithTag(2)) << "a downward scroll can be found";
     settle();
     EXPECT_FALSE(grid->hasActionWithTag(2));

@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "engine/stage/stage.h"
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/platform/SoundManager.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/platform/sound_player.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
@@ -25,14 +25,14 @@ constexpr eng::Vec2 kCannon{384, 315};
 // Two rows, colours 3 on top, a row of colour 1 under the left half.
 const std::vector<std::vector<int>> kRows = {std::vector<int>(11, 3), {1, 1, 1, 1, 1, 0, 0, 0, 0, 0}};
 
-size_t visibleDots(const HelloWorld& hw) {
+size_t visibleDots(const LevelScreen& hw) {
     size_t n = 0;
-    for (const eng::Sprite* dot : hw.myRay.aimDots)
+    for (const eng::Sprite* dot : hw.aimLine.dots)
         if (dot->opacity() > 0) ++n;
     return n;
 }
 
-int count(const std::vector<int>& ids, int id) { return int(std::count(ids.begin(), ids.end(), id)); }
+int count(const std::vector<Sound>& heard, Sound sound) { return int(std::count(heard.begin(), heard.end(), sound)); }
 
 }  // namespace
 
@@ -52,12 +52,12 @@ protected:
         release(key);
         runner().stepFrames(1);
     }
-    float aim() const { return 90 - level()->bubbleCannon->cannonRotation(); }
+    float aim() const { return 90 - level()->cannon->rotation(); }
 };
 
 TEST_F(Keys, HeldKeysTurnTheAimAtASteadyRateWithTheLineShowing) {
     play(1, 10, kRows, {1, 2, 4});
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     EXPECT_EQ(visibleDots(*hw), 0u);
     hold(KeyCode::AimLeft, 20);
     EXPECT_NEAR(aim(), 90 + 20 * 1.5f, 0.01f) << "90 degrees a second, one frame a 60th";
@@ -90,7 +90,7 @@ TEST_F(Keys, HeldKeysTurnTheAimAtASteadyRateWithTheLineShowing) {
     release(KeyCode::AimLeft);
     runner().stepFrames(10);
     EXPECT_NEAR(aim(), 75, 0.01f);
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 10) << "aiming fires nothing";
+    EXPECT_EQ(hw->board->level->movesLeft, 10) << "aiming fires nothing";
 }
 
 TEST_F(Keys, TheAimStopsAtThePlayAreaSidesOnTheTouchLine) {
@@ -127,25 +127,25 @@ TEST_P(KeyFire, AKeyShotLandsAndScoresAsATouchAtTheSameAngle) {
     const auto touchGrid = grid();
     const int touchScore = level()->score;
     const auto touchSounds = sounds();
-    const int touchNext = level()->bubbleCannon->cannonMag.front()->image_Id;
+    const int touchNext = level()->cannon->magazine.front()->kind;
     ASSERT_EQ(touchScore, c.touchScore) << "the case plays out as its name says";
 
     // The same level again from the same seed, played with keys.
     TearDown();
     SetUp();
     play(1, 10, kRows, {1, 2, 4});
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     sounds();
     hold(c.turn, c.frames);
     ASSERT_NEAR(aim(), angle, 0.01f);
     tap(c.fire);
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 9);
+    EXPECT_EQ(hw->board->level->movesLeft, 9);
     EXPECT_EQ(visibleDots(*hw), 0u) << "firing hides the line";
     settle();
     EXPECT_EQ(grid(), touchGrid);
     EXPECT_EQ(hw->score, touchScore);
     EXPECT_EQ(sounds(), touchSounds);
-    EXPECT_EQ(hw->bubbleCannon->cannonMag.front()->image_Id, touchNext);
+    EXPECT_EQ(hw->cannon->magazine.front()->kind, touchNext);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,17 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Keys, NoKeyShotWhileTheCannonIsBusyOrWithNoMovesLeft) {
     play(1, 2, kRows, {1, 2, 4});
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     sounds();
     tap(KeyCode::Space);
     tap(KeyCode::Space);  // the shot still flies, the next bubble is on its way
     tap(KeyCode::Enter);
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 1);
+    EXPECT_EQ(hw->board->level->movesLeft, 1);
     settle();
-    EXPECT_EQ(count(sounds(), sound::Shoot), 1);
+    EXPECT_EQ(count(sounds(), Sound::Shoot), 1);
 
     tap(KeyCode::Space);
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 0);
+    EXPECT_EQ(hw->board->level->movesLeft, 0);
     settle();
     sounds();
     const auto board = grid();
@@ -175,35 +175,35 @@ TEST_F(Keys, NoKeyShotWhileTheCannonIsBusyOrWithNoMovesLeft) {
     tap(KeyCode::Swap);
     settle();
     const auto after = sounds();
-    EXPECT_EQ(count(after, sound::Shoot), 0) << "no moves left";
-    EXPECT_EQ(count(after, sound::Exchange), 0);
+    EXPECT_EQ(count(after, Sound::Shoot), 0) << "no moves left";
+    EXPECT_EQ(count(after, Sound::Exchange), 0);
     EXPECT_EQ(grid(), board);
 }
 
 TEST_F(Keys, SwapExchangesTheBubblesAndKeepsTheAim) {
     play(1, 10, kRows, {1, 2, 4});
-    HelloWorld* hw = level();
-    const BubbleCannon& cannon = *hw->bubbleCannon;
+    LevelScreen* hw = level();
+    const BubbleCannon& cannon = *hw->cannon;
     hold(KeyCode::AimLeft, 10);
     sounds();
     tap(KeyCode::Swap);
     tap(KeyCode::Swap);  // the bubbles are still moving: the cannon is busy
-    EXPECT_EQ(count(sounds(), sound::Exchange), 1);
+    EXPECT_EQ(count(sounds(), Sound::Exchange), 1);
     seconds(1);
-    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 2);
-    EXPECT_EQ(cannon.cannonMag.back()->image_Id, 1);
-    EXPECT_EQ(hw->gameScene->level->movesLeft, 10) << "nothing fired";
+    EXPECT_EQ(cannon.magazine.front()->kind, 2);
+    EXPECT_EQ(cannon.magazine.back()->kind, 1);
+    EXPECT_EQ(hw->board->level->movesLeft, 10) << "nothing fired";
     EXPECT_NEAR(aim(), 105, 0.01f);
     tap(KeyCode::Swap);
     seconds(1);
-    EXPECT_EQ(cannon.cannonMag.front()->image_Id, 1) << "and back";
+    EXPECT_EQ(cannon.magazine.front()->kind, 1) << "and back";
 }
 
 // The level takes no keys while paused: an aim key let go behind the pause
 // menu must not leave the cannon turning once play resumes.
 TEST_F(Keys, AnAimKeyLetGoWhilePausedDoesNotTurnOnAfterResuming) {
     play(1, 10, kRows, {1, 2, 4});
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     press(KeyCode::AimLeft);
     runner().stepFrames(10);
     tap(KeyCode::Pause);

@@ -7,13 +7,13 @@
 #include "engine/base/random.h"
 #include "engine/media/shared_files.h"
 #include "engine/store/shared_settings.h"
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/cannon/CannonFeed.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/screens/Loading.h"
-#include "game/screens/MainPage.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/cannon/cannon_feed.h"
+#include "game/gameplay/level_screen.h"
+#include "game/screens/loading_page.h"
+#include "game/screens/title_page.h"
 
 void LevelScenario::SetUp() {
     work_ = std::filesystem::temp_directory_path() / ("quillmere-scenario-" + std::to_string(::getpid()) + "-" +
@@ -24,14 +24,14 @@ void LevelScenario::SetUp() {
     eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
     eng::openSharedSettings(dataDir.string());
     eng::seedSharedRandom(7);
-    MainPage::soundManager.isSoundOn = MainPage::soundManager.isMusicOn = true;
+    TitlePage::soundManager.soundOn = TitlePage::soundManager.musicOn = true;
     runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
 }
 
 void LevelScenario::TearDown() {
     runner_.reset();
-    CannonFeed::set({});
-    Loading::startLevelAfterLoading(0, {});
+    cannon_feed::set({});
+    LoadingPage::startLevelAfterLoading(0, {});
     eng::openSharedSettings((work_ / "unused").string());
     std::filesystem::remove_all(work_);
 }
@@ -46,8 +46,8 @@ void LevelScenario::play(int type, int moves, const std::vector<std::vector<int>
     const std::filesystem::path file = work_ / "level.json";
     std::ofstream(file) << "{\"leveltype\":" << type << ",\"target\":0,\"move\":" << moves << ",\"a\":[" << cells
                         << "]}";
-    CannonFeed::set(cannon);
-    Loading::startLevelAfterLoading(levelNumber, file.string());
+    cannon_feed::set(cannon);
+    LoadingPage::startLevelAfterLoading(levelNumber, file.string());
     runner_->launch(app_);
     for (int i = 0; i < 600 && (!level() || eng::sharedStage().isInTransition()); ++i) runner_->stepFrames(1);
     ASSERT_NE(level(), nullptr) << "the level did not start";
@@ -55,14 +55,14 @@ void LevelScenario::play(int type, int moves, const std::vector<std::vector<int>
     sounds();
 }
 
-HelloWorld* LevelScenario::level() const { return runningLevel(); }
+LevelScreen* LevelScenario::level() const { return runningLevel(); }
 
 void LevelScenario::settle() { ::settle(*runner_); }
 
 void LevelScenario::seconds(double s) { runner_->stepSeconds(s); }
 
 void LevelScenario::shootToward(eng::Vec2 point) {
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     ASSERT_NE(hw, nullptr);
     const eng::Vec2 world = hw->toWorldSpace(point);
     runner_->touchDown(world);
@@ -72,20 +72,19 @@ void LevelScenario::shootToward(eng::Vec2 point) {
 }
 
 void LevelScenario::shootAt(int column, int row) {
-    HelloWorld* hw = level();
+    LevelScreen* hw = level();
     ASSERT_NE(hw, nullptr);
-    eng::Node* grid = hw->gameScene->bubbleLayer;
-    const eng::Vec2 centre =
-        hw->toNodeSpace(grid->toWorldSpace(Bubble::calculate_Spritepos({float(column), float(row)})));
+    eng::Node* grid = hw->board->bubbleLayer;
+    const eng::Vec2 centre = hw->toNodeSpace(grid->toWorldSpace(Bubble::cellCentre({float(column), float(row)})));
     shootToward(centre);
 }
 
 std::vector<std::vector<int>> LevelScenario::grid() const {
     std::vector<std::vector<int>> out;
     if (!level()) return out;
-    for (const auto& row : level()->gameScene->level->bubbleMatrix) {
+    for (const auto& row : level()->board->level->bubbleMatrix) {
         out.emplace_back();
-        for (const Bubble* b : row) out.back().push_back(b ? b->image_Id : -1);
+        for (const Bubble* b : row) out.back().push_back(b ? b->kind : -1);
     }
     return out;
 }
@@ -95,12 +94,12 @@ int LevelScenario::at(int column, int row) const {
         ADD_FAILURE() << "no level is running; the screen is " << sceneName();
         return -2;
     }
-    const auto& m = level()->gameScene->level->bubbleMatrix;
+    const auto& m = level()->board->level->bubbleMatrix;
     if (row < 0 || row >= int(m.size())) return -1;
     const Bubble* b = m[size_t(row)][size_t(column)];
-    return b ? b->image_Id : -1;
+    return b ? b->kind : -1;
 }
 
 std::string LevelScenario::sceneName() const { return runningScreenName(); }
 
-std::vector<int> LevelScenario::sounds() { return MainPage::soundManager.takePlayedIds(); }
+std::vector<Sound> LevelScenario::sounds() { return TitlePage::soundManager.takePlayed(); }

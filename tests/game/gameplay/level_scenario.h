@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "engine/backend/headless_runner.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/platform/sound_player.h"
+#include "game/screens/quillmere_app.h"
 
-class HelloWorld;
+class LevelScreen;
 class Bubble;
 
 class LevelScenario : public ::testing::Test {
@@ -31,13 +32,13 @@ protected:
     void settle();
     void seconds(double s);
 
-    HelloWorld* level() const;
+    LevelScreen* level() const;
     // Kind codes by row, -1 for empty cells.
     std::vector<std::vector<int>> grid() const;
     int at(int column, int row) const;
     std::string sceneName() const;
     // Sound ids since the last call.
-    std::vector<int> sounds();
+    std::vector<Sound> sounds();
 
     eng::HeadlessRunner& runner() { return *runner_; }
     std::filesystem::path dataDir;

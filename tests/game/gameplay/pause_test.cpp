@@ -8,11 +8,11 @@
 
 #include "engine/physics/physics_world.h"
 #include "engine/stage/stage.h"
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/screens/MainPage.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/screens/title_page.h"
 #include "tests/game/gameplay/level_scenario.h"
 #include "tests/game/screens/screen_driver.h"
 
@@ -67,17 +67,17 @@ protected:
     }
     // Fires toward a cell and returns at once, the shot still flying.
     void fireAt(int column, int row) {
-        eng::Node* grid = level()->gameScene->bubbleLayer;
-        const eng::Vec2 world = grid->toWorldSpace(Bubble::calculate_Spritepos({float(column), float(row)}));
+        eng::Node* grid = level()->board->bubbleLayer;
+        const eng::Vec2 world = grid->toWorldSpace(Bubble::cellCentre({float(column), float(row)}));
         runner().touchDown(world);
         runner().touchUp(world);
         runner().stepFrames(1);
     }
-    void waitForNewLevel(const HelloWorld* old) {
+    void waitForNewLevel(const LevelScreen* old) {
         for (int i = 0; i < 600 && (level() == old || !level() || eng::sharedStage().isInTransition()); ++i)
             runner().stepFrames(1);
     }
-    int moves() const { return level()->gameScene->level->movesLeft; }
+    int moves() const { return level()->board->level->movesLeft; }
 };
 
 TEST_F(Pause, ThePauseButtonFreezesTheLevelAtAnyMomentAndResumingPlaysOnAlike) {
@@ -91,14 +91,14 @@ TEST_F(Pause, ThePauseButtonFreezesTheLevelAtAnyMomentAndResumingPlaysOnAlike) {
 
     struct Moment {
         const char* name;
-        std::function<bool(HelloWorld*)> reached;
+        std::function<bool(LevelScreen*)> reached;
         int thenFrames;
     };
     const Moment moments[] = {
-        {"the shot in flight", [](HelloWorld* hw) { return !hw->shootingBubbles.empty(); }, 10},
-        {"the group popping", [](HelloWorld* hw) { return !hw->matchedBubbles_Queue.empty(); }, 0},
-        {"the loose bubble falling",
-         [](HelloWorld* hw) { return hw->matchedBubbles_Queue.empty() && hw->shootingBubbles.empty(); }, 20},
+        {"the shot in flight", [](LevelScreen* hw) { return !hw->shotsInFlight.empty(); }, 10},
+        {"the group popping", [](LevelScreen* hw) { return !hw->popQueue.empty(); }, 0},
+        {"the loose bubble falling", [](LevelScreen* hw) { return hw->popQueue.empty() && hw->shotsInFlight.empty(); },
+         20},
     };
     for (const auto& [moment, reached, thenFrames] : moments) {
         SCOPED_TRACE(moment);
@@ -148,7 +148,7 @@ TEST_F(Pause, NothingCanBeAimedOrShotWhilePaused) {
         pressKey(key);
     seconds(2);
     EXPECT_EQ(moves(), 10);
-    EXPECT_TRUE(level()->shootingBubbles.empty());
+    EXPECT_TRUE(level()->shotsInFlight.empty());
     EXPECT_TRUE(lookOf(level()) == before) << "the cannon turned or the aim line showed";
     EXPECT_NE(menu(), nullptr) << "a touch beside the menu's buttons leaves it open";
 
@@ -172,7 +172,7 @@ TEST_F(Pause, ThePauseKeyOpensAndClosesTheMenu) {
     pressKey(eng::KeyCode::Pause);
     EXPECT_EQ(menu(), nullptr);
     EXPECT_FALSE(level()->isPaused());
-    EXPECT_EQ(sceneName(), "ScrollLevel");
+    EXPECT_EQ(sceneName(), "level");
 }
 
 TEST_F(Pause, RestartStartsTheSameLevelAfresh) {
@@ -181,13 +181,13 @@ TEST_F(Pause, RestartStartsTheSameLevelAfresh) {
     shootAt(7, 1);
     ASSERT_NE(grid(), fresh);
     ASSERT_EQ(moves(), 9);
-    HelloWorld* played = level();
+    LevelScreen* played = level();
     tap(played->childByName("pauseButton"));
     tapMenu("restartButton");
     waitForNewLevel(played);
     ASSERT_NE(level(), nullptr);
     EXPECT_NE(level(), played);
-    EXPECT_EQ(sceneName(), "ScrollLevel");
+    EXPECT_EQ(sceneName(), "level");
     EXPECT_FALSE(level()->isPaused());
     EXPECT_EQ(menu(), nullptr);
     EXPECT_EQ(grid(), fresh);
@@ -204,21 +204,21 @@ TEST_F(Pause, LeavingAsksFirstAndNoKeepsTheLevel) {
     tap(level()->childByName("pauseButton"));
     tapMenu("leaveButton");
     runner().stepFrames(30);
-    EXPECT_EQ(sceneName(), "ScrollLevel") << "leave only asks";
+    EXPECT_EQ(sceneName(), "level") << "leave only asks";
     EXPECT_TRUE(find(menu(), "leaveQuestion")->isVisible());
     EXPECT_FALSE(find(menu(), "choices")->isVisible());
     EXPECT_TRUE(level()->isPaused());
 
     tapMenu("leaveNo");
     runner().stepFrames(30);
-    EXPECT_EQ(sceneName(), "ScrollLevel");
+    EXPECT_EQ(sceneName(), "level");
     EXPECT_TRUE(find(menu(), "choices")->isVisible());
     EXPECT_TRUE(level()->isPaused());
 
     tapMenu("leaveButton");
     tapMenu("leaveYes");
     runner().stepFrames(5);
-    EXPECT_EQ(sceneName(), "LevelPage");
+    EXPECT_EQ(sceneName(), "levelPage");
 }
 
 TEST_F(Pause, TheBackKeyLeavesForTheLevelPageAsInPlay) {
@@ -226,16 +226,16 @@ TEST_F(Pause, TheBackKeyLeavesForTheLevelPageAsInPlay) {
     tap(level()->childByName("pauseButton"));
     runner().keyBack();
     runner().stepFrames(5);
-    EXPECT_EQ(sceneName(), "LevelPage");
+    EXPECT_EQ(sceneName(), "levelPage");
 }
 
 TEST_F(Pause, MusicAndSoundEffectsSwitchEachOnTheirOwn) {
-    SoundManager& sm = MainPage::soundManager;
+    SoundPlayer& sm = TitlePage::soundManager;
     play(1, 10, kDropLevel, {1, 2, 2});
     tap(level()->childByName("pauseButton"));
     tapMenu("soundSwitch");
-    EXPECT_FALSE(sm.isSoundOn);
-    EXPECT_TRUE(sm.isMusicOn);
+    EXPECT_FALSE(sm.soundOn);
+    EXPECT_TRUE(sm.musicOn);
     tapMenu("resumeButton");
     sounds();
     shootAt(7, 1);
@@ -243,17 +243,17 @@ TEST_F(Pause, MusicAndSoundEffectsSwitchEachOnTheirOwn) {
 
     tap(level()->childByName("pauseButton"));
     tapMenu("musicSwitch");
-    EXPECT_FALSE(sm.isMusicOn);
-    EXPECT_FALSE(sm.isSoundOn);
+    EXPECT_FALSE(sm.musicOn);
+    EXPECT_FALSE(sm.soundOn);
     tapMenu("soundSwitch");
-    EXPECT_TRUE(sm.isSoundOn);
-    EXPECT_FALSE(sm.isMusicOn) << "turning effects on leaves the music off";
+    EXPECT_TRUE(sm.soundOn);
+    EXPECT_FALSE(sm.musicOn) << "turning effects on leaves the music off";
     // The menu shows the switches as they stand when it opens again.
     tapMenu("resumeButton");
     tap(level()->childByName("pauseButton"));
     tapMenu("musicSwitch");
-    EXPECT_TRUE(sm.isMusicOn);
-    EXPECT_TRUE(sm.isSoundOn);
+    EXPECT_TRUE(sm.musicOn);
+    EXPECT_TRUE(sm.soundOn);
 }
 
 }  // namespace

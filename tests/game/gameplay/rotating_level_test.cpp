@@ -7,18 +7,22 @@
 // at x = 57c - 114.75 (even r) or 57c - 86.25 (odd r) and y = 1411 - 50r. The
 // wall lines are x = 0 on the left, x = 711.5 on the right (the design
 // rectangle of 11 x 57 + 28 units centred on x = 384) and y = 1265 at the top,
-// each caught within 30 units, and y = 50 x ROW_GAP at the bottom, caught
+// each caught within 30 units, and y = 50 x rowGap at the bottom, caught
 // within 40.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
-#include "game/board/Bubble.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/variants/RotateLevel.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/board/bubble_kind.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/platform/sound_player.h"
+#include "game/variants/rotate_level.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
@@ -40,11 +44,11 @@ class RotatingLevel : public LevelScenario {
 protected:
     RotateLevel* rotating() const { return dynamic_cast<RotateLevel*>(level()); }
     // The bubble in a cell, or null (also for a cell beyond the grid).
-    Bubble* cell(int column, int row) const { return level()->gameScene->level->bubbleAt({float(column), float(row)}); }
-    float turn() const { return level()->gameScene->bubbleLayer->rotation(); }
+    Bubble* cell(int column, int row) const { return level()->board->level->bubbleAt({float(column), float(row)}); }
+    float turn() const { return level()->board->bubbleLayer->rotation(); }
     // Fires straight up from the cannon: such a shot turns nothing.
     void shootStraightUp() {
-        const eng::Vec2 cannon = level()->bubbleCannon->getCannonPosition();
+        const eng::Vec2 cannon = level()->cannon->position();
         shootToward({cannon.x, cannon.y + 600});
     }
 };
@@ -82,13 +86,13 @@ TEST_F(RotatingLevel, AHitTurnsTheGridByHalfTheSidewaysPartOfItsDistance) {
         SCOPED_TRACE(k.what);
         const eng::Vec2 A = worldOf(pivot);
         Bubble* shot = Bubble::create();
-        shot->init_Bubble(-1, -1, 1);
+        shot->setCellAndKind(-1, -1, 1);
         hw->addChild(shot);
         shot->setPosition(hw->toNodeSpace(A + k.offset));
         hw->shootDirection = k.direction;
         eng::Vec2 hit{float(kPivotColumn), float(kPivotRow)};
         const float before = turn();
-        hw->rotate_Layer(&hit, shot);
+        hw->turnBoard(&hit, shot);
         shot->removeFromParent();
         EXPECT_FLOAT_EQ(turn(), before) << "the turn takes time";
         seconds(1);
@@ -125,15 +129,15 @@ TEST_F(RotatingLevel, AShotTurnsTheGridAsItStrikes) {
     bool flying = false;
     for (int i = 0; i < 300; ++i) {
         runner().stepFrames(1);
-        if (!hw->shootingBubbles.empty()) {
+        if (!hw->shotsInFlight.empty()) {
             flying = true;
-            S = worldOf(hw->shootingBubbles.front());
+            S = worldOf(hw->shotsInFlight.front());
         } else if (flying) {
             break;
         }
     }
     ASSERT_TRUE(flying);
-    ASSERT_TRUE(hw->shootingBubbles.empty()) << "the shot landed";
+    ASSERT_TRUE(hw->shotsInFlight.empty()) << "the shot landed";
     ASSERT_LE((S - P).length(), 50) << "it struck (11, 13)";
     ASSERT_LT(S.x, P.x);
     ASSERT_LT(S.y, A.y);
@@ -175,9 +179,9 @@ TEST_F(RotatingLevel, TheWallCheckDestroysBubblesOnTheWallLines) {
     // Destroyed, not kept on screen or dropped: no bubble is left on the grid
     // layer but those of the matrix.
     int onLayer = 0, inMatrix = 0;
-    for (const eng::Node* n : level()->gameScene->bubbleLayer->children())
+    for (const eng::Node* n : level()->board->bubbleLayer->children())
         if (dynamic_cast<const Bubble*>(n)) ++onLayer;
-    for (const auto& row : level()->gameScene->level->bubbleMatrix)
+    for (const auto& row : level()->board->level->bubbleMatrix)
         for (const Bubble* b : row) inMatrix += b ? 1 : 0;
     EXPECT_EQ(onLayer, inMatrix);
     EXPECT_EQ(level()->score, 0) << "nothing fell into a portal";
@@ -193,8 +197,8 @@ TEST_F(RotatingLevel, EveryGrowthAtTheBottomMovesTheBottomLineARowLower) {
     for (int r = 12; r <= 19; ++r) rows[size_t(r)][size_t(r % 2 ? 8 : 9)] = 1 + r % 2;
     play(3, 10, rows, {5, 6});
     ASSERT_NE(rotating(), nullptr);
-    ASSERT_EQ(Bubble::ROW_GAP, 8);
-    const int usable = Bubble::usable_ScreenRows;
+    ASSERT_EQ(Bubble::rowGap, 8);
+    const int usable = Bubble::usableRows;
     const struct { int column, row; } landings[] = {{9, 20}, {8, 21}, {9, 22}};
     int growths = 0;
     for (const auto& q : landings) {
@@ -202,11 +206,63 @@ TEST_F(RotatingLevel, EveryGrowthAtTheBottomMovesTheBottomLineARowLower) {
         ++growths;
         SCOPED_TRACE(growths);
         seconds(0.5);  // more wall checks
-        EXPECT_EQ(Bubble::ROW_GAP, 8 - growths);
-        EXPECT_EQ(Bubble::usable_ScreenRows, usable + growths);
-        EXPECT_EQ(level()->gameScene->level->bubbleMatrix.size(), size_t(20 + growths));
+        EXPECT_EQ(Bubble::rowGap, 8 - growths);
+        EXPECT_EQ(Bubble::usableRows, usable + growths);
+        EXPECT_EQ(level()->board->level->bubbleMatrix.size(), size_t(20 + growths));
         EXPECT_NE(cell(q.column, q.row), nullptr) << "the shot at " << q.column << "," << q.row << " stays";
         EXPECT_NEAR(turn(), 0, 1e-3);
     }
-    EXPECT_EQ(level()->gameScene->level->movesLeft, 7);
+    EXPECT_EQ(level()->board->level->movesLeft, 7);
 }
+
+// A shot whose own group pops does not touch the special bubble beside it, in
+// the rotating level as in the scrolling one. From the pivot (8, 11) one arm
+// runs (9, 12), (8, 13) in colour 1, the shot's colour: a shot straight up
+// lands below it at (9, 14) and the three pop. The special sits at (10, 14),
+// right of the shot, on a second arm (9, 11), (10, 12), (10, 13) that holds it
+// once the group is gone; none of it has the shot's colour.
+struct SpecialKind {
+    const char* name;
+    int kind;
+};
+
+void PrintTo(const SpecialKind& k, std::ostream* os) { *os << k.name; }
+
+class RotatingPoppingShot : public RotatingLevel, public ::testing::WithParamInterface<SpecialKind> {};
+
+TEST_P(RotatingPoppingShot, LeavesTheSpecialBubbleBesideItAlone) {
+    const int special = GetParam().kind;
+    std::vector<std::vector<int>> rows = pivotRows(16);
+    rows[12][9] = rows[13][8] = 1;
+    rows[11][9] = rows[12][10] = 2;
+    rows[13][10] = 4;
+    rows[14][10] = special;
+    play(3, 10, rows, {1, 2});
+    ASSERT_NE(rotating(), nullptr);
+    Bubble* placed = cell(10, 14);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(placed->kind, special);
+    std::vector<std::vector<int>> expected = grid();
+
+    shootStraightUp();
+    seconds(1);                                       // wall checks
+    expected[12][9] = expected[13][8] = kind::Empty;  // the group popped, the shot with it
+    const std::vector<std::vector<int>> now = grid();
+    ASSERT_EQ(now.size(), expected.size()) << "no row came or went";
+    for (size_t r = 0; r < expected.size(); ++r)
+        for (size_t c = 0; c < expected[r].size(); ++c)
+            EXPECT_EQ(now[r][c], expected[r][c]) << "cell " << c << "," << r << ": but for the group, as it was";
+    EXPECT_EQ(cell(10, 14), placed);
+    std::vector<Sound> heard = sounds();
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (std::vector<Sound>{Sound::BubblePop, Sound::BubblePop, Sound::BubblePop, Sound::Shoot}));
+    EXPECT_EQ(level()->score, 60) << "three pops of 20, nothing more";
+    EXPECT_NEAR(turn(), 0, 1e-3) << "a shot straight up turns nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Beside, RotatingPoppingShot,
+                         ::testing::Values(SpecialKind{"Bomb", kind::Bomb}, SpecialKind{"Wood", kind::Wood},
+                                           SpecialKind{"CrackedWood", kind::CrackedWood},
+                                           SpecialKind{"Lazy", kind::Lazy}, SpecialKind{"Rainbow", kind::Rainbow},
+                                           SpecialKind{"RowEliminator", kind::RowEliminator}),
+                         [](const ::testing::TestParamInfo<SpecialKind>& p) { return std::string(p.param.name); });

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "game/screens/PlanetPage.h"
+#include "game/screens/planet_page.h"
 #include "tests/game/screens/screen_driver.h"
 
 class ScreenFlow : public ScreenDriver {
@@ -18,46 +18,46 @@ protected:
     // Title, planet one, level 1's intro.
     void openFirstIntro() {
         tap(buttonShowing("mainplay.png"));
-        waitFor("PlanetPage");
+        waitFor("planetMap");
         tap(buttonShowing("res/planet_0.png"));
-        waitFor("LevelPage");
+        waitFor("levelPage");
         tap(levelButton(1));
-        waitFor("GameOverPage");
+        waitFor("intro");
     }
     void playFirstLevel() {
         openFirstIntro();
         tap(buttonShowing("Panel/button/play.png"));
-        waitFor("ScrollLevel");
+        waitFor("level");
     }
 };
 
 TEST_F(ScreenFlow, FromTheTitleThroughALevelAndOnWithProgressKept) {
     tap(buttonShowing("mainplay.png"));
-    waitFor("PlanetPage");
-    EXPECT_EQ(PlanetPage::unlockedLevelNo, 1);
-    EXPECT_EQ(PlanetPage::totalunlockedPlanets, 1);
+    waitFor("planetMap");
+    EXPECT_EQ(PlanetPage::unlockedLevel, 1);
+    EXPECT_EQ(PlanetPage::unlockedPlanets, 1);
     tap(buttonShowing("res/planet_1.png"));
     runner_->stepFrames(30);
-    EXPECT_EQ(screen(), "PlanetPage") << "a locked planet does nothing";
+    EXPECT_EQ(screen(), "planetMap") << "a locked planet does nothing";
     tap(buttonShowing("res/planet_0.png"));
-    waitFor("LevelPage");
+    waitFor("levelPage");
     tap(levelButton(1));
-    waitFor("GameOverPage");
+    waitFor("intro");
     tap(buttonShowing("Panel/button/play.png"));
-    waitFor("ScrollLevel");
+    waitFor("level");
     finishLevel(true);
-    EXPECT_EQ(PlanetPage::unlockedLevelNo, 2);
+    EXPECT_EQ(PlanetPage::unlockedLevel, 2);
     const std::vector<std::string> calls = hostCalls();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "loadIntestial"), calls.end());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "loadInterstitialAd"), calls.end());
     tap(buttonShowing("Panel/button/next.png"));
-    waitFor("LevelPage");
+    waitFor("levelPage");
     EXPECT_NE(levelButton(2), nullptr) << "level 2 is open and shows its number";
     EXPECT_EQ(levelButton(3), nullptr);
 
     launch();
     tap(buttonShowing("mainplay.png"));
-    waitFor("PlanetPage");
-    EXPECT_EQ(PlanetPage::unlockedLevelNo, 2) << "kept across runs";
+    waitFor("planetMap");
+    EXPECT_EQ(PlanetPage::unlockedLevel, 2) << "kept across runs";
 }
 
 TEST_F(ScreenFlow, ALossWritesNothing) {
@@ -65,24 +65,24 @@ TEST_F(ScreenFlow, ALossWritesNothing) {
     finishLevel(false);
     EXPECT_FALSE(std::filesystem::exists(data / "settings.json"));
     tap(buttonShowing("Panel/button/reload.png"));
-    waitFor("LevelPage");
+    waitFor("levelPage");
 }
 
 TEST_F(ScreenFlow, TheBackKeyOnEveryScreen) {
     openFirstIntro();
     back();
-    waitFor("LevelPage");
+    waitFor("levelPage");
     tap(levelButton(1));
-    waitFor("GameOverPage");
+    waitFor("intro");
     tap(buttonShowing("Panel/button/play.png"));
-    waitFor("ScrollLevel");
+    waitFor("level");
     back();
     runner_->stepFrames(1);
-    EXPECT_EQ(screen(), "LevelPage") << "at once, without a result page";
+    EXPECT_EQ(screen(), "levelPage") << "at once, without a result page";
     back();
-    waitFor("PlanetPage");
+    waitFor("planetMap");
     back();
-    waitFor("MainPage");
+    waitFor("title");
     hostCalls();
     back();
     EXPECT_EQ(hostCalls(), (std::vector<std::string>{"closeApp"}));
@@ -93,5 +93,5 @@ TEST_F(ScreenFlow, TheResultPageIgnoresTheBackKey) {
     finishLevel(false);
     back();
     runner_->stepFrames(60);
-    EXPECT_EQ(screen(), "WinLoose");
+    EXPECT_EQ(screen(), "result");
 }

@@ -11,9 +11,9 @@
 
 #include "app/level_probe.h"
 #include "engine/scene/label.h"
-#include "game/screens/GameOverPage.h"
-#include "game/screens/PanelCaption.h"
-#include "game/screens/WinLoose.h"
+#include "game/screens/level_intro_page.h"
+#include "game/screens/panel_caption.h"
+#include "game/screens/result_page.h"
 #include "tests/game/screens/screen_driver.h"
 
 namespace {
@@ -64,8 +64,11 @@ TEST_F(LevelNumberLabel, StandsClearOfTheCaptionForOneToThreeDigits) {
         float designedCentre;  // W / 2 + 70 and W / 2 + 65 of a 600-wide panel
         std::function<eng::Scene*(int)> make;
     } pages[] = {
-        {"intro", 370, [](int n) { return GameOverPage::createScene(n, 0); }},
-        {"result", 365, [](int n) { return WinLoose::createScene(n, 1000, 0, 0); }},
+        {"intro", 370, [](int n) { return LevelIntroPage::createScene(n); }},
+        {"result", 365,
+         [](int n) {
+             return ResultPage::createScene({n, 1000, false, 0});
+         }},
     };
     for (const auto& p : pages)
         for (int level : {1, 7, 47, 60, 100, 248, 340, 348, 360}) {

@@ -68,7 +68,7 @@ TEST_F(LoadingWork, PreloadedImagesAreUploadedBeforeTheTitleWithNoPixelsLeft) {
     // The title and the planet page draw from those uploads, decoding none again.
     draw();
     tap(buttonShowing("mainplay.png"));
-    waitFor("PlanetPage");
+    waitFor("planetMap");
     draw();
     for (size_t i = 0; i < kPreloadedImages.size(); ++i) {
         eng::Texture* t = eng::sharedTextures().get(kPreloadedImages[i]);

@@ -9,23 +9,23 @@
 #include "engine/media/shared_files.h"
 #include "engine/scene/label.h"
 #include "engine/store/shared_settings.h"
-#include "game/board/MyGameScene.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/platform/HostBridge.h"
-#include "game/platform/RecordingHostBridge.h"
-#include "game/screens/MainPage.h"
-#include "game/screens/PlanetPage.h"
+#include "game/board/board_grid.h"
+#include "game/gameplay/level_screen.h"
+#include "game/platform/host_bridge.h"
+#include "game/platform/recording_host_bridge.h"
+#include "game/screens/planet_page.h"
+#include "game/screens/title_page.h"
 
 namespace {
 
 // The progress statics outlive a run; each test starts from none.
 void forgetProgress() {
     std::fill(PlanetPage::levelStars.begin(), PlanetPage::levelStars.end(), 0);
-    std::fill(PlanetPage::levelBestScores.begin(), PlanetPage::levelBestScores.end(), 0);
-    PlanetPage::unlockedLevelNo = 0;
-    PlanetPage::totalunlockedPlanets = 1;
-    PlanetPage::currentPlanetNumber = 0;
-    MainPage::soundManager.isMusicOn = MainPage::soundManager.isSoundOn = true;
+    std::fill(PlanetPage::bestScores.begin(), PlanetPage::bestScores.end(), 0);
+    PlanetPage::unlockedLevel = 0;
+    PlanetPage::unlockedPlanets = 1;
+    PlanetPage::currentPlanet = 0;
+    TitlePage::soundManager.musicOn = TitlePage::soundManager.soundOn = true;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void ScreenDriver::launch() {
     setHostBridge(std::make_unique<RecordingHostBridge>());
     runner_ = std::make_unique<eng::HeadlessRunner>(eng::Size{768, 1365});
     runner_->launch(app_);
-    waitFor("MainPage");
+    waitFor("title");
 }
 
 std::string ScreenDriver::screen() const { return runningScreenName(); }
@@ -100,12 +100,12 @@ eng::ImageControl* ScreenDriver::buttonShowing(const std::string& image) {
 eng::Node* ScreenDriver::levelButton(int level) { return labelShowing(runningLayer(), std::to_string(level)); }
 
 void ScreenDriver::finishLevel(bool won, int stars) {
-    HelloWorld* hw = runningLevel();
+    LevelScreen* hw = runningLevel();
     ASSERT_NE(hw, nullptr);
     hw->starCount = stars;
-    hw->gameScene->level->movesLeft = 0;
-    if (won) hw->targetCount = hw->gameScene->level->levelTarget;
-    waitFor("WinLoose");
+    hw->board->level->movesLeft = 0;
+    if (won) hw->targetCount = hw->board->level->target;
+    waitFor("result");
 }
 
 std::vector<std::string> ScreenDriver::hostCalls() {

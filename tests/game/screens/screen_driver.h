@@ -13,7 +13,7 @@
 
 #include "engine/backend/headless_runner.h"
 #include "engine/ui/image_control.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/screens/quillmere_app.h"
 
 namespace eng {
 class Label;

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "app/level_probe.h"
-#include "game/cannon/CannonFeed.h"
+#include "game/cannon/cannon_feed.h"
 #include "tests/game/screens/screen_driver.h"
 
 namespace {
@@ -16,11 +16,11 @@ class ScreenPictures : public ScreenDriver {
 protected:
     void SetUp() override {
         ScreenDriver::SetUp();
-        CannonFeed::set({1, 3, 3, 1, 3, 2, 1});
+        cannon_feed::set({1, 3, 3, 1, 3, 2, 1});
         launch();
     }
     void TearDown() override {
-        CannonFeed::set({});
+        cannon_feed::set({});
         ScreenDriver::TearDown();
     }
     std::string shot(eng::SdlCanvas::Batching batching, const char* name, int* calls) {
@@ -56,16 +56,16 @@ protected:
 TEST_F(ScreenPictures, EveryScreenOnTheWayDrawsAsInOrderWithAtMostTwelveCallsInALevel) {
     expectSamePicture("title");
     tap(buttonShowing("mainplay.png"));
-    waitFor("PlanetPage");
+    waitFor("planetMap");
     expectSamePicture("planet map");
     tap(buttonShowing("res/planet_0.png"));
-    waitFor("LevelPage");
+    waitFor("levelPage");
     expectSamePicture("level page");
     tap(levelButton(1));
-    waitFor("GameOverPage");
+    waitFor("intro");
     expectSamePicture("level intro");
     tap(buttonShowing("Panel/button/play.png"));
-    waitFor("ScrollLevel");
+    waitFor("level");
     settle();
     EXPECT_LE(expectSamePicture("level at rest"), 12);
     // Level 1's winning shots: the fourth pops a group and drops bubbles

@@ -24,17 +24,18 @@
 #include "engine/ui/paged_pane.h"
 #include "engine/ui/push_button.h"
 #include "engine/ui/tap_menu.h"
-#include "game/board/Bubble.h"
-#include "game/board/LevelReadFromJson.h"
-#include "game/board/MyGameScene.h"
-#include "game/cannon/BubbleCannon.h"
-#include "game/gameplay/HelloWorld.h"
-#include "game/platform/HostBridge.h"
-#include "game/platform/RecordingHostBridge.h"
-#include "game/screens/GameOverPage.h"
-#include "game/screens/MainPage.h"
-#include "game/screens/PlanetPage.h"
-#include "game/screens/QuillmereApp.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/board/level_file.h"
+#include "game/cannon/bubble_cannon.h"
+#include "game/gameplay/level_screen.h"
+#include "game/platform/host_bridge.h"
+#include "game/platform/recording_host_bridge.h"
+#include "game/screens/level_intro_page.h"
+#include "game/screens/planet_page.h"
+#include "game/screens/quillmere_app.h"
+#include "game/screens/title_page.h"
+#include "game/variants/rotate_level.h"
 #include "tests/game/screens/screen_driver.h"
 
 namespace {
@@ -85,7 +86,7 @@ protected:
         // Read back from the file, as a later run would.
         ASSERT_TRUE(std::filesystem::exists(data / "settings.json"));
         launch();
-        MainPage::soundManager.takePlayedIds();
+        TitlePage::soundManager.takePlayed();
     }
 
     eng::PagedPane* levelPages() {
@@ -95,14 +96,14 @@ protected:
     // Title, then the planet holding this level, then the level page.
     void openLevelPage(int planet) {
         tap(buttonShowing("mainplay.png"));
-        waitFor("PlanetPage");
+        waitFor("planetMap");
         tap(buttonShowing("res/planet_" + std::to_string(planet - 1) + ".png"));
-        waitFor("LevelPage");
+        waitFor("levelPage");
     }
     void openIntro(int level) {
         openLevelPage((level - 1) / 60 + 1);
         tap(levelButton(level));
-        waitFor("GameOverPage");
+        waitFor("intro");
     }
     void playIntroLevel() {
         tap(buttonShowing("Panel/button/play.png"));
@@ -146,14 +147,14 @@ TEST_F(ScreenRules, InterstitialsOnlyAroundTheResultPage) {
         bool shows;
     };
     const Case cases[] = {
-        {1, true, "Panel/button/next.png", "LevelPage", false},
-        {4, true, "Panel/button/next.png", "LevelPage", true},
-        {3, false, "Panel/button/reload.png", "LevelPage", false},
-        {2, false, "Panel/button/reload.png", "LevelPage", true},
-        {2, false, "Panel/button/home.png", "PlanetPage", false},
-        {4, false, "Panel/button/home.png", "PlanetPage", false},
-        {59, true, "Panel/button/next.png", "LevelPage", false},
-        {60, true, "Panel/button/next.png", "PlanetPage", true},
+        {1, true, "Panel/button/next.png", "levelPage", false},
+        {4, true, "Panel/button/next.png", "levelPage", true},
+        {3, false, "Panel/button/reload.png", "levelPage", false},
+        {2, false, "Panel/button/reload.png", "levelPage", true},
+        {2, false, "Panel/button/home.png", "planetMap", false},
+        {4, false, "Panel/button/home.png", "planetMap", false},
+        {59, true, "Panel/button/next.png", "levelPage", false},
+        {60, true, "Panel/button/next.png", "planetMap", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " left by " + c.leaveBy);
@@ -162,18 +163,18 @@ TEST_F(ScreenRules, InterstitialsOnlyAroundTheResultPage) {
         openIntro(c.level);
         EXPECT_EQ(hostCalls(), Calls{}) << "planet page, level page and intro";
         back();
-        waitFor("LevelPage");
+        waitFor("levelPage");
         tap(levelButton(c.level));
-        waitFor("GameOverPage");
+        waitFor("intro");
         playIntroLevel();
         runner_->stepFrames(60);
         EXPECT_EQ(hostCalls(), Calls{"loadRewardedVideoAd"}) << "a level start asks only for the video";
         finishLevel(c.won);
-        EXPECT_EQ(hostCalls(), Calls{"loadIntestial"}) << "the result page loads one as it is built";
+        EXPECT_EQ(hostCalls(), Calls{"loadInterstitialAd"}) << "the result page loads one as it is built";
         runner_->stepFrames(60);
         EXPECT_EQ(hostCalls(), Calls{}) << "nothing while it waits";
         tap(buttonShowing(c.leaveBy));
-        EXPECT_EQ(hostCalls(), c.shows ? Calls{"showIntestial"} : Calls{});
+        EXPECT_EQ(hostCalls(), c.shows ? Calls{"showInterstitialAd"} : Calls{});
         waitFor(c.arriveAt);
         runner_->stepFrames(60);
         back();
@@ -208,8 +209,8 @@ TEST_F(ScreenRules, TheLevelPageOpensOnTheHighestOpenLevel) {
         EXPECT_TRUE(contains(pages->page(c.page), highest));
         EXPECT_EQ(levelButton(c.highest + 1), nullptr) << "the next level is locked or on another planet";
         tap(highest);
-        waitFor("GameOverPage");
-        EXPECT_EQ(GameOverPage::levelNumber, c.highest);
+        waitFor("intro");
+        EXPECT_EQ(LevelIntroPage::levelNumber, c.highest);
     }
 }
 
@@ -285,14 +286,11 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
     struct Case {
         int level, type, moves;
         const char* goal;
-        const char* plays;
+        bool rotates;
     };
     const Case cases[] = {
-        {17, 3, 30, " ", "RotateLevel"},
-        {18, 2, 34, "free the bunny", "ScrollLevel"},
-        {21, 1, 38, "Clear The Top", "ScrollLevel"},
-        {22, 3, 34, " ", "RotateLevel"},
-        {23, 2, 40, "free the bunny", "ScrollLevel"},
+        {17, 3, 30, " ", true}, {18, 2, 34, "free the bunny", false}, {21, 1, 38, "Clear The Top", false},
+        {22, 3, 34, " ", true}, {23, 2, 40, "free the bunny", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -300,8 +298,8 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
         openIntro(c.level);
         eng::BitmapFont* goalFont = eng::sharedFonts().get("Panel/newFont/targetpanel.fnt");
         ASSERT_NE(goalFont, nullptr);
-        EXPECT_EQ(LevelReadFromJson::levelType, c.type);
-        EXPECT_EQ(LevelReadFromJson::totalMoves, c.moves);
+        EXPECT_EQ(LevelFile::levelType, c.type);
+        EXPECT_EQ(LevelFile::moves, c.moves);
 
         std::vector<std::string> goals;
         findNode(runningLayer(), [&](eng::Node* n) {
@@ -322,11 +320,12 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
         }
 
         playIntroLevel();
-        EXPECT_EQ(screen(), c.plays);
-        HelloWorld* hw = runningLevel();
+        EXPECT_EQ(screen(), "level");
+        LevelScreen* hw = runningLevel();
         ASSERT_NE(hw, nullptr);
+        EXPECT_EQ(dynamic_cast<RotateLevel*>(hw) != nullptr, c.rotates);
         EXPECT_EQ(hw->levelNumber, c.level);
-        EXPECT_EQ(hw->gameScene->level->movesLeft, c.moves);
+        EXPECT_EQ(hw->board->level->movesLeft, c.moves);
     }
 }
 
@@ -339,10 +338,10 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
         openIntro(1);
         playIntroLevel();
         runner_->stepFrames(120);
-        HelloWorld* hw = runningLevel();
+        LevelScreen* hw = runningLevel();
         ASSERT_NE(hw, nullptr);
-        ASSERT_EQ(hw->bubbleCannon->cannonMag.size(), 2u);
-        tap(hw->bubbleCannon->cannonMag.back());
+        ASSERT_EQ(hw->cannon->magazine.size(), 2u);
+        tap(hw->cannon->magazine.back());
         runner_->stepFrames(60);
         finishLevel(won);
         runner_->stepFrames(30);
@@ -351,33 +350,33 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
     startWith(1);
     audio().clear();
     playRoad(false);
-    const std::vector<int> heard = MainPage::soundManager.takePlayedIds();
-    EXPECT_NE(std::find(heard.begin(), heard.end(), 11), heard.end()) << "the swap is heard";
-    EXPECT_NE(std::find(heard.begin(), heard.end(), 5), heard.end()) << "the loss is heard";
+    const std::vector<Sound> heard = TitlePage::soundManager.takePlayed();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), Sound::Exchange), heard.end()) << "the swap is heard";
+    EXPECT_NE(std::find(heard.begin(), heard.end(), Sound::LevelFailed), heard.end()) << "the loss is heard";
     EXPECT_GT(effectsPlayed(), 0u);
 
     startWith(1);
     takeMusic();
     tap(buttonShowing("musicon.png"));
     EXPECT_NE(buttonShowing("musicoff.png"), nullptr);
-    EXPECT_FALSE(MainPage::soundManager.isBgMusicPlaying());
+    EXPECT_FALSE(TitlePage::soundManager.isMusicSwitchedOn());
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     EXPECT_FALSE(audio().isMusicPlaying());
     playRoad(false);
-    EXPECT_EQ(MainPage::soundManager.takePlayedIds(), std::vector<int>{});
+    EXPECT_TRUE(TitlePage::soundManager.takePlayed().empty());
     EXPECT_EQ(effectsPlayed(), 0u);
     EXPECT_EQ(takeMusic(), Calls{}) << "no screen starts the music while it is switched off";
     tap(buttonShowing("Panel/button/home.png"));
-    waitFor("PlanetPage");
+    waitFor("planetMap");
     back();
-    waitFor("MainPage");
+    waitFor("title");
     EXPECT_NE(buttonShowing("musicoff.png"), nullptr) << "the rebuilt title remembers the switch";
     tap(buttonShowing("musicoff.png"));
     EXPECT_EQ(takeMusic(), Calls{"start"});
     playRoad(true);
-    const std::vector<int> again = MainPage::soundManager.takePlayedIds();
-    EXPECT_NE(std::find(again.begin(), again.end(), 11), again.end());
-    EXPECT_NE(std::find(again.begin(), again.end(), 4), again.end()) << "the win is heard";
+    const std::vector<Sound> again = TitlePage::soundManager.takePlayed();
+    EXPECT_NE(std::find(again.begin(), again.end(), Sound::Exchange), again.end());
+    EXPECT_NE(std::find(again.begin(), again.end(), Sound::LevelCleared), again.end()) << "the win is heard";
 }
 
 // The intro and result pages stop the music; leaving them by their buttons
@@ -390,10 +389,10 @@ TEST_F(ScreenRules, TheMusicStartsAgainWithTheLevel) {
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     EXPECT_FALSE(audio().isMusicPlaying());
     back();
-    waitFor("LevelPage");
+    waitFor("levelPage");
     EXPECT_EQ(takeMusic(), Calls{"start"});
     tap(levelButton(1));
-    waitFor("GameOverPage");
+    waitFor("intro");
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     playIntroLevel();
     runner_->stepFrames(60);
@@ -402,15 +401,15 @@ TEST_F(ScreenRules, TheMusicStartsAgainWithTheLevel) {
     finishLevel(true);
     EXPECT_EQ(takeMusic(), Calls{"stop"});
     tap(buttonShowing("Panel/button/next.png"));
-    waitFor("LevelPage");
+    waitFor("levelPage");
     EXPECT_EQ(takeMusic(), Calls{"start"});
     EXPECT_TRUE(audio().isMusicPlaying());
 
     // Switched off, the level starts silent.
     back();
-    waitFor("PlanetPage");
+    waitFor("planetMap");
     back();
-    waitFor("MainPage");
+    waitFor("title");
     tap(buttonShowing("musicon.png"));
     takeMusic();
     openIntro(2);
@@ -432,8 +431,8 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
         SCOPED_TRACE("unlocked " + std::to_string(c.unlocked));
         startWith(c.unlocked);
         tap(buttonShowing("mainplay.png"));
-        waitFor("PlanetPage");
-        EXPECT_EQ(PlanetPage::totalunlockedPlanets, c.openPlanets);
+        waitFor("planetMap");
+        EXPECT_EQ(PlanetPage::unlockedPlanets, c.openPlanets);
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE("planet " + std::to_string(i));
             eng::ImageControl* planet = buttonShowing("res/planet_" + std::to_string(i) + ".png");
@@ -446,11 +445,11 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
         tap(buttonShowing("res/planet_1.png"));
         runner_->stepFrames(30);
         if (c.openPlanets >= 2) {
-            waitFor("LevelPage");
-            EXPECT_EQ(PlanetPage::currentPlanetNumber, 2);
+            waitFor("levelPage");
+            EXPECT_EQ(PlanetPage::currentPlanet, 2);
             EXPECT_NE(levelButton(61), nullptr);
         } else {
-            EXPECT_EQ(screen(), "PlanetPage") << "a locked planet does nothing";
+            EXPECT_EQ(screen(), "planetMap") << "a locked planet does nothing";
             EXPECT_FALSE(eng::sharedStage().isInTransition());
         }
     }

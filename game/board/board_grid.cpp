@@ -1,0 +1,219 @@
+#include "game/board/board_grid.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/action/actions.h"
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "engine/media/animation.h"
+#include "engine/physics/physics_body.h"
+#include "engine/scene/skeleton_node.h"
+#include "engine/stage/stage.h"
+#include "game/board/bubble.h"
+#include "game/board/contact_masks.h"
+#include "game/board/level_file.h"
+#include "game/board/level_layer.h"
+#include "game/platform/host_bridge.h"
+#include "game/platform/screen_frame.h"
+
+namespace act = eng::actions;
+
+namespace {
+
+// Clockwise degrees per second of a falling bubble's spin.
+constexpr float kFallSpin = 171.9f;
+
+eng::Sprite* childSprite(const char* frame, eng::Vec2 at) {
+    eng::Sprite* s = eng::Sprite::fromFrameName(frame);
+    s->setPosition(at);
+    return s;
+}
+
+}  // namespace
+
+BoardGrid::BoardGrid(LevelLayer* parent, int levelNumber, LevelType type) : parent_(parent) {
+    fallingBodyCount = 0;
+    bubbleLayer = eng::Layer::create();
+    bubbleLayer->setName("bubbleLayer");
+    parent->addChild(bubbleLayer, 0, 10);
+    level = std::make_unique<Level>(type);
+    fitToScreen();
+    hostBridge().loadRewardedVideoAd();
+}
+
+BoardGrid::~BoardGrid() = default;
+
+void BoardGrid::fitToScreen() {
+    const float h = visibleFrame.visibleSize.height;
+    const float cx = visibleFrame.center.x;
+    const int n = LevelFile::columns - Bubble::columnOffset;
+    Bubble::screenRows = int(h / 50);
+    Bubble::usableRows = Bubble::screenRows - Bubble::rowGap - 2;
+    Bubble::originX = cx - float((n * 57) / 2) - 14.25f;
+    visibleFrame.setDesignRect({float(n - Bubble::rightColumnOffset) * 57 + 28, h});
+}
+
+void BoardGrid::scrollToLowestRows() {
+    if (LevelFile::rows > Bubble::usableRows) Bubble::rowOffset = LevelFile::rows - Bubble::usableRows;
+}
+
+void BoardGrid::pivotAbout(eng::Vec2 cell) {
+    const Bubble* b = level->bubbleMatrix[size_t(cell.y)][size_t(cell.x)];
+    if (!b) return;
+    const eng::Size win = eng::sharedStage().visibleSize();
+    bubbleLayer->setAnchor({b->position().x / win.width, b->position().y / win.height});
+}
+
+void BoardGrid::decorate(Bubble* b) {
+    switch (b->kind) {
+        case kind::Absorber: {
+            eng::Sprite* child = childSprite("gabrizchild1.png", {28, 28});
+            child->runAction(act::forever(act::rotateBy(0.01f, 2)));
+            b->addChild(child, 0, "gabrizchild1.png");
+            child->setTag(kind::kAbsorberChildTag);
+            b->addChild(childSprite("emptybubble.png", {28, 28}));
+            break;
+        }
+        case kind::RowEliminator: {
+            eng::Sprite* spark = eng::Sprite::fromFrameName("elec0.png");
+            spark->setScale(1.3f);
+            spark->setPosition({b->contentSize().width / 2, b->contentSize().height / 2});
+            b->addChild(spark, 1);
+            spark->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("electriccloth"))));
+            break;
+        }
+        case kind::Lazy: b->playLazyLook(); break;
+        case kind::Bomb: b->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("bomb")))); break;
+        case kind::Hidden: {
+            const float u = eng::randomUnit();
+            const int k = eng::randomInt(5, 20);
+            eng::Sprite* swirl = childSprite("back.png", {28, 28});
+            swirl->runAction(act::forever(act::rotateBy(0.2f + 0.8f * u, float(k))));
+            b->addChild(swirl, b->localZOrder() - 1);
+            break;
+        }
+        case kind::Base:
+            // The picture covers the cells to its right, as in an odd row;
+            // in an even row they lie to its left.
+            if ((b->row & 1) == 0) b->setFlippedX(true);
+            break;
+        case kind::BunnyCage: {
+            eng::SkeletonNode* bunny =
+                eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1);
+            bunny->setName("pikaachoo");
+            bunny->setAnimation(0, "trapped", true);
+            bunny->setPosition(28, 18);
+            eng::Sprite* glass = childSprite("emptybubble.png", {28, 28});
+            glass->setName("emptyBubble");
+            b->addChild(bunny);
+            bunny->setScale(0.8f);
+            b->addChild(glass);
+            break;
+        }
+        default: break;
+    }
+}
+
+void BoardGrid::showBubbles() {
+    coverBigBubbleCells();
+    for (int r = 0; r < LevelFile::rows; ++r) {
+        for (int c = 0; c < LevelFile::columns; ++c) {
+            Bubble* b = level->bubbleMatrix[size_t(r)][size_t(c)];
+            if (!b) continue;
+            b->moveToCell();
+            if (b->category != category::Covered) {
+                // Kinds without an image (a code outside the table) draw nothing.
+                const std::string image = Bubble::frameName(b->kind % kind::kPerCategory, b->category);
+                if (!image.empty() && b->kind >= 0) {
+                    b->setSpriteFrame(image);
+                    decorate(b);
+                }
+            }
+            bubbleLayer->addChild(b);
+        }
+    }
+    // With reapers the target counts freed reapers only: clear top cells are
+    // no atoms then, or a level could be won before its first shot.
+    if (level->type != LevelType::ClearTop || !level->reaperCells.empty()) return;
+    for (int c = 0; c < LevelFile::columns; ++c) {
+        if (LevelFile::rows > 0 && level->bubbleMatrix[0][size_t(c)]) {
+            level->atoms.push_back(nullptr);
+            continue;
+        }
+        eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
+        atom->setScale(0.6f);
+        atom->setPosition(Bubble::cellCentre({float(c), 0}));
+        bubbleLayer->addChild(atom);
+        atom->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("atomic"))));
+        level->atoms.push_back(atom);
+        parent_->targetCount += 1;
+    }
+}
+
+std::vector<int> BoardGrid::coloursOnBoard() {
+    std::vector<int> colours;
+    for (int r = LevelFile::rows - 1; r >= Bubble::rowOffset && r >= 0; --r) {
+        for (int c = 0; c < LevelFile::columns; ++c) {
+            const Bubble* b = level->bubbleMatrix[size_t(r)][size_t(c)];
+            if (!b || b->isPopped) continue;
+            int colour = b->kind;
+            if (colour >= kind::kColourCount) {
+                if (colour < kind::Spelled) continue;
+                colour = colour - kind::kPerCategory * b->category;
+            }
+            if (colour < 0 || colour >= kind::kColourCount) continue;  // a strange code: no colour of its own
+            if (std::find(colours.begin(), colours.end(), colour) == colours.end()) colours.push_back(colour);
+        }
+    }
+    if (colours.empty()) colours = parent_->cannonMagazineColours();
+    return colours;
+}
+
+std::vector<int> BoardGrid::colourChoices() {
+    std::vector<int> colours = coloursOnBoard();
+    if (colours.empty())
+        for (int c = 0; c < kind::kColourCount; ++c) colours.push_back(c);
+    return colours;
+}
+
+Bubble* BoardGrid::newColourBubble(std::vector<int> codes) {
+    if (codes.empty())
+        for (int c = 0; c < kind::kColourCount; ++c) codes.push_back(c);
+    const auto now = uint32_t(uint64_t(eng::GameClock::nowNanoseconds()) & 0xffffffffu);
+    const uint32_t seed = now % 2147483647u;
+    std::minstd_rand local(seed == 0 ? 1 : seed);
+    for (size_t i = 0; i + 1 < codes.size(); ++i) {
+        const size_t j = i + eng::uniformBelow(local, uint32_t(codes.size() - i));
+        std::swap(codes[i], codes[j]);
+    }
+    Bubble* b = Bubble::create();
+    b->setCellAndKind(-1, -1, codes.front());
+    const std::string image = Bubble::frameName(b->kind % kind::kPerCategory, b->category);
+    if (!image.empty()) b->setSpriteFrame(image);
+    return b;
+}
+
+void BoardGrid::makeFalling(Bubble* b, const char* bodyName) {
+    ++fallingBodyCount;
+    eng::PhysicsBody* body = eng::PhysicsBody::createDynamic();
+    // A bubble whose image is missing still needs a body to fall with.
+    body->addCircle(std::max(1.0f, b->contentSize().width / 2), {}, {0.1f, 1.0f, 5.0f});
+    b->setPhysicsBody(body);
+    body->setContactTestMask(contact_mask::FallingBubble);
+    body->setName(bodyName);
+    const float dx = float(eng::randomInt(5, 10));
+    const float dy = float(eng::randomInt(20, 30));
+    const float side = b->position().x > visibleFrame.center.x ? -1.0f : 1.0f;
+    body->applyImpulse({side * dx * 1500, dy * 1500});
+    body->setAngularVelocity(kFallSpin);
+}
+
+void BoardGrid::dropAsBodies(const std::vector<Bubble*>& bubbles) {
+    for (Bubble* b : bubbles) {
+        makeFalling(b, "physicsBubble");
+        b->setName("fallingbubble");
+    }
+}
+
+void BoardGrid::dropAsBodies(Bubble* bubble) { makeFalling(bubble, "fallingbubble"); }

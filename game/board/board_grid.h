@@ -1,0 +1,55 @@
+#pragma once
+// The grid manager of one gameplay layer: creates the level model, sets the
+// grid metrics for the screen, draws the initial grid on its bubble layer,
+// counts the colours on the board, makes new cannon bubbles and turns loose
+// bubbles into falling bodies. The special-bubble rules that work on groups
+// of cells (board_grid_rules.cpp) are methods here too.
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/layer.h"
+#include "game/board/level.h"
+
+class Bubble;
+class LevelLayer;
+
+class BoardGrid {
+public:
+    BoardGrid(LevelLayer* parent, int levelNumber, LevelType type);
+    ~BoardGrid();
+
+    void fitToScreen();
+    static void scrollToLowestRows();
+    // The bubble layer turns and scales about the bubble in this cell.
+    void pivotAbout(eng::Vec2 cell);
+    void showBubbles();
+    // Distinct colours on the visible board, bottom up; the magazine's codes when there are none.
+    std::vector<int> coloursOnBoard();
+    // A new unplaced bubble of a code drawn from the list (never empty).
+    Bubble* newColourBubble(std::vector<int> codes);
+    void dropAsBodies(const std::vector<Bubble*>& bubbles);
+    void dropAsBodies(Bubble* bubble);
+
+    // --- Special-bubble rules (board_grid_rules.cpp) -------------------------------
+    std::vector<eng::Vec2> coveredCells(Bubble* big);
+    void coverBigBubbleCells();
+    void collectGearRing(Bubble* gear, std::vector<eng::Vec2>& ring, std::vector<eng::Vec2>& empties,
+                         std::vector<eng::Vec2>& gears);
+    void revealAsColour(Bubble* bubble);
+    void revealAsColour(Bubble* bubble, int code);
+    void spelled();
+
+    std::unique_ptr<Level> level;
+    eng::Layer* bubbleLayer = nullptr;
+    int fallingBodyCount = 0;
+
+private:
+    // The census, or every colour when even the magazine is empty, so random
+    // draws always have something to choose from.
+    std::vector<int> colourChoices();
+    void decorate(Bubble* b);
+    void makeFalling(Bubble* b, const char* bodyName);
+
+    LevelLayer* parent_;
+};

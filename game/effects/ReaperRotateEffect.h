@@ -1,9 +1,0 @@
-#pragma once
-// A reaper turns the ring of bubbles two cells out from its centre by one cell.
-
-class Bubble;
-
-class ReaperRotateEffect {
-public:
-    static void createEffect(Bubble* reaper);
-};

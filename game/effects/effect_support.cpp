@@ -1,0 +1,33 @@
+#include "game/effects/effect_support.h"
+
+#include "engine/input/event_dispatcher.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/board/level_layer.h"
+
+namespace effects {
+
+LevelLayer* gameplayOf(eng::Node* gridNode) {
+    if (!gridNode || !gridNode->parent()) return nullptr;
+    return dynamic_cast<LevelLayer*>(gridNode->parent()->parent());
+}
+
+void clearCell(LevelLayer* hw, Bubble* b) {
+    auto& matrix = hw->board->level->bubbleMatrix;
+    if (b->row < 0 || b->row >= int(matrix.size())) return;
+    auto& row = matrix[size_t(b->row)];
+    if (b->column < 0 || b->column >= int(row.size())) return;
+    if (row[size_t(b->column)] == b) row[size_t(b->column)] = nullptr;
+}
+
+void processFloating(LevelLayer* hw) {
+    if (hw->board->level->type == LevelType::Rotating) return;
+    hw->dropLooseBubbles();
+    hw->trimEmptyRows();
+}
+
+void stopTouchesAtTarget(LevelLayer* hw) {
+    if (hw->targetCount == hw->board->level->target) eng::sharedInput().removeAllTouchListeners();
+}
+
+}  // namespace effects

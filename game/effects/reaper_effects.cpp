@@ -1,0 +1,96 @@
+// The reaper: turning its outer ring, and breaking its cage.
+
+#include <algorithm>
+
+#include "engine/action/actions.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/board/level_layer.h"
+#include "game/effects/effect_support.h"
+#include "game/effects/gear_turn.h"
+#include "game/effects/reaper_cage_break.h"
+#include "game/effects/reaper_turn.h"
+#include "game/effects/target_counter.h"
+
+namespace act = eng::actions;
+
+void ReaperTurn::start(Bubble* r) {
+    LevelLayer* hw = effects::gameplayOf(r);
+    if (!hw) return;
+    const Level& level = *hw->board->level;
+    std::vector<eng::Vec2> inner, outer;
+    r->isRotationVisited = true;
+    const std::vector<eng::Vec2> around = hw->neighbourCells(r->row, r->column);
+    for (eng::Vec2 c : around) {
+        inner.push_back(c);
+        if (Bubble* b = level.bubbleAt(c)) b->isReaperRing = true;
+    }
+    for (size_t k = 0; k < around.size(); ++k) {
+        const eng::Vec2 c = around[k];
+        Bubble* b = level.bubbleAt(c);
+        if (!b) continue;  // at the grid's edge the cover cell may be outside
+        b->isRotationVisited = true;
+        const std::vector<eng::Vec2> m = hw->neighbourCells(b->row, b->column);
+        if (k == 5) {
+            for (eng::Vec2 q : {m[5], m[0]}) {
+                outer.push_back(q);
+                if (Bubble* qb = level.bubbleAt(q)) qb->isRotationVisited = true;
+            }
+            break;
+        }
+        for (eng::Vec2 q : m) {
+            if (q.x < 0) continue;
+            Bubble* qb = level.bubbleAt(q);
+            if (!qb) {
+                if (std::find(around.begin(), around.end(), q) == around.end()) outer.push_back(q);
+                continue;
+            }
+            if (qb->isRotationVisited) continue;
+            if (qb->isReaperRing) {
+                if (qb->row == b->row && qb->column > b->column) continue;
+                break;
+            }
+            qb->isRotationVisited = true;
+            outer.push_back(q);
+        }
+    }
+    // Cells outside the grid take no part in the turn.
+    outer.erase(std::remove_if(outer.begin(), outer.end(), [](eng::Vec2 q) { return q.x < 0; }), outer.end());
+    ring::rotate(hw, outer);
+    for (eng::Vec2 q : outer)
+        if (Bubble* b = level.bubbleAt(q)) b->isRotationVisited = false;
+    for (eng::Vec2 q : inner)
+        if (Bubble* b = level.bubbleAt(q)) {
+            b->isReaperRing = false;
+            b->isRotationVisited = false;
+        }
+    r->isRotationVisited = false;
+}
+
+void ReaperCageBreak::start(Bubble* r) {
+    LevelLayer* hw = effects::gameplayOf(r);
+    if (!hw) return;
+    Level& level = *hw->board->level;
+    for (Bubble* m : hw->findConnected(r, false, false)) {
+        if (!m || m == r) continue;
+        const eng::Vec2 d = (r->position() - m->position()).normalized();
+        eng::Action* out = act::ease(act::moveBy(0.2f, d * -40), eng::Easing::BackInOut);
+        m->runAction(act::sequence({out, out->reversed()}));
+    }
+    effects::clearCell(hw, r);
+    for (Bubble* cover : hw->neighbourBubbles(r->row, r->column)) {
+        if (!cover) continue;
+        effects::clearCell(hw, cover);
+        cover->removeFromParent(true);
+    }
+    r->removeFromParent(true);
+    // The entry of this reaper's own cell goes: reapers can be freed in any
+    // order, and a stale entry would turn or hold up a cell it no longer owns.
+    auto& cells = level.reaperCells;
+    const eng::Vec2 own{float(r->column), float(r->row)};
+    cells.erase(std::remove(cells.begin(), cells.end(), own), cells.end());
+    hw->targetCount += 1;
+    effects::stopTouchesAtTarget(hw);
+    TargetCounter::refresh(hw);
+    effects::processFloating(hw);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The Android host: each request calls one of the host activity's static
+// methods, signature "()V", through the engine's JNI calls. The methods'
+// names are the activity's own ("loadIntestial", "showIntestial" for the
+// interstitial advert), kept as the activity spells them. A missing
+// activity class or method is ignored.
+
+#include <string>
+
+#include "game/platform/host_bridge.h"
+
+class JniHostBridge : public HostBridge {
+public:
+    // The activity class of the game's Android project.
+    static constexpr const char* kAndroidHostClassPath = "org/quillmere/game/QuillmereActivity";
+
+    // hostClassPath: the activity class, slash-separated.
+    explicit JniHostBridge(std::string hostClassPath = kAndroidHostClassPath);
+
+    void loadRewardedVideoAd() override;
+    void loadInterstitialAd() override;
+    void showInterstitialAd() override;
+    void rateMe() override;
+    void privacyPolicy() override;
+    void closeApp() override;
+
+    const std::string& hostClassPath() const { return hostClassPath_; }
+
+private:
+    void callHost(const char* method) const;
+
+    std::string hostClassPath_;
+};

@@ -1,0 +1,82 @@
+#include "game/screens/level_page.h"
+
+#include <algorithm>
+
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/label.h"
+#include "engine/stage/stage.h"
+#include "engine/ui/paged_pane.h"
+#include "engine/ui/push_button.h"
+#include "game/platform/screen_frame.h"
+#include "game/screens/level_intro_page.h"
+#include "game/screens/planet_page.h"
+#include "game/screens/progress.h"
+#include "game/screens/screen_layout.h"
+
+eng::Scene* LevelPage::createScene() {
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = new LevelPage();
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+}
+
+bool LevelPage::init() {
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
+        if (key != eng::KeyCode::Back) return;
+        event.stopPropagation();
+        eng::sharedStage().replaceScene(PlanetPage::createScene(), {eng::TransitionKind::Fade, 1.0f});
+    };
+    eng::sharedInput().addKeyListener(keys, this);
+    addBackground(this, "Locked/LevelPage.jpg", -97);
+
+    const ScreenFrame& f = visibleFrame;
+    pages_ = eng::PagedPane::create(f.visibleSize);
+    pages_->setPosition(f.visibleOrigin);
+    addChild(pages_);
+
+    const int planet = std::max(1, PlanetPage::currentPlanet);
+    const int first = progress::kLevelsPerPlanet * (planet - 1) + 1;
+    const float scale = f.visibleSize.height / f.visibleSize.width > 1.5f ? 1.0f : 0.75f;
+    int n = first;
+    for (int p = 0; p < 3; ++p) {
+        eng::Node* page = pages_->addPage();
+        const float pageWidth = page->contentSize().width, pageHeight = page->contentSize().height;
+        for (int r = 1; r <= 5; ++r) {
+            for (int c = 0; c < 4; ++c, ++n) {
+                const int level = n;
+                const bool open = level <= PlanetPage::unlockedLevel;
+                eng::PushButton* button = eng::PushButton::create(open ? "unlocked.png" : "locked.png");
+                button->setName("button " + std::to_string(c));
+                button->setScale(scale);
+                const float bw = button->contentSize().width, bh = button->contentSize().height;
+                const float x = pageWidth / 2 - (4 * bw + 60) / 2 + float(c) * (bw + 20) + bw / 2;
+                const float y = scale == 1.0f ? pageHeight - (float(r) * bh + bh / 2 + 30 * float(r) - 20)
+                                              : pageHeight + 50 - (float(r) * bh + bh / 2 + float(r) - 20);
+                button->setPosition(x, y);
+                button->setOnClick([this, level](eng::PushButton*) { levelPressed(level); });
+                if (open) {
+                    eng::Label* number = eng::Label::create(numberText(level), "lfont.fnt", eng::TextAlign::Center);
+                    number->setPosition(bw / 2, bh / 2 + 30);
+                    button->addChild(number, 0, "movesLable");
+                    const int stars = std::clamp(PlanetPage::levelStars[size_t(level - 1)], 0, 3);
+                    if (stars > 0) {
+                        eng::Sprite* star = eng::Sprite::fromFile("star" + std::to_string(stars) + ".png");
+                        star->setPosition(bw / 2, bh / 2);
+                        button->addChild(star, 7);
+                    }
+                }
+                page->addChild(button);
+            }
+        }
+    }
+    const int open = std::clamp(PlanetPage::unlockedLevel - (first - 1), 0, progress::kLevelsPerPlanet);
+    const int shown = open / 20 - (open % 20 == 0 ? 1 : 0);
+    pages_->setCurrentPage(size_t(std::clamp(shown, 0, 2)));
+    return true;
+}
+
+void LevelPage::levelPressed(int level) {
+    if (level > PlanetPage::unlockedLevel) return;
+    eng::sharedStage().replaceScene(LevelIntroPage::createScene(level), {eng::TransitionKind::MoveInFromLeft, 0.2f});
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The pause menu over a running level: resume, restart the level, the music
+// and sound-effect switches (each on its own, unlike the main page's one
+// switch), and leaving the level after the player confirms. The level stands
+// still while it is open. The pause key closes it again; the back key leaves
+// the level, as it does while playing.
+
+#include "engine/base/ref_counted.h"
+#include "engine/input/input_events.h"
+#include "engine/scene/layer.h"
+
+class LevelScreen;
+
+namespace eng {
+class PushButton;
+}
+
+class PauseMenu : public eng::Layer {
+public:
+    // Pauses the level and puts the menu over it, in the level's scene.
+    static PauseMenu* open(LevelScreen* level);
+    // Keeps the menu's pictures decoded for the whole run. A window draws a
+    // picture only once its pixels are ready, and over a level that stands
+    // still nothing would draw the menu again when they were: the loading
+    // screen has them ready before any level starts.
+    static void preloadArt();
+
+    void resume();
+    void restart();
+    // Shows the question whether to leave; leaving happens on yes.
+    void askToLeave();
+    void stay();
+    void leave();
+    void toggleMusic(eng::PushButton* button);
+    void toggleSounds(eng::PushButton* button);
+
+protected:
+    explicit PauseMenu(LevelScreen* level) : level_(level) {}
+    bool init();
+
+private:
+    void onKeyReleased(eng::KeyCode key, eng::InputEvent& event);
+
+    // The level is this menu's sibling; it outlives the menu on the scene.
+    LevelScreen* level_;
+    eng::Node* choices_ = nullptr;
+    eng::Node* question_ = nullptr;
+};

@@ -1,0 +1,138 @@
+#include "game/variants/rotate_level.h"
+
+#include <cmath>
+
+#include "engine/action/actions.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/particle_system.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/board/grid_neighbours.h"
+#include "game/effects/gear_turns.h"
+#include "game/platform/screen_frame.h"
+
+namespace act = eng::actions;
+
+eng::Scene* RotateLevel::createScene(LevelType type, int levelNumber) {
+    eng::Scene* scene = eng::PhysicsScene::create({0, -700});
+    if (RotateLevel* layer = create(levelNumber, type)) scene->addChild(layer);
+    return scene;
+}
+
+RotateLevel* RotateLevel::create(int levelNumber, LevelType type) {
+    auto* layer = new RotateLevel(levelNumber, type);
+    if (layer->init()) return layer;
+    delete layer;
+    return nullptr;
+}
+
+RotateLevel::RotateLevel(int number, LevelType type) : LevelScreen(number) {
+    Bubble::rotateRowOffset = 3;
+    Bubble::columnOffset = 3;
+    Bubble::rightColumnOffset = 1;
+    board = std::make_unique<BoardGrid>(this, number, type);
+    BoardGrid::scrollToLowestRows();
+    board->showBubbles();
+    const eng::Vec2 pivot = pivotCell();
+    if (pivot.x >= 0) board->pivotAbout(pivot);
+}
+
+RotateLevel::~RotateLevel() = default;
+
+eng::Vec2 RotateLevel::pivotCell() const {
+    const Level& level = *board->level;
+    if (level.anchorCells.empty()) return {-1, -1};
+    return level.anchorCells.front();
+}
+
+bool RotateLevel::init() {
+    if (!LevelScreen::init()) return false;
+    callEvery([this](float) { burstAtEdges(); }, 0.2f, "edgeBursts");
+    scheduleLooseRowEliminators();
+    return true;
+}
+
+void RotateLevel::update(float seconds) {
+    for (size_t i = 0; i < shotsInFlight.size(); ++i) {
+        Bubble* s = shotsInFlight[i];
+        const eng::Vec2 p = board->bubbleLayer->toNodeSpace(s->parent()->toWorldSpace(s->position()));
+        eng::Vec2 hit = touchedCell(s);
+        if (hit.x < 0) continue;
+        land(s, hit);
+        break;
+    }
+    LevelScreen::update(seconds);
+}
+
+void RotateLevel::land(Bubble* s, eng::Vec2 hit) {
+    Level& level = *board->level;
+    if (!isLastRowEmpty()) {
+        Bubble::rowGap -= 1;
+        board->fitToScreen();
+        level.addRow(1);
+    }
+    turnBoard(&hit, s);
+    if (!snapIntoGrid(&hit, s)) return;
+    queueMatchingGroup(s);
+    nudgeNeighbours(s);
+    for (Bubble* b : popQueue) b->isPopped = true;
+    board->spelled();
+    recolourMagazine();
+    if (!s->isPopped) actOnNeighbours(s);
+    turnGears(level);
+}
+
+// Absorbers and covered cells do nothing in this variant.
+void RotateLevel::actOnNeighbours(Bubble* s) {
+    for (Bubble* n : neighbourBubbles(s->row, s->column))
+        if (n) touchSpecialNeighbour(n, s);
+}
+
+void RotateLevel::turnBoard(eng::Vec2* hit, Bubble* s) {
+    const auto& matrix = board->level->bubbleMatrix;
+    const eng::Vec2 pivot = pivotCell();
+    if (pivot.x < 0 || !grid::isInside(int(hit->y), int(hit->x))) return;
+    const Bubble* centre = matrix[size_t(pivot.y)][size_t(pivot.x)];
+    const Bubble* struck = matrix[size_t(hit->y)][size_t(hit->x)];
+    if (!centre || !struck) return;
+    const eng::Vec2 shotAt = s->parent()->toWorldSpace(s->position());
+    const eng::Vec2 struckAt = struck->parent()->toWorldSpace(struck->position());
+    const eng::Vec2 pivotAt = centre->parent()->toWorldSpace(centre->position());
+    shootDirection = shootDirection.normalized();
+    const float c = std::cos(std::atan2(shootDirection.y, shootDirection.x));
+    const float w = c * pivotAt.distance(shotAt);
+    float angle;
+    if (shotAt.x <= struckAt.x && c > 0 && shotAt.y >= pivotAt.y)
+        angle = -w;
+    else if (shotAt.x < struckAt.x)
+        angle = w;
+    else if (shotAt.y < pivotAt.y)
+        angle = w;
+    else
+        angle = c < 0 ? -w : w;
+    board->bubbleLayer->runAction(act::ease(act::rotateBy(2, -0.5f * angle), eng::Easing::QuadOut));
+}
+
+void RotateLevel::burstAtEdges() {
+    const ScreenFrame& f = visibleFrame;
+    const float ox = f.visibleOrigin.x, oy = f.visibleOrigin.y, height = f.visibleSize.height;
+    const float right = f.designRect->origin.x + f.designRect->size.width;
+    auto& matrix = board->level->bubbleMatrix;
+    for (int r = int(matrix.size()) - 1; r >= 0; --r) {
+        for (size_t c = 0; c < matrix[size_t(r)].size(); ++c) {
+            Bubble*& b = matrix[size_t(r)][c];
+            if (!b || b->isPopped) continue;
+            const eng::Vec2 w = b->parent()->toWorldSpace(b->position());
+            const bool touches = std::fabs(w.x - ox) <= 30 || std::fabs(w.x - (ox + right)) <= 30 ||
+                                 std::fabs(w.y - (oy + height - 100)) <= 30 ||
+                                 std::fabs(w.y - (oy + 50 * float(Bubble::rowGap))) <= 40;
+            if (!touches) continue;
+            eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
+            burst->setPosition(b->position());
+            board->bubbleLayer->addChild(burst);
+            b->removeFromParent();
+            b = nullptr;
+        }
+    }
+    dropLooseBubbles();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The gameplay layer of level type 3: the grid hangs on a pivot bubble and
+// turns after every hit; bubbles carried to the edges of the play area are
+// destroyed, and the level is won when the pivot is left with no neighbour.
+
+#include "engine/scene/layer.h"
+#include "game/board/level.h"
+#include "game/gameplay/level_screen.h"
+
+class RotateLevel : public LevelScreen {
+public:
+    static eng::Scene* createScene(LevelType type, int levelNumber);
+    static RotateLevel* create(int levelNumber, LevelType type);
+    ~RotateLevel() override;
+
+    bool init() override;
+    void update(float seconds) override;
+    void turnBoard(eng::Vec2* hit, Bubble* shot);
+    void burstAtEdges();
+
+protected:
+    RotateLevel(int levelNumber, LevelType type);
+
+private:
+    void land(Bubble* shot, eng::Vec2 hit);
+    void actOnNeighbours(Bubble* shot);
+    // The first anchor cell, or (-1, -1) when the level has none.
+    eng::Vec2 pivotCell() const;
+};

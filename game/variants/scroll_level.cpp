@@ -1,0 +1,165 @@
+#include "game/variants/scroll_level.h"
+
+#include <cstdio>
+
+#include "engine/physics/physics_world.h"
+#include "engine/scene/particle_system.h"
+#include "engine/scene/skeleton_node.h"
+#include "game/board/board_grid.h"
+#include "game/board/bubble.h"
+#include "game/effects/effect_support.h"
+#include "game/effects/gear_turns.h"
+#include "game/effects/reaper_cage_break.h"
+#include "game/effects/reaper_turn.h"
+#include "game/effects/target_counter.h"
+#include "game/platform/screen_frame.h"
+
+eng::Scene* ScrollLevel::createScene(LevelType type, int levelNumber) {
+    eng::Scene* scene = eng::PhysicsScene::create({0, -700});
+    if (ScrollLevel* layer = create(levelNumber, type)) {
+        layer->setName("scrollLayer");
+        scene->addChild(layer);
+    }
+    return scene;
+}
+
+ScrollLevel* ScrollLevel::create(int levelNumber, LevelType type) {
+    auto* layer = new ScrollLevel(levelNumber, type);
+    if (layer->init()) return layer;
+    delete layer;
+    return nullptr;
+}
+
+ScrollLevel::ScrollLevel(int number, LevelType type) : LevelScreen(number) {
+    Bubble::columnOffset = 0;
+    board = std::make_unique<BoardGrid>(this, number, type);
+    board->showBubbles();
+    BoardGrid::scrollToLowestRows();
+}
+
+ScrollLevel::~ScrollLevel() = default;
+
+bool ScrollLevel::init() {
+    if (!LevelScreen::init()) return false;
+    eng::Sprite* vine = eng::Sprite::fromFile("vine.png");
+    vine->setPosition(visibleFrame.center.x, float(Bubble::screenRows) * 48 - vine->contentSize().height / 2);
+    addChild(vine);
+    scheduleLooseRowEliminators();
+    scrollRows(Bubble::rowOffset, Scroll::Up, 0.1f);
+    return true;
+}
+
+void ScrollLevel::popEliminatedRow(std::vector<Bubble*> bubbles) {
+    for (Bubble* b : bubbles) {
+        if (!b || b->isPopped) continue;
+        b->isPopped = true;
+        popQueue.push_back(b);
+    }
+}
+
+void ScrollLevel::update(float seconds) {
+    for (size_t i = 0; i < shotsInFlight.size(); ++i) {
+        Bubble* s = shotsInFlight[i];
+        const eng::Vec2 p = board->bubbleLayer->toNodeSpace(s->parent()->toWorldSpace(s->position()));
+        eng::Vec2 c = Bubble::cellAt(p);
+        eng::Vec2 hit;
+        if (c.y <= 0) {
+            if (!isInGrid(c)) c = stepBackIntoGrid(c);
+            hit = c;
+        } else {
+            if (!isInGrid(c)) continue;
+            hit = touchedCell(s);
+            if (hit.x < 0) continue;
+        }
+        land(s, hit);
+        break;  // the list was emptied by the landing
+    }
+    LevelScreen::update(seconds);
+}
+
+void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
+    if (!snapIntoGrid(&hit, s)) return;
+    Level& level = *board->level;
+    const std::vector<Bubble*> group = queueMatchingGroup(s);
+    if (auto* bunny = dynamic_cast<eng::SkeletonNode*>(childByName("bunnymother"))) {
+        if (group.size() > 6) {
+            bunny->addAnimation(0, "hit", true, 3);
+            bunny->addAnimation(0, "idle", true, 1);
+        } else if (group.size() >= 5) {
+            bunny->addAnimation(0, "idle-2", true, 3);
+            bunny->addAnimation(0, "idle-1", true, 1);
+        }
+    }
+    nudgeNeighbours(s);
+    board->spelled();
+    for (Bubble* b : popQueue) b->isPopped = true;
+    recolourMagazine();
+    if (!s->isPopped) actOnNeighbours(s);
+
+    // A top cell marked clear is filled again. The shot's own cell is the one
+    // filled; the cell it touched may be another.
+    if (level.type == LevelType::ClearTop && s->row == 0 && level.bubbleMatrix[0][size_t(s->column)] == s) {
+        const int column = s->column;
+        if (column >= 0 && column < int(level.atoms.size()) && level.atoms[size_t(column)]) {
+            level.atoms[size_t(column)]->removeFromParent();
+            level.atoms[size_t(column)] = nullptr;
+            if (targetCount > 0) {
+                targetCount -= 1;
+                TargetCounter::refresh(this);
+            }
+        }
+    }
+    if (!level.reaperCells.empty()) {
+        Bubble* reaper = level.bubbleAt(level.reaperCells.back());
+        if (reaper && reaper->kind == kind::Reaper) ReaperTurn::start(reaper);
+    }
+    turnGears(level);
+    if (!isLastRowEmpty()) {
+        if (int(level.bubbleMatrix.size()) >= Bubble::usableRows) {
+            Bubble::rowOffset += 1;
+            scrollRows(1, Scroll::Up, 0.1f);
+        }
+        level.addRow(1);
+    }
+}
+
+void ScrollLevel::actOnNeighbours(Bubble* s) {
+    for (Bubble* n : neighbourBubbles(s->row, s->column)) {
+        if (!n || touchSpecialNeighbour(n, s)) continue;
+        if (n->category == category::Power && n->kind == kind::Absorber) {
+            swallowInto(n, s);
+        } else if (n->category == category::Covered) {
+            // A cover of a reaper: a shot of the cover's colour breaks the cage.
+            if (s->kind != n->kind - kind::kPerCategory * n->category) continue;
+            for (Bubble* r : neighbourBubbles(n->row, n->column))
+                if (r && r->kind == kind::Reaper) {
+                    ReaperCageBreak::start(r);
+                    return;
+                }
+        }
+    }
+}
+
+// The absorber swallows the shot; its third swallow bursts it.
+void ScrollLevel::swallowInto(Bubble* absorber, Bubble* s) {
+    eng::Node* stage = absorber->childByTag(kind::kAbsorberChildTag);
+    const std::string name = stage ? stage->name() : std::string();
+    const int k = name.size() > 11 && name[11] >= '0' && name[11] <= '9' ? name[11] - '0' : 1;
+    effects::clearCell(this, s);
+    s->removeFromParent(true);
+    shotsInFlight.clear();
+    if (k > 2) {
+        eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
+        burst->setPosition(absorber->position());
+        board->bubbleLayer->addChild(burst);
+        effects::clearCell(this, absorber);
+        absorber->removeFromParent();
+        dropLooseBubbles();
+        trimEmptyRows();
+    } else if (auto* sprite = dynamic_cast<eng::Sprite*>(stage)) {
+        char next[32];
+        std::snprintf(next, sizeof next, "gabrizchild%d.png", k + 1);
+        sprite->setSpriteFrame(next);
+        sprite->setName(next);
+    }
+}
