@@ -32,7 +32,7 @@ eng::Sprite* childSprite(const char* frame, eng::Vec2 at) {
 
 }  // namespace
 
-BoardGrid::BoardGrid(LevelLayer* parent, int levelNumber, LevelType type) : parent_(parent) {
+BoardGrid::BoardGrid(LevelLayer* parent, int /*levelNumber*/, LevelType type) : parent_(parent) {
     fallingBodyCount = 0;
     bubbleLayer = eng::Layer::create();
     bubbleLayer->setName("bubbleLayer");
