@@ -5,49 +5,54 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <thread>
 
 #include "engine/backend/desktop_runner.h"
 #include "engine/store/shared_settings.h"
 #include "game/platform/host_bridge.h"
 #include "game/platform/recording_host_bridge.h"
 #include "game/screens/quillmere_app.h"
+#include "tests/support/scratch_folder.h"
 
 TEST(DesktopForm, EscapeOnTheTitleScreenClosesTheGame) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    eng::openSharedSettings((std::filesystem::temp_directory_path() / "quillmere-desktop-test").string());
+    const ScratchFolder data;
+    eng::openSharedSettings(data.string());
     setHostBridge(std::make_unique<RecordingHostBridge>());
-    std::thread presser([] {
-        // Loading and the fade to the title screen take well under two seconds.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.keysym.sym = SDLK_ESCAPE;
-            SDL_PushEvent(&e);
-        }
-    });
     QuillmereApp app;
-    const auto start = std::chrono::steady_clock::now();
-    const int status = eng::runDesktop(app, {{360, 640}, 60 * 20});
-    const auto took = std::chrono::steady_clock::now() - start;
-    presser.join();
-    EXPECT_EQ(status, 0);
+    eng::DesktopStats stats;
+    eng::DesktopConfig config{{360, 640}, 60 * 20};
+    config.stats = &stats;
+    double now = 0;
+    bool pressed = false;
+    config.clock = [&] {
+        // Loading and the fade to the title screen take well under two seconds.
+        if (now >= 2 && !pressed) {
+            for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+                SDL_Event e{};
+                e.type = type;
+                e.key.keysym.sym = SDLK_ESCAPE;
+                SDL_PushEvent(&e);
+            }
+            pressed = true;
+        }
+        return now += 1.0 / 60;  // one step a turn, however slow the machine
+    };
+    EXPECT_EQ(eng::runDesktop(app, config), 0);
     auto* recording = dynamic_cast<RecordingHostBridge*>(&hostBridge());
     ASSERT_NE(recording, nullptr);
     const std::vector<std::string> calls = recording->takeCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "closeApp"), calls.end());
-    EXPECT_LT(took, std::chrono::seconds(15)) << "it closed on the key, not at the frame limit";
+    EXPECT_LT(stats.steps, 60 * 3) << "it closed on the key, not at the frame limit";
 }
 
 TEST(DesktopForm, TheTitleScreenOnceShownIsNotDrawnAgain) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    eng::openSharedSettings((std::filesystem::temp_directory_path() / "quillmere-desktop-still").string());
+    const ScratchFolder data;
+    eng::openSharedSettings(data.string());
     setHostBridge(std::make_unique<RecordingHostBridge>());
     QuillmereApp app;
     eng::DesktopStats stats;

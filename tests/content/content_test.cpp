@@ -12,7 +12,6 @@
 #include <fstream>
 #include <set>
 
-#include "engine/base/log.h"
 #include "engine/base/ref_counted.h"
 #include "engine/media/animation.h"
 #include "engine/media/bitmap_font.h"
@@ -22,6 +21,7 @@
 #include "engine/media/sprite_frame.h"
 #include "engine/media/texture.h"
 #include "tests/content/asset_list.h"
+#include "tests/support/captured_warnings.h"
 
 namespace {
 
@@ -39,9 +39,6 @@ protected:
         eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
         eng::sharedFiles().addSearchPath("spine");
         eng::sharedFiles().addSearchPath("Locked");
-        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
-            if (level == eng::LogLevel::Warning) warnings_.push_back(line);
-        });
         for (const char* sheet : kSheets)
             sheetFrames_ +=
                 eng::sharedSpriteFrames().addSheet(std::string(sheet) + ".plist", std::string(sheet) + ".png");
@@ -56,18 +53,12 @@ protected:
         eng::sharedParticleFiles().clear();
         // Objects made unowned during the test go with the end of its "frame".
         eng::ReleaseQueue::drain();
-        eng::setLogSink({});
     }
 
-    std::string warnings() const {
-        std::string all;
-        for (const std::string& w : warnings_) all += "\n  " + w;
-        return all;
-    }
     static std::string path(const std::string& name) { return eng::sharedFiles().fullPath(name); }
 
     static AssetList* list_;
-    std::vector<std::string> warnings_;
+    CapturedWarnings warnings_;
     size_t sheetFrames_ = 0;
 };
 
@@ -75,7 +66,7 @@ AssetList* GeneratedContent::list_ = nullptr;
 
 TEST_F(GeneratedContent, SheetsAndAnimationFileLoadWithoutWarnings) {
     EXPECT_GT(sheetFrames_, 100u);
-    EXPECT_TRUE(warnings_.empty()) << warnings();
+    EXPECT_TRUE(warnings_.empty()) << warnings_.listing();
 }
 
 TEST_F(GeneratedContent, ImageFilesExistAndDecode) {
@@ -85,7 +76,7 @@ TEST_F(GeneratedContent, ImageFilesExistAndDecode) {
         EXPECT_NE(t->pixels(), nullptr) << name << " does not decode";
         EXPECT_GT(t->size().width, 0) << name;
     }
-    EXPECT_TRUE(warnings_.empty()) << warnings();
+    EXPECT_TRUE(warnings_.empty()) << warnings_.listing();
 }
 
 TEST_F(GeneratedContent, NamedFramesAreInTheSheets) {
@@ -130,7 +121,7 @@ TEST_F(GeneratedContent, AnimationsHaveAllTheirFrames) {
     }
     EXPECT_EQ(eng::sharedAnimations().animation("bubbleburst")->frames().front().get(),
               eng::sharedSpriteFrames().frame("bubblenewbirst01.png"));
-    EXPECT_TRUE(warnings_.empty()) << warnings();
+    EXPECT_TRUE(warnings_.empty()) << warnings_.listing();
 }
 
 TEST_F(GeneratedContent, FontsHaveGlyphsForTheirTexts) {
@@ -151,13 +142,13 @@ TEST_F(GeneratedContent, FontsHaveGlyphsForTheirTexts) {
             }
         EXPECT_GE(f->lineHeight(), 30) << font.file << " is too small to read";
     }
-    EXPECT_TRUE(warnings_.empty()) << warnings();
+    EXPECT_TRUE(warnings_.empty()) << warnings_.listing();
 }
 
 TEST_F(GeneratedContent, SkeletonsLoadAndKnowTheirAnimations) {
     for (const NamedSkeleton& s : list_->skeletons) {
         std::shared_ptr<const eng::SkeletonData> data = eng::loadSkeleton(s.json, s.atlas, 1.0f);
-        ASSERT_NE(data, nullptr) << s.json << warnings();
+        ASSERT_NE(data, nullptr) << s.json << warnings_.listing();
         EXPECT_GE(data->slots.size(), 5u) << s.json;
         for (const std::string& anim : s.animations) {
             const eng::SkeletonAnimation* a = data->findAnimation(anim);
@@ -165,18 +156,18 @@ TEST_F(GeneratedContent, SkeletonsLoadAndKnowTheirAnimations) {
             EXPECT_GT(a->duration, 0.2f) << s.json << " " << anim;
         }
     }
-    EXPECT_TRUE(warnings_.empty()) << warnings();
+    EXPECT_TRUE(warnings_.empty()) << warnings_.listing();
 }
 
 TEST_F(GeneratedContent, ParticleSystemsLoad) {
     for (const NamedParticles& p : list_->particles) {
         std::optional<eng::ParticleData> data = eng::readParticleFile(p.file);
-        ASSERT_TRUE(data) << p.file << warnings();
+        ASSERT_TRUE(data) << p.file << warnings_.listing();
         EXPECT_EQ(data->isEndless(), p.endless) << p.file;
         EXPECT_GT(data->maxParticles, 0) << p.file;
         EXPECT_NE(eng::sharedTextures().get(data->textureName), nullptr) << p.file;
     }
-    EXPECT_TRUE(warnings_.empty()) << warnings();
+    EXPECT_TRUE(warnings_.empty()) << warnings_.listing();
 }
 
 // ---- sounds ------------------------------------------------------------------

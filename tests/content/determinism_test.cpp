@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -71,27 +73,20 @@ void expectSameTree(const fs::path& first, const fs::path& second) {
     }
 }
 
-fs::path scratch(const std::string& name) {
-    const fs::path base = fs::temp_directory_path() / ("quillmere-assetgen-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    return base;
-}
-
 TEST(AssetTool, TwoRunsWriteIdenticalFiles) {
-    const fs::path base = scratch("runs");
+    const ScratchFolder base;
     // Both runs at once: the test takes one run's time on two cores.
     const pid_t first = startTool(base / "a");
     const pid_t second = startTool(base / "b");
     ASSERT_EQ(finish(first), 0);
     ASSERT_EQ(finish(second), 0);
     expectSameTree(base / "a", base / "b");
-    fs::remove_all(base);
 }
 
 // The jobs run in whatever order the threads take them; what they write must
 // not depend on it.
 TEST(AssetTool, OneThreadWritesWhatManyThreadsWrite) {
-    const fs::path base = scratch("threads");
+    const ScratchFolder base;
     const std::string three = "3";
     const pid_t one = startTool(base / "one", {"--threads", "1"});
     const pid_t many = startTool(base / "many", {"--threads", "16"});
@@ -101,7 +96,6 @@ TEST(AssetTool, OneThreadWritesWhatManyThreadsWrite) {
     ASSERT_EQ(finish(fromEnvironment), 0);
     expectSameTree(base / "one", base / "many");
     expectSameTree(base / "one", base / "environment");
-    fs::remove_all(base);
 }
 
 TEST(AssetTool, RefusesABadThreadCount) {
@@ -119,7 +113,8 @@ TEST(AssetTool, RefusesABadThreadCount) {
         {{}, "two"},
         {{}, "4x"},
     };
-    const fs::path out = scratch("badthreads");
+    const ScratchFolder base;
+    const fs::path out = base / "out";
     for (const Case& c : cases) {
         const std::string variable = c.variable ? c.variable : "";
         const pid_t pid = startTool(out, c.options, c.variable ? &variable : nullptr);
@@ -131,13 +126,13 @@ TEST(AssetTool, RefusesABadThreadCount) {
 
 TEST(AssetTool, RefusesAMissingFontFolder) {
     const std::string tool = QUILLMERE_ASSETGEN;
-    const fs::path out = fs::temp_directory_path() / ("quillmere-assetgen-nofont-" + std::to_string(::getpid()));
+    const ScratchFolder base;
+    const fs::path out = base / "out";
     std::string root = out.string(), fonts = "/nonexistent-font-folder";
     char* argv[] = {const_cast<char*>(tool.c_str()), root.data(), fonts.data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ), 0);
     EXPECT_EQ(finish(pid), 1);
-    fs::remove_all(out);
 }
 
 }  // namespace

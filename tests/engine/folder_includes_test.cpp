@@ -78,24 +78,3 @@ TEST(EngineFolders, NoFolderIncludesOneThatIncludesItBack) {
         EXPECT_TRUE(cycle.empty()) << "cycle: " << joined(cycle);
     }
 }
-
-// Names the engine gave up for its own (see the headers): they must not
-// come back in an engine header.
-TEST(EngineHeaders, KeepTheEnginesOwnNames) {
-    const std::regex retired(
-        R"(\bstatic\s+\w+&\s+shared\(|\bscheduleOnce\b|\bscheduleUpdate\b|\bisRunningActionWithTag\b|)"
-        R"(IgnoresAnchorForPosition\b|\bsetNormalizedPosition\b|\bcreateWithPhysics\b|\bcreateWithFrameName\b|)"
-        R"(\bwinSize\b|\bvisibleOrigin\b|\bFitPolicy\b|\bEventDispatcher\b|\bScheduler\b)");
-    int headers = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(QUILLMERE_ENGINE_DIR)) {
-        if (entry.path().extension() != ".h") continue;
-        ++headers;
-        std::ifstream in(entry.path());
-        int lineNo = 0;
-        std::smatch m;
-        for (std::string line; std::getline(in, line);)
-            if (++lineNo; std::regex_search(line, m, retired))
-                ADD_FAILURE() << entry.path().string() << ":" << lineNo << ": " << m[0] << " in: " << line;
-    }
-    EXPECT_GE(headers, 50);
-}

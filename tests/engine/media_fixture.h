@@ -1,37 +1,28 @@
 #pragma once
-// A headless stage with a temporary resource folder that tests fill with
-// small generated images, sheets and fonts. Warnings are collected.
+// A headless stage with a scratch folder as the resource root, which tests
+// fill with small generated images, sheets and fonts. Warnings are collected.
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/base/log.h"
 #include "engine/media/animation.h"
 #include "engine/media/bitmap_font.h"
 #include "engine/media/shared_files.h"
 #include "engine/media/sprite_frame.h"
 #include "engine/media/texture.h"
 #include "tests/engine/stage_fixture.h"
+#include "tests/support/captured_warnings.h"
+#include "tests/support/scratch_folder.h"
 
 class MediaTest : public StageTest {
 protected:
     void SetUp() override {
-        root =
-            std::filesystem::temp_directory_path() / ("quillmere-media-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
         eng::setSharedResourceRoot(root.string());
-        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
-            if (level == eng::LogLevel::Warning) warnings.push_back(line);
-        });
         StageTest::SetUp();
     }
     void TearDown() override {
@@ -41,8 +32,6 @@ protected:
         eng::sharedFonts().clear();
         eng::sharedTextures().clear();
         eng::ReleaseQueue::drain();
-        eng::setLogSink({});
-        std::filesystem::remove_all(root);
     }
 
     // An image whose pixel (x, y), y down, has the colour the function gives.
@@ -61,18 +50,9 @@ protected:
     void writeSolidPng(const std::string& name, int w, int h, SDL_Color c) {
         writePng(name, w, h, [c](int, int) { return c; });
     }
-    void writeText(const std::string& name, const std::string& text) {
-        std::filesystem::create_directories((root / name).parent_path());
-        std::ofstream(root / name, std::ios::binary) << text;
-    }
-    bool warned(const std::string& part) const {
-        for (const std::string& w : warnings)
-            if (w.find(part) != std::string::npos) return true;
-        return false;
-    }
 
-    std::filesystem::path root;
-    std::vector<std::string> warnings;
+    ScratchFolder root;
+    CapturedWarnings warnings;
 };
 
 // A media test with a 64 x 64 software renderer that textures upload to,

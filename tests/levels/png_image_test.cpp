@@ -5,8 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <filesystem>
-
+#include "tests/support/scratch_folder.h"
 #include "tools/levelkit/curve_chart.h"
 #include "tools/levelkit/png_image.h"
 
@@ -31,15 +30,12 @@ struct Loaded {
 
 bool same(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-std::string scratch(const char* name) {
-    return (std::filesystem::temp_directory_path() / (std::string("quillmere-png-") + name)).string();
-}
-
 TEST(PngImage, DecodesToThePixelsDrawn) {
     PngImage image(40, 30, {255, 255, 255, 255});
     image.fillRect(5, 5, 10, 8, {200, 10, 20, 255});
     image.line(0, 29, 39, 29, {0, 0, 255, 128});
-    const std::string path = scratch("pixels.png");
+    const ScratchFolder folder;
+    const std::string path = (folder / "pixels.png").string();
     ASSERT_TRUE(image.save(path));
     Loaded back(path);
     ASSERT_NE(back.surface, nullptr) << IMG_GetError();
@@ -49,19 +45,18 @@ TEST(PngImage, DecodesToThePixelsDrawn) {
     EXPECT_TRUE(same(back.at(14, 12), {200, 10, 20, 255}));
     EXPECT_TRUE(same(back.at(15, 12), {255, 255, 255, 255})) << "the rectangle ends at its width";
     EXPECT_TRUE(same(back.at(20, 29), {0, 0, 255, 128}));
-    std::filesystem::remove(path);
 }
 
 TEST(PngImage, ABigPictureReadsBackToItsLastPixel) {
     PngImage image(300, 300, {10, 20, 30, 255});
     image.fillRect(290, 290, 10, 10, {1, 2, 3, 255});
-    const std::string path = scratch("big.png");
+    const ScratchFolder folder;
+    const std::string path = (folder / "big.png").string();
     ASSERT_TRUE(image.save(path));
     Loaded back(path);
     ASSERT_NE(back.surface, nullptr) << IMG_GetError();
     EXPECT_TRUE(same(back.at(0, 0), {10, 20, 30, 255}));
     EXPECT_TRUE(same(back.at(299, 299), {1, 2, 3, 255}));
-    std::filesystem::remove(path);
 }
 
 TEST(PngImage, TextLeavesInkWhereTheGlyphsAre) {

@@ -11,24 +11,35 @@
 #include <memory>
 #include <vector>
 
-#include "tests/engine/audio/sound_folder.h"
+#include "engine/media/shared_files.h"
+#include "tests/engine/audio/tone_wav.h"
+#include "tests/support/captured_warnings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
+// Sound files written into a scratch folder that is the resource root.
+class SoundFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { eng::setSharedResourceRoot(sounds.string()); }
+
+    ScratchFolder sounds;
+    CapturedWarnings warnings;
+};
+
 // SDL's "dummy" driver mixes in real time with no hardware behind it.
-class MixerAudioTest : public SoundFolderTest {
+class MixerAudioTest : public SoundFilesTest {
 protected:
     void SetUp() override {
-        SoundFolderTest::SetUp();
+        SoundFilesTest::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        writeTone("tone.wav", 1.0);
+        sounds.write("tone.wav", toneWav(1.0));
         audio = std::make_unique<eng::MixerAudio>();
         ASSERT_TRUE(audio->hasDevice());
     }
     void TearDown() override {
         audio.reset();
         unsetenv("SDL_AUDIODRIVER");
-        SoundFolderTest::TearDown();
     }
 
     static std::vector<int> playingVolumes() {
@@ -44,10 +55,10 @@ protected:
 
 TEST_F(MixerAudioTest, PlaysAPreloadedWavFromMemory) {
     audio->preloadEffect("tone.wav");
-    remove("tone.wav");  // decoded already: the file is no longer needed
+    std::filesystem::remove(sounds / "tone.wav");  // decoded already: the file is no longer needed
     audio->playEffect("tone.wav");
     EXPECT_EQ(Mix_Playing(-1), 1);
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(warnings.empty()) << warnings.listing();
 }
 
 TEST_F(MixerAudioTest, OverlappingPlaysOfOneEffectEachTakeAChannelUntilStopped) {
@@ -136,22 +147,22 @@ TEST_F(MixerAudioTest, PanSendsTheEffectTowardsOneSide) {
 }
 
 TEST_F(MixerAudioTest, StoppedMusicStaysLoadedAndPlaysAgain) {
-    writeTone("theme.wav", 1.0);
+    sounds.write("theme.wav", toneWav(1.0));
     audio->preloadMusic("theme.wav");
     audio->playMusic("theme.wav", true);
     EXPECT_TRUE(audio->isMusicPlaying());
     audio->stopMusic();
     EXPECT_FALSE(audio->isMusicPlaying());
 
-    remove("theme.wav");  // a reload would now fail and warn
+    std::filesystem::remove(sounds / "theme.wav");  // a reload would now fail and warn
     audio->playMusic("theme.wav", true);
     EXPECT_TRUE(audio->isMusicPlaying());
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(warnings.empty()) << warnings.listing();
 }
 
 TEST_F(MixerAudioTest, MissingAndUndecodableFilesWarnOnceAndPlayNothing) {
-    write("broken.wav", std::string("RIFF\x24\0\0\0WAVEfmt nonsense", 24));
-    write("broken.ogg", "OggS but nothing Vorbis follows");
+    sounds.write("broken.wav", std::string("RIFF\x24\0\0\0WAVEfmt nonsense", 24));
+    sounds.write("broken.ogg", "OggS but nothing Vorbis follows");
     for (int round = 0; round < 2; ++round) {
         for (const char* name : {"gone.wav", "broken.wav", "broken.ogg"}) {
             audio->preloadEffect(name);
@@ -160,7 +171,8 @@ TEST_F(MixerAudioTest, MissingAndUndecodableFilesWarnOnceAndPlayNothing) {
             audio->playMusic(name, true);
         }
     }
-    for (const char* name : {"gone.wav", "broken.wav", "broken.ogg"}) EXPECT_EQ(warningsAbout(name), 1u) << name;
+    for (const char* name : {"gone.wav", "broken.wav", "broken.ogg"})
+        EXPECT_EQ(warnings.count("'" + std::string(name) + "'"), 1u) << name;
     EXPECT_EQ(warnings.size(), 3u);
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_FALSE(audio->isMusicPlaying());
@@ -168,14 +180,14 @@ TEST_F(MixerAudioTest, MissingAndUndecodableFilesWarnOnceAndPlayNothing) {
 
 // SDL_mixer decodes a file without a sample in it, then refuses every play of it.
 TEST_F(MixerAudioTest, AnEffectWithoutASampleWarnsOnceAndPlaysNothing) {
-    writeTone("silent.wav", 0.0);
+    sounds.write("silent.wav", toneWav(0.0));
     for (int round = 0; round < 3; ++round) {
         audio->preloadEffect("silent.wav");
         audio->playEffect("silent.wav");
         audio->playEffect("silent.wav", true);
     }
-    EXPECT_EQ(warningsAbout("silent.wav"), 1u);
-    EXPECT_EQ(warnings.size(), 1u) << warnings.back();
+    EXPECT_EQ(warnings.count("'silent.wav'"), 1u);
+    EXPECT_EQ(warnings.size(), 1u) << warnings.listing();
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
@@ -194,19 +206,19 @@ std::string wavFile(uint16_t channels, uint32_t rate, uint32_t claimed, const st
 // its channels: a small damaged file must not get that far.
 TEST_F(MixerAudioTest, AWavWhoseHeaderCannotHoldIsRefusedUndecoded) {
     const std::string samples(64, '\x10');
-    write("claims_3gb.wav", wavFile(1, 44100, 3000000000u, samples));
-    write("no_channels.wav", wavFile(0, 44100, 64, samples));
-    write("absurd_rate.wav", wavFile(2, 15252352, 64, samples));
+    sounds.write("claims_3gb.wav", wavFile(1, 44100, 3000000000u, samples));
+    sounds.write("no_channels.wav", wavFile(0, 44100, 64, samples));
+    sounds.write("absurd_rate.wav", wavFile(2, 15252352, 64, samples));
     std::string notWave = wavFile(2, 6666112, 64, samples);
     notWave[11] = 'U';  // "WAVU": SDL_mixer still plays it as WAV music
-    write("not_wave.wav", notWave);
+    sounds.write("not_wave.wav", notWave);
     for (const char* name : {"claims_3gb.wav", "no_channels.wav", "absurd_rate.wav", "not_wave.wav"}) {
         for (int round = 0; round < 2; ++round) {
             audio->preloadEffect(name);
             audio->playEffect(name);
             audio->playMusic(name, true);
         }
-        EXPECT_EQ(warningsAbout(name), 1u) << name;
+        EXPECT_EQ(warnings.count("'" + std::string(name) + "'"), 1u) << name;
     }
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_FALSE(audio->isMusicPlaying());
@@ -220,26 +232,26 @@ size_t openFiles() {
 
 // SDL_mixer keeps the file open when it is too short to tell its kind.
 TEST_F(MixerAudioTest, AFileTooShortToDecodeIsClosedAfterEveryTry) {
-    write("short.wav", "RRRR");
+    sounds.write("short.wav", "RRRR");
     audio->preloadEffect("short.wav");
     const size_t before = openFiles();
     for (int i = 0; i < 20; ++i) audio->playEffect("short.wav");
     EXPECT_EQ(openFiles(), before);
-    EXPECT_EQ(warningsAbout("short.wav"), 1u);
+    EXPECT_EQ(warnings.count("'short.wav'"), 1u);
 }
 
 TEST_F(MixerAudioTest, ATrackThatCannotPlayLeavesTheCurrentOnePlaying) {
-    writeTone("theme.wav", 1.0);
+    sounds.write("theme.wav", toneWav(1.0));
     audio->playMusic("theme.wav", true);
     audio->playMusic("gone.ogg", true);
     EXPECT_TRUE(audio->isMusicPlaying());
-    EXPECT_EQ(warningsAbout("gone.ogg"), 1u);
+    EXPECT_EQ(warnings.count("'gone.ogg'"), 1u);
 }
 
-using SilentMixerAudioTest = SoundFolderTest;
+using SilentMixerAudioTest = SoundFilesTest;
 
 TEST_F(SilentMixerAudioTest, WithoutADeviceEverythingIsSafeAndMissingFilesAreStillReported) {
-    writeTone("tone.wav", 0.2);
+    sounds.write("tone.wav", toneWav(0.2));
     setenv("SDL_AUDIODRIVER", "quillmere-no-such-driver", 1);
     {
         eng::MixerAudio silent;
@@ -255,7 +267,7 @@ TEST_F(SilentMixerAudioTest, WithoutADeviceEverythingIsSafeAndMissingFilesAreSti
         EXPECT_EQ(warnings.size(), 1u);
         silent.playEffect("gone.wav");
         silent.playEffect("gone.wav");
-        EXPECT_EQ(warningsAbout("gone.wav"), 1u);
+        EXPECT_EQ(warnings.count("'gone.wav'"), 1u);
     }
     // The failed start left nothing behind that stops a later one.
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -6,7 +6,10 @@
 #include <ostream>
 #include <vector>
 
-#include "tests/engine/audio/sound_folder.h"
+#include "engine/media/shared_files.h"
+#include "tests/engine/audio/tone_wav.h"
+#include "tests/support/captured_warnings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace eng {
 void PrintTo(const AudioEvent& e, std::ostream* out) {
@@ -19,16 +22,19 @@ namespace {
 
 using eng::AudioEvent;
 
-class RecordingAudioTest : public SoundFolderTest {
+// Sound files written into a scratch folder that is the resource root.
+class RecordingAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SoundFolderTest::SetUp();
-        writeTone("pop.wav", 0.1);
-        writeTone("chime.wav", 0.1);
-        writeTone("theme.wav", 0.1);
-        writeTone("title.wav", 0.1);
+        eng::setSharedResourceRoot(sounds.string());
+        sounds.write("pop.wav", toneWav(0.1));
+        sounds.write("chime.wav", toneWav(0.1));
+        sounds.write("theme.wav", toneWav(0.1));
+        sounds.write("title.wav", toneWav(0.1));
     }
 
+    ScratchFolder sounds;
+    CapturedWarnings warnings;
     eng::RecordingAudio audio;
 };
 
@@ -83,8 +89,8 @@ TEST_F(RecordingAudioTest, MissingFilesAreWarnedAboutOncePerNameAndNeverRecorded
         call(fresh, "gone.wav");
         call(fresh, "gone.wav");
         call(fresh, "lost.ogg");
-        EXPECT_EQ(warningsAbout("gone.wav"), 1u) << label;
-        EXPECT_EQ(warningsAbout("lost.ogg"), 1u) << label;
+        EXPECT_EQ(warnings.count("'gone.wav'"), 1u) << label;
+        EXPECT_EQ(warnings.count("'lost.ogg'"), 1u) << label;
         EXPECT_EQ(warnings.size(), 2u) << label;
         EXPECT_TRUE(fresh.events().empty()) << label;
         EXPECT_FALSE(fresh.isMusicPlaying()) << label;
@@ -93,7 +99,7 @@ TEST_F(RecordingAudioTest, MissingFilesAreWarnedAboutOncePerNameAndNeverRecorded
 
 TEST_F(RecordingAudioTest, AFileThatAppearsLaterPlaysWithoutAnotherWarning) {
     audio.playEffect("late.wav");
-    writeTone("late.wav", 0.1);
+    sounds.write("late.wav", toneWav(0.1));
     audio.playEffect("late.wav");
     EXPECT_EQ(warnings.size(), 1u);
     ASSERT_EQ(audio.events().size(), 1u);
@@ -120,7 +126,7 @@ TEST_F(RecordingAudioTest, MusicStartsReplacesAndStops) {
         AudioEvent::musicStarted("theme.wav", true),
     };
     EXPECT_EQ(audio.events(), expected);
-    EXPECT_EQ(warningsAbout("missing.ogg"), 1u);
+    EXPECT_EQ(warnings.count("'missing.ogg'"), 1u);
 }
 
 }  // namespace

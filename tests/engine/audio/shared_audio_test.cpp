@@ -3,20 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/recording_audio.h"
-#include "tests/engine/audio/sound_folder.h"
+#include "engine/media/shared_files.h"
+#include "tests/engine/audio/tone_wav.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-class SharedAudioTest : public SoundFolderTest {
+// A sound file in a scratch folder that is the resource root.
+class SharedAudioTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        eng::setSharedAudio(nullptr);
-        SoundFolderTest::TearDown();
-    }
+    void SetUp() override { eng::setSharedResourceRoot(sounds.string()); }
+    void TearDown() override { eng::setSharedAudio(nullptr); }
+
+    ScratchFolder sounds;
 };
 
 TEST_F(SharedAudioTest, IsARecordingUntilSetAndAfterBeingCleared) {
-    writeTone("pop.wav", 0.1);
+    sounds.write("pop.wav", toneWav(0.1));
     auto* first = dynamic_cast<eng::RecordingAudio*>(&eng::sharedAudio());
     ASSERT_NE(first, nullptr);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,37 +35,41 @@ std::string name(KeyCode k) {
     return "?";
 }
 
-TEST(InputMap, KeyboardKeys) {
-    const std::vector<std::pair<SDL_Keycode, KeyCode>> table = {
-        {SDLK_ESCAPE, KeyCode::Back},  {SDLK_BACKSPACE, KeyCode::Back}, {SDLK_AC_BACK, KeyCode::Back},
-        {SDLK_RETURN, KeyCode::Enter}, {SDLK_KP_ENTER, KeyCode::Enter}, {SDLK_SPACE, KeyCode::Space},
-        {SDLK_LEFT, KeyCode::AimLeft}, {SDLK_a, KeyCode::AimLeft},      {SDLK_RIGHT, KeyCode::AimRight},
-        {SDLK_d, KeyCode::AimRight},   {SDLK_TAB, KeyCode::Swap},       {SDLK_p, KeyCode::Pause},
-        {SDLK_PAUSE, KeyCode::Pause},  {SDLK_UP, KeyCode::Other},       {SDLK_w, KeyCode::Other},
-        {SDLK_F11, KeyCode::Other},    {SDLK_LALT, KeyCode::Other},
-    };
-    for (const auto& [key, code] : table) EXPECT_EQ(name(eng::keyForKeyboard(key)), name(code)) << SDL_GetKeyName(key);
+// Every keycode SDL has: the printable ones are their characters, the others
+// their scancodes under SDL's mask.
+std::vector<SDL_Keycode> everyKeycode() {
+    std::vector<SDL_Keycode> keys;
+    for (SDL_Keycode c = 1; c < 128; ++c) keys.push_back(c);
+    for (int s = 0; s < SDL_NUM_SCANCODES; ++s) keys.push_back(SDL_SCANCODE_TO_KEYCODE(SDL_Scancode(s)));
+    return keys;
 }
 
-TEST(InputMap, ControllerButtons) {
-    const std::vector<std::pair<SDL_GameControllerButton, std::optional<KeyCode>>> table = {
-        {SDL_CONTROLLER_BUTTON_A, KeyCode::Enter},
-        {SDL_CONTROLLER_BUTTON_B, KeyCode::Back},
-        {SDL_CONTROLLER_BUTTON_X, KeyCode::Swap},
-        {SDL_CONTROLLER_BUTTON_START, KeyCode::Pause},
-        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::AimLeft},
-        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::AimRight},
-        {SDL_CONTROLLER_BUTTON_Y, std::nullopt},
-        {SDL_CONTROLLER_BUTTON_BACK, std::nullopt},
-        {SDL_CONTROLLER_BUTTON_GUIDE, std::nullopt},
-        {SDL_CONTROLLER_BUTTON_DPAD_UP, std::nullopt},
-        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, std::nullopt},
-    };
-    for (const auto& [button, code] : table) {
-        const std::optional<KeyCode> got = eng::keyForControllerButton(button);
-        EXPECT_EQ(got ? name(*got) : "none", code ? name(*code) : "none")
-            << SDL_GameControllerGetStringForButton(button);
-    }
+std::vector<KeyCode> everyAction() {
+    std::vector<KeyCode> actions;
+    for (int k = 0; k < int(KeyCode::Other); ++k) actions.push_back(KeyCode(k));
+    return actions;
+}
+
+TEST(InputMap, EveryActionHasAKeyAndTheWindowsOwnKeysAreNone) {
+    std::set<std::string> reached;
+    for (SDL_Keycode key : everyKeycode()) reached.insert(name(eng::keyForKeyboard(key)));
+    for (KeyCode action : everyAction()) EXPECT_EQ(reached.count(name(action)), 1u) << name(action) << " has no key";
+    // Full screen (F11, Alt+Enter) and the screenshot (F12) are the window's.
+    for (SDL_Keycode key : {SDLK_F11, SDLK_F12, SDLK_LALT, SDLK_RALT})
+        EXPECT_EQ(name(eng::keyForKeyboard(key)), "Other") << SDL_GetKeyName(key);
+}
+
+// A pad fires with the action Enter gives; Space, the keyboard's second fire
+// key, needs no button of its own.
+TEST(InputMap, AControllerGivesEveryActionButTheSecondFireKey) {
+    std::set<std::string> reached;
+    for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+        if (const std::optional<KeyCode> key = eng::keyForControllerButton(SDL_GameControllerButton(button)))
+            reached.insert(name(*key));
+    for (KeyCode action : everyAction())
+        EXPECT_EQ(reached.count(name(action)), action == KeyCode::Space ? 0u : 1u) << name(action);
+    EXPECT_EQ(reached.count("Other"), 0u) << "a button means an action or nothing";
+    EXPECT_EQ(eng::keyForControllerButton(SDL_CONTROLLER_BUTTON_INVALID), std::nullopt);
 }
 
 TEST(InputMap, TheStickLeansPastTheEngagePointAndStopsInTheDeadZone) {

@@ -8,7 +8,6 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +26,7 @@
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
 #include "tests/engine/media_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -130,11 +130,6 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        root =
-            std::filesystem::temp_directory_path() / ("quillmere-window-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
         SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 40, 80, 220, 255));
         ASSERT_EQ(IMG_SavePNG(picture, (root / "picture.png").c_str()), 0);
@@ -142,10 +137,7 @@ protected:
         eng::setSharedResourceRoot(root.string());
         eng::openSharedSettings((root / "data").string());
     }
-    void TearDown() override {
-        eng::openSharedSettings("");
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { eng::openSharedSettings(""); }
 
     // Runs the loop until `turn` returns false (or 600 turns), one step a turn.
     void run(std::function<bool(long)> turn, eng::Size screen = {360, 640}, bool fullscreen = false) {
@@ -162,7 +154,7 @@ protected:
         EXPECT_EQ(eng::runDesktop(hooks, config), 0);
     }
 
-    std::filesystem::path root;
+    ScratchFolder root;
     WindowHooks hooks;
 };
 

@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         MediaTest::SetUp();
         writeSolidPng("fonts/font.png", 64, 32, {255, 255, 255, 255});
-        writeText("fonts/test.fnt", kFont);
+        root.write("fonts/test.fnt", kFont);
     }
 };
 
@@ -79,14 +79,14 @@ TEST_F(FontTest, MalformedFontsWarnAndLeaveAnEmptyLabel) {
     for (size_t i = 0; i < cases.size(); ++i) {
         warnings.clear();
         const std::string name = "fonts/bad" + std::to_string(i) + ".fnt";
-        writeText(name, cases[i].second);
+        root.write(name, cases[i].second);
         eng::Label* l = eng::Label::create("AB", name);
         EXPECT_EQ(l->font(), nullptr) << cases[i].first;
         EXPECT_EQ(l->contentSize(), eng::Size()) << cases[i].first;
-        EXPECT_TRUE(warned(name)) << cases[i].first;
+        EXPECT_TRUE(warnings.has(name)) << cases[i].first;
     }
     eng::Label::create("x", "fonts/none.fnt");
-    EXPECT_TRUE(warned("fonts/none.fnt"));
+    EXPECT_TRUE(warnings.has("fonts/none.fnt"));
 }
 
 TEST_F(FontTest, CharacterCodesAreWholeNumbersOf32Bits) {

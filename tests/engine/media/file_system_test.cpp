@@ -1,15 +1,13 @@
 #include "engine/media/file_system.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/base/log.h"
-#include "tests/engine/scratch_folder_fixture.h"
+#include "tests/support/captured_warnings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -17,30 +15,23 @@ namespace fs = std::filesystem;
 using eng::FileSystem;
 
 // A fresh folder holding a resource root "res", plus the warnings logged.
-class FileSystemTest : public ScratchFolderTest {
+class FileSystemTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ScratchFolderTest::SetUp();
-        root_ = folder_ / "res";
-        fs::create_directories(root_);
-    }
+    void SetUp() override { fs::create_directories(root_); }
 
-    static void put(const fs::path& path, const std::string& bytes) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    fs::path root_;
+    ScratchFolder folder_;
+    CapturedWarnings warnings_;
+    fs::path root_ = folder_ / "res";
 };
 
 TEST_F(FileSystemTest, SearchesTheRootFirstThenAddedPathsInOrder) {
     const fs::path outside = folder_ / "outside";
-    put(root_ / "a.txt", "root a");
-    put(root_ / "extra" / "a.txt", "extra a");
-    put(root_ / "extra" / "b.txt", "extra b");
-    put(outside / "b.txt", "outside b");
-    put(outside / "c.txt", "outside c");
-    put(outside / "levels" / "1.xml", "level");
+    folder_.write("res/a.txt", "root a");
+    folder_.write("res/extra/a.txt", "extra a");
+    folder_.write("res/extra/b.txt", "extra b");
+    folder_.write("outside/b.txt", "outside b");
+    folder_.write("outside/c.txt", "outside c");
+    folder_.write("outside/levels/1.xml", "level");
 
     FileSystem files(root_.string());
     files.addSearchPath("extra");
@@ -76,8 +67,7 @@ TEST_F(FileSystemTest, ReportsAddedPathsResolvedAndInOrder) {
 }
 
 TEST_F(FileSystemTest, AbsoluteNamesAreUsedAsGiven) {
-    const fs::path elsewhere = folder_ / "elsewhere.txt";
-    put(elsewhere, "far");
+    const fs::path elsewhere = folder_.write("elsewhere.txt", "far");
     FileSystem files(root_.string());
 
     EXPECT_EQ(files.fullPath(elsewhere.string()), elsewhere.string());
@@ -87,7 +77,7 @@ TEST_F(FileSystemTest, AbsoluteNamesAreUsedAsGiven) {
 
 TEST_F(FileSystemTest, FoldersAreNotFiles) {
     fs::create_directories(root_ / "shared");
-    put(root_ / "extra" / "shared", "file in extra");
+    folder_.write("res/extra/shared", "file in extra");
     fs::create_directories(root_ / "only_a_folder");
 
     FileSystem files(root_.string());
@@ -113,8 +103,8 @@ TEST_F(FileSystemTest, MissingNamesAreEmptyAndReadingThemWarns) {
 
 TEST_F(FileSystemTest, ReadsEveryByte) {
     const std::string bytes = std::string("line\r\n\0\xff\x80 end", 13) + std::string(20000, 'x');
-    put(root_ / "data.bin", bytes);
-    put(root_ / "empty.txt", "");
+    folder_.write("res/data.bin", bytes);
+    folder_.write("res/empty.txt", "");
 
     FileSystem files(root_.string());
     EXPECT_EQ(files.readText("data.bin"), bytes);

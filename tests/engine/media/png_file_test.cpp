@@ -6,9 +6,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
+
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ struct Pixels {
 };
 
 TEST(PngFile, WritesAPictureThatReadsBack) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("quillmere-png-" + std::to_string(::getpid()) + ".png");
+    const ScratchFolder folder;
+    const std::filesystem::path path = folder / "shot.png";
     Pixels pixels;
     std::string error;
     ASSERT_TRUE(eng::writePngFile(pixels.surface, path.string(), error)) << error;
@@ -31,7 +32,6 @@ TEST(PngFile, WritesAPictureThatReadsBack) {
     EXPECT_EQ(back->w, 64);
     EXPECT_EQ(back->h, 32);
     SDL_FreeSurface(back);
-    std::filesystem::remove(path);
 }
 
 TEST(PngFile, AFullDeviceOrAMissingFolderIsAnError) {

@@ -4,10 +4,10 @@
 #include "engine/media/resource_folder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
+
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -15,26 +15,13 @@ namespace fs = std::filesystem;
 
 class ResourceFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quillmere-resources-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        base = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(base, ec);
-    }
-    std::string put(const std::string& name, const std::string& bytes = "x") {
-        fs::create_directories((base / name).parent_path());
-        std::ofstream(base / name, std::ios::binary) << bytes;
-        return (base / name).string();
-    }
+    std::string put(const std::string& name) { return base.write(name, "x").string(); }
     std::string folder(const std::string& name) {
         fs::create_directories(base / name);
         return (base / name).string();
     }
 
-    fs::path base;
+    ScratchFolder base;
     const std::vector<std::string> markers = {"res/bg.jpg", "levelData/levelData1.json"};
 };
 

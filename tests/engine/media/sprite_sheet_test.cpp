@@ -31,9 +31,9 @@ using SpriteSheetTest = MediaTest;
 
 TEST_F(SpriteSheetTest, ReadsFramesWithRectOffsetRotationAndOriginalSize) {
     writeSolidPng("sheets/a.png", 128, 64, {255, 255, 255, 255});
-    writeText("sheets/a.plist", sheet(frameEntry("0.png", "{{0,0},{56,56}}", false, "{0,0}", "{56,56}") +
-                                          frameEntry("wide.png", "{{60,2},{40,20}}", true, "{1,-2}", "{44,26}"),
-                                      "a.png"));
+    root.write("sheets/a.plist", sheet(frameEntry("0.png", "{{0,0},{56,56}}", false, "{0,0}", "{56,56}") +
+                                           frameEntry("wide.png", "{{60,2},{40,20}}", true, "{1,-2}", "{44,26}"),
+                                       "a.png"));
     EXPECT_EQ(eng::sharedSpriteFrames().addSheet("sheets/a.plist"), 2u);
     eng::SpriteFrame* wide = eng::sharedSpriteFrames().frame("wide.png");
     ASSERT_NE(wide, nullptr);
@@ -69,12 +69,12 @@ TEST_F(SpriteSheetTest, MalformedSheetsWarnAndLoadNothing) {
     for (const Case& c : cases) {
         warnings.clear();
         eng::forgetToldWarnings();  // each case is a damaged file of its own
-        writeText("bad.plist", c.text);
+        root.write("bad.plist", c.text);
         EXPECT_EQ(
             eng::sharedSpriteFrames().addSheet("bad.plist", c.what == std::string("missing texture") ? "" : "t.png"),
             0u)
             << c.what;
-        EXPECT_TRUE(warned(c.warning)) << c.what << ": " << (warnings.empty() ? "no warning" : warnings.back());
+        EXPECT_TRUE(warnings.has(c.warning)) << c.what << ": " << warnings.listing();
         EXPECT_EQ(eng::sharedSpriteFrames().frame("x.png"), nullptr) << c.what;
     }
 }
@@ -85,8 +85,8 @@ TEST_F(SpriteSheetTest, MissingFileOrFrameLeavesTheSpriteEmpty) {
     EXPECT_TRUE(a->isEmpty());
     EXPECT_TRUE(b->isEmpty());
     EXPECT_EQ(a->contentSize(), eng::Size());
-    EXPECT_TRUE(warned("nothing.png"));
-    EXPECT_TRUE(warned("nothing-frame.png"));
+    EXPECT_TRUE(warnings.has("nothing.png"));
+    EXPECT_TRUE(warnings.has("nothing-frame.png"));
     layer->addChild(a);
     layer->addChild(b);
     EXPECT_TRUE(runner().saveScreenshot((root / "empty.png").string())) << "drawing empty sprites is harmless";
@@ -109,15 +109,15 @@ TEST_F(SpriteSheetTest, FrameAnimationsPlayForwardsBackwardsAndRepeated) {
     for (int i = 0; i < 4; ++i)
         entries += frameEntry("f" + std::to_string(i) + ".png", "{{" + std::to_string(i * 16) + ",0},{16,16}}", false,
                               "{0,0}", "{16,16}");
-    writeText("f.plist", sheet(entries, "f.png"));
+    root.write("f.plist", sheet(entries, "f.png"));
     eng::sharedSpriteFrames().addSheet("f.plist");
-    writeText("anims.plist",
-              "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key><array>"
-              "<string>f0.png</string><string>f1.png</string><string>f2.png</string><string>f3.png</string>"
-              "<string>gone.png</string></array><key>delay</key><real>0.1</real><key>loops</key><integer>2</integer>"
-              "</dict></dict></dict></plist>");
+    root.write("anims.plist",
+               "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key><array>"
+               "<string>f0.png</string><string>f1.png</string><string>f2.png</string><string>f3.png</string>"
+               "<string>gone.png</string></array><key>delay</key><real>0.1</real><key>loops</key><integer>2</integer>"
+               "</dict></dict></dict></plist>");
     EXPECT_EQ(eng::sharedAnimations().addFile("anims.plist"), 1u);
-    EXPECT_TRUE(warned("gone.png")) << "a missing frame is warned about and left out";
+    EXPECT_TRUE(warnings.has("gone.png")) << "a missing frame is warned about and left out";
     eng::Animation* spin = eng::sharedAnimations().animation("spin");
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->frames().size(), 4u);
@@ -151,17 +151,17 @@ TEST_F(SpriteSheetTest, AnimationLoopCountsOutsideOneToUnsignedMaxAreRefused) {
          {"<real>1e35</real>", "<real>nan</real>", "<integer>4294967296</integer>", "<real>0.5</real>"}) {
         warnings.clear();
         eng::forgetToldWarnings();  // each case is a damaged file of its own
-        writeText("anims.plist",
-                  "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
-                  "<array/><key>delay</key><real>0.1</real><key>loops</key>" +
-                      loops + "</dict></dict></dict></plist>");
+        root.write("anims.plist",
+                   "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
+                   "<array/><key>delay</key><real>0.1</real><key>loops</key>" +
+                       loops + "</dict></dict></dict></plist>");
         EXPECT_EQ(eng::sharedAnimations().addFile("anims.plist"), 0u) << loops;
-        EXPECT_TRUE(warned("loops from 1 to 4294967295")) << loops;
+        EXPECT_TRUE(warnings.has("loops from 1 to 4294967295")) << loops;
     }
-    writeText("anims.plist",
-              "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
-              "<array/><key>delay</key><real>0.1</real><key>loops</key><integer>4294967295</integer>"
-              "</dict></dict></dict></plist>");
+    root.write("anims.plist",
+               "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key>"
+               "<array/><key>delay</key><real>0.1</real><key>loops</key><integer>4294967295</integer>"
+               "</dict></dict></dict></plist>");
     ASSERT_EQ(eng::sharedAnimations().addFile("anims.plist"), 1u);
     EXPECT_EQ(eng::sharedAnimations().animation("spin")->loops(), 4294967295u);
 }
@@ -188,10 +188,10 @@ TEST(PropertyList, PointsAndRects) {
 
 TEST_F(SpriteSheetTest, AnAnimationWithoutItsFramesWarnsOneLine) {
     // Its sheet did not load: every frame is missing, the animation still plays nothing.
-    writeText("anims.plist",
-              "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key><array>"
-              "<string>a.png</string><string>b.png</string><string>c.png</string></array>"
-              "<key>delay</key><real>0.1</real></dict></dict></dict></plist>");
+    root.write("anims.plist",
+               "<plist><dict><key>animations</key><dict><key>spin</key><dict><key>frames</key><array>"
+               "<string>a.png</string><string>b.png</string><string>c.png</string></array>"
+               "<key>delay</key><real>0.1</real></dict></dict></dict></plist>");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(eng::sharedAnimations().addFile("anims.plist"), 1u);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "animation 'spin': 3 of its frames are not loaded, 'a.png' the first");

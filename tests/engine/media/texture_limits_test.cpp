@@ -52,45 +52,45 @@ TEST_F(TextureLimits, HeaderClaimsBeyondTheLargestSideAreRefusedUnread) {
     for (Case c : {Case{60000, 60000, true}, Case{8193, 16, true}, Case{16, 8193, true}, Case{0, 16, true},
                    Case{4294967295u, 1, true}, Case{8192, 8192, false}, Case{1, 1, false}}) {
         const std::string name = "claim-" + std::to_string(c.w) + "x" + std::to_string(c.h) + ".png";
-        writeText(name, claimingPng(c.w, c.h));
+        root.write(name, claimingPng(c.w, c.h));
         warnings.clear();
         eng::Ref<eng::Texture> t(eng::Texture::load(name));
         if (c.refused) {
             EXPECT_EQ(t.get(), nullptr) << name;
-            EXPECT_TRUE(warned("texture '" + name + "' is ") && warned("refused")) << name;
+            EXPECT_TRUE(warnings.has("texture '" + name + "' is ") && warnings.has("refused")) << name;
         } else {
             ASSERT_NE(t.get(), nullptr) << name;
             EXPECT_EQ(t->size(), eng::Size(float(c.w), float(c.h)));
-            EXPECT_TRUE(warnings.empty()) << warnings.front();
+            EXPECT_TRUE(warnings.empty()) << warnings.listing();
         }
     }
 }
 
 TEST_F(TextureLimits, AHugeClaimOnScreenDrawsNothingAndTheFrameStillSaves) {
-    writeText("huge.png", claimingPng(60000, 60000));
+    root.write("huge.png", claimingPng(60000, 60000));
     layer->addChild(eng::Sprite::fromFile("huge.png"));
     const std::string shot = (root / "shot.png").string();
     ASSERT_TRUE(runner().saveScreenshot(shot));
     EXPECT_EQ(pixelAt(shot, 10, 10).r, 0);
-    EXPECT_FALSE(warned("cannot be decoded")) << "refused before any decoding";
+    EXPECT_FALSE(warnings.has("cannot be decoded")) << "refused before any decoding";
 }
 
 TEST_F(TextureLimits, AFileThatGrowsAfterLoadingIsCheckedAgainBeforeDecoding) {
     writeSolidPng("grows.png", 4, 4, {255, 0, 0, 255});
     eng::Ref<eng::Texture> t(eng::Texture::load("grows.png"));
     ASSERT_NE(t.get(), nullptr);
-    writeText("grows.png", claimingPng(60000, 60000));
+    root.write("grows.png", claimingPng(60000, 60000));
     EXPECT_EQ(t->pixels(), nullptr);
-    EXPECT_TRUE(warned("changed since it was loaded"));
+    EXPECT_TRUE(warnings.has("changed since it was loaded"));
 }
 
 TEST_F(TextureLimits, ABrokenTextureWarnsOnceHoweverOftenItIsAskedFor) {
-    writeText("broken.png", "not an image at all");
+    root.write("broken.png", "not an image at all");
     for (int i = 0; i < 5; ++i) EXPECT_EQ(eng::sharedTextures().get("broken.png"), nullptr);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(eng::sharedTextures().get("absent.png"), nullptr);
     EXPECT_EQ(warnings.size(), 2u);
     // Each use tries again: a mended file loads, a new fault is told.
-    writeText("absent.png", claimingPng(60000, 60000));
+    root.write("absent.png", claimingPng(60000, 60000));
     EXPECT_EQ(eng::sharedTextures().get("absent.png"), nullptr);
     EXPECT_EQ(warnings.size(), 3u);
     writeSolidPng("broken.png", 2, 2, {0, 0, 255, 255});

@@ -69,7 +69,7 @@ TEST_F(TexturePaging, PreloadedImagesArePackedTogetherAndDrawnInOneCallWithoutTh
         EXPECT_EQ(c.b, 255 - 40 * i) << i;
     }
     for (eng::Texture* t : textures) EXPECT_FALSE(t->holdsPixels()) << t->name() << " was decoded again to draw";
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(warnings.empty()) << warnings.listing();
 }
 
 TEST_F(TexturePaging, ALaterScreensImagesGoOntoAPageOfTheirOwnThatGoesWithThem) {

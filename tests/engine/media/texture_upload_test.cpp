@@ -44,7 +44,7 @@ TEST_F(TextureUpload, UploadAllLeavesNoPixelsAndADrawDoesNotReadTheFileAgain) {
     EXPECT_EQ(a->uploadedTo(renderer), upload);
     EXPECT_NE(b->uploadedTo(renderer), nullptr);
     EXPECT_FALSE(a->holdsPixels());
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(warnings.empty()) << warnings.listing();
 }
 
 TEST_F(TextureUpload, ALoadedTextureIsDecodedAheadAndDrawnOnceReady) {

@@ -53,7 +53,7 @@ protected:
         MediaTest::TearDown();
     }
 
-    void writeParticles(const std::string& name, const Keys& changes = {}) { writeText(name, particlePlist(changes)); }
+    void writeParticles(const std::string& name, const Keys& changes = {}) { root.write(name, particlePlist(changes)); }
 
     // A system from a fresh file with these changes, added to the layer at `at`.
     eng::ParticleSystem* addSystem(const Keys& changes, eng::Vec2 at = {300, 300}) {

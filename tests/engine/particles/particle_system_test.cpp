@@ -252,13 +252,10 @@ TEST_F(ParticleSystemTest, BrokenFilesWarnAndGiveASystemThatDoesNothing) {
     int n = 0;
     for (const BrokenCase& c : cases) {
         const std::string name = "broken" + std::to_string(++n) + ".plist";
-        if (!c.content.empty()) writeText(name, c.content);
+        if (!c.content.empty()) root.write(name, c.content);
         warnings.clear();
         ParticleSystem* system = ParticleSystem::create(name);
-        bool named = false;
-        for (const std::string& w : warnings)
-            named = named || (w.find(name) != std::string::npos && w.find(c.warning) != std::string::npos);
-        EXPECT_TRUE(named) << c.what << ": " << (warnings.empty() ? "no warning" : warnings.back());
+        EXPECT_TRUE(warnings.has(name, c.warning)) << c.what << ": " << warnings.listing();
         EXPECT_FALSE(system->isValid()) << c.what;
         layer->addChild(system);
         frames(30);

@@ -121,16 +121,16 @@ TEST_F(SkeletonDrawingTest, SlotColourTimesNodeColourAndOpacity) {
 TEST_F(SkeletonDrawingTest, EachRunOfSlotsOnOnePageIsOneCall) {
     writeSolidPng("a.png", 8, 8, {255, 0, 0, 255});
     writeSolidPng("b.png", 8, 8, {0, 0, 255, 255});
-    writeText("two.atlas",
-              "a.png\nr1\n  xy: 0,0\n  size: 4,4\nr2\n  xy: 4,4\n  size: 4,4\n\n"
-              "b.png\nr3\n  xy: 0,0\n  size: 8,8\n");
-    writeText("two.json", R"({"bones": [{"name": "root"}],
+    root.write("two.atlas",
+               "a.png\nr1\n  xy: 0,0\n  size: 4,4\nr2\n  xy: 4,4\n  size: 4,4\n\n"
+               "b.png\nr3\n  xy: 0,0\n  size: 8,8\n");
+    root.write("two.json", R"({"bones": [{"name": "root"}],
       "slots": [{"name": "s1", "bone": "root", "attachment": "r1"}, {"name": "s2", "bone": "root", "attachment": "r2"},
                 {"name": "s3", "bone": "root", "attachment": "r3"}, {"name": "s4", "bone": "root", "attachment": "r1"},
                 {"name": "s5", "bone": "root"}],
       "skins": {"default": {"s1": {"r1": {}}, "s2": {"r2": {}}, "s3": {"r3": {}}, "s4": {"r1": {}}}}})");
     SkeletonNode* node = SkeletonNode::create("two.json", "two.atlas");
-    ASSERT_FALSE(node->isEmpty()) << warnings.front();
+    ASSERT_FALSE(node->isEmpty()) << warnings.listing();
     RecordingCanvas canvas;
     node->draw(canvas, placedAt(0, 0));
     ASSERT_EQ(canvas.calls.size(), 3u) << "a, b, a: draw order beats batching";

@@ -89,8 +89,8 @@ protected:
     void SetUp() override {
         MediaTest::SetUp();
         writeHeroPage("hero.png");
-        writeText("hero.atlas", kHeroAtlas);
-        writeText("hero.json", kHeroJson);
+        root.write("hero.atlas", kHeroAtlas);
+        root.write("hero.json", kHeroJson);
     }
     void TearDown() override {
         eng::clearSkeletonCache();

@@ -23,7 +23,7 @@ void expectNear(Vec2 got, Vec2 want, const char* what) {
 TEST_F(SkeletonLoadingTest, ReadsBonesSlotsAttachmentsAndAnimations) {
     std::shared_ptr<const SkeletonData> data = eng::loadSkeleton("hero.json", "hero.atlas", 1);
     ASSERT_NE(data, nullptr);
-    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_TRUE(warnings.empty()) << warnings.listing();
     ASSERT_EQ(data->bones.size(), 3u);
     EXPECT_EQ(data->bones[2].parent, 1);
     EXPECT_EQ(data->bones[2].rotation, 90);
@@ -73,7 +73,7 @@ TEST_F(SkeletonLoadingTest, CachesPerFilesAndScale) {
     auto first = eng::loadSkeleton("hero.json", "hero.atlas", 1);
     EXPECT_EQ(eng::loadSkeleton("hero.json", "hero.atlas", 1), first);
     EXPECT_NE(eng::loadSkeleton("hero.json", "hero.atlas", 2), first);
-    writeText("hero.json", replaced(kHeroJson, "\"y\": 10", "\"y\": 11"));
+    root.write("hero.json", replaced(kHeroJson, "\"y\": 10", "\"y\": 11"));
     EXPECT_EQ(eng::loadSkeleton("hero.json", "hero.atlas", 1), first) << "parsed once";
     eng::clearSkeletonCache();
     auto again = eng::loadSkeleton("hero.json", "hero.atlas", 1);
@@ -83,13 +83,13 @@ TEST_F(SkeletonLoadingTest, CachesPerFilesAndScale) {
 
 TEST_F(SkeletonLoadingTest, FindsFilesThroughSearchPathsWithThePageBesideTheAtlas) {
     writeHeroPage("spine/art/hero.png");
-    writeText("spine/art/hero.atlas", kHeroAtlas);
-    writeText("spine/art/hero2.json", kHeroJson);
+    root.write("spine/art/hero.atlas", kHeroAtlas);
+    root.write("spine/art/hero2.json", kHeroJson);
     // A decoy where a plain search for "art/hero.png" would look first.
     writeSolidPng("art/hero.png", 8, 8, {255, 255, 255, 255});
     eng::sharedFiles().addSearchPath("spine");
     eng::SkeletonNode* node = eng::SkeletonNode::create("art/hero2.json", "art/hero.atlas");
-    EXPECT_FALSE(node->isEmpty()) << (warnings.empty() ? "" : warnings.front());
+    EXPECT_FALSE(node->isEmpty()) << warnings.listing();
 }
 
 TEST_F(SkeletonLoadingTest, BrokenFilesWarnAndGiveAnEmptyNode) {
@@ -146,12 +146,12 @@ TEST_F(SkeletonLoadingTest, BrokenFilesWarnAndGiveAnEmptyNode) {
     for (const Case& c : cases) {
         warnings.clear();
         eng::clearSkeletonCache();
-        writeText("hero.json", c.json);
-        writeText("hero.atlas", c.atlas);
+        root.write("hero.json", c.json);
+        root.write("hero.atlas", c.atlas);
         eng::SkeletonNode* node = hero();
         EXPECT_TRUE(node->isEmpty()) << c.what;
-        EXPECT_TRUE(warned(std::string("'") + c.file + "'")) << c.what;
-        EXPECT_TRUE(warned(c.problem)) << c.what << ": " << (warnings.empty() ? "no warning" : warnings.back());
+        EXPECT_TRUE(warnings.has(std::string("'") + c.file + "'")) << c.what;
+        EXPECT_TRUE(warnings.has(c.problem)) << c.what << ": " << warnings.listing();
         EXPECT_TRUE(node->animationNames().empty()) << c.what;
         node->setAnimation(0, "wave", true);
         EXPECT_EQ(node->currentAnimation(0), "") << c.what;
@@ -165,8 +165,8 @@ TEST_F(SkeletonLoadingTest, BrokenFilesWarnAndGiveAnEmptyNode) {
 
 TEST_F(SkeletonLoadingTest, MissingFilesWarnByName) {
     EXPECT_TRUE(eng::SkeletonNode::create("none.json", "hero.atlas")->isEmpty());
-    EXPECT_TRUE(warned("skeleton 'none.json' not found"));
+    EXPECT_TRUE(warnings.has("skeleton 'none.json' not found"));
     EXPECT_TRUE(eng::SkeletonNode::create("hero.json", "none.atlas")->isEmpty());
-    EXPECT_TRUE(warned("atlas 'none.atlas' not found"));
-    EXPECT_TRUE(warned("skeleton 'hero.json' has no usable atlas 'none.atlas'"));
+    EXPECT_TRUE(warnings.has("atlas 'none.atlas' not found"));
+    EXPECT_TRUE(warnings.has("skeleton 'hero.json' has no usable atlas 'none.atlas'"));
 }

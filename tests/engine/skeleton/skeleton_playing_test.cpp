@@ -108,9 +108,9 @@ TEST_F(SkeletonPlayingTest, UnknownNamesWarnAndChangeNothing) {
     node->addAnimation(0, "flash", false, 0.5f);
     frames(6);
     node->setAnimation(0, "dance", true);
-    EXPECT_TRUE(warned("skeleton 'hero.json' has no animation 'dance'"));
+    EXPECT_TRUE(warnings.has("skeleton 'hero.json' has no animation 'dance'"));
     node->addAnimation(0, "jump", true, 0);
-    EXPECT_TRUE(warned("'jump'"));
+    EXPECT_TRUE(warnings.has("'jump'"));
     EXPECT_EQ(node->currentAnimation(0), "wave");
     frames(24);
     EXPECT_EQ(node->currentAnimation(0), "flash") << "the queue survived";

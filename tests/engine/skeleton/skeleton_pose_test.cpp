@@ -30,7 +30,7 @@ const char* const kChainJson = R"({"bones": [
 }  // namespace
 
 TEST_F(SkeletonPoseTest, BoneTransformsFollowParentRotationAndScale) {
-    writeText("chain.json", kChainJson);
+    root.write("chain.json", kChainJson);
     for (float scale : {1.0f, 2.0f}) {
         SkeletonNode* node = SkeletonNode::create("chain.json", "hero.atlas", scale);
         const std::string at = "scale " + std::to_string(scale);

@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +21,7 @@
 #include "engine/scene/particle_system.h"
 #include "engine/stage/stage.h"
 #include "tests/engine/driver_leaks.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -58,26 +58,23 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        root = std::filesystem::temp_directory_path() / ("quillmere-loop-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root);
         SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(dot, nullptr, 0xffffffff);
         ASSERT_EQ(IMG_SavePNG(dot, (root / "dot.png").c_str()), 0);
         SDL_FreeSurface(dot);
         // An endless emitter of still particles, one a frame.
-        std::ofstream(root / "sparks.plist") << "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>"
-                                                "<key>maxParticles</key><real>500</real>"
-                                                "<key>particleLifespan</key><real>100</real>"
-                                                "<key>emissionRate</key><real>60</real>"
-                                                "<key>duration</key><real>-1</real>"
-                                                "<key>startParticleSize</key><real>4</real>"
-                                                "<key>emitterType</key><real>0</real>"
-                                                "<key>textureFileName</key><string>dot.png</string>"
-                                                "</dict></plist>\n";
+        root.write("sparks.plist",
+                   "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>"
+                   "<key>maxParticles</key><real>500</real>"
+                   "<key>particleLifespan</key><real>100</real>"
+                   "<key>emissionRate</key><real>60</real>"
+                   "<key>duration</key><real>-1</real>"
+                   "<key>startParticleSize</key><real>4</real>"
+                   "<key>emitterType</key><real>0</real>"
+                   "<key>textureFileName</key><string>dot.png</string>"
+                   "</dict></plist>\n");
         eng::setSharedResourceRoot(root.string());
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
-
     // Runs the loop for `steps` stage frames; each turn of the loop finds the
     // clock moved on by `advance(turn)` steps.
     eng::DesktopStats run(
@@ -100,7 +97,7 @@ protected:
         return stats;
     }
 
-    std::filesystem::path root;
+    ScratchFolder root;
     bool wholeRedraws = false;
 };
 

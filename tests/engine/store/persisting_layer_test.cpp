@@ -10,17 +10,19 @@
 
 #include "engine/store/browser_storage.h"
 #include "engine/store/settings_store.h"
-#include "tests/engine/scratch_folder_fixture.h"
 #include "tests/engine/store/fault_layer.h"
+#include "tests/support/captured_warnings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using eng::SettingsStore;
 
-class PersistingLayerTest : public ScratchFolderTest {
+class PersistingLayerTest : public ::testing::Test {
 protected:
     std::string path() const { return (folder_ / SettingsStore::kFileName).string(); }
 
+    ScratchFolder folder_;
     FaultLayer faults_;
     int landed_ = 0;
     eng::PersistingFileLayer layer_{[this] { ++landed_; }, faults_};

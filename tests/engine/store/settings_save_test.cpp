@@ -2,7 +2,6 @@
 // step, is reported once per cause, and two stores on one file lose nothing.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -14,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/base/log.h"
 #include "engine/store/settings_store.h"
-#include "tests/engine/scratch_folder_fixture.h"
 #include "tests/engine/store/fault_layer.h"
+#include "tests/support/captured_warnings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -34,13 +33,13 @@ SettingsStore::Value higher(const SettingsStore::Value* inFile, const SettingsSt
     return stored ? std::max(*stored, std::get<int>(mine)) : mine;
 }
 
-class SettingsSaveTest : public ScratchFolderTest {
+class SettingsSaveTest : public ::testing::Test {
 protected:
     std::string path() const { return (folder_ / SettingsStore::kFileName).string(); }
     // Names in the folder other than the file and its lock.
     std::vector<std::string> strayFiles() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) {
+        for (const auto& entry : fs::directory_iterator(folder_.path())) {
             const std::string name = entry.path().filename().string();
             if (name != SettingsStore::kFileName &&
                 name != std::string(SettingsStore::kFileName) + SettingsStore::kLockSuffix)
@@ -55,14 +54,13 @@ protected:
                std::to_string(store.getInt("c", -1));
     }
     void writeOld() {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        fs::remove_all(folder_.path());
+        fs::create_directories(folder_.path());
         SettingsStore(path()).set({{"a", 1}, {"b", std::string("old")}, {"c", 10}});
     }
-    size_t warningsWith(const std::string& part) const {
-        return size_t(std::count_if(warnings_.begin(), warnings_.end(),
-                                    [&](const std::string& line) { return line.find(part) != std::string::npos; }));
-    }
+
+    ScratchFolder folder_;
+    CapturedWarnings warnings_;
 };
 
 // The program dies at every call of a load and a save in turn, a write
@@ -86,7 +84,7 @@ TEST_F(SettingsSaveTest, AKillAtAnyStepLeavesTheOldValuesOrTheNewNeverAMix) {
             warnings_.clear();
             const std::string after = stored();
             EXPECT_TRUE(after == "1/old/10" || after == "2/new/20") << after;
-            EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+            EXPECT_TRUE(warnings_.empty()) << warnings_.listing();
             SettingsStore(path()).setInt("d", 1);
             EXPECT_EQ(strayFiles(), std::vector<std::string>{}) << "left by the killed save and not cleared";
             EXPECT_EQ(stored(), after);
@@ -126,7 +124,7 @@ TEST_F(SettingsSaveTest, AFailedSaveIsReportedOncePerCause) {
     layer.failEach("write", ENOSPC);
     for (int win = 1; win <= 3; ++win) EXPECT_FALSE(store.setInt("wins", win));
     EXPECT_EQ(warnings_.size(), 1u);
-    EXPECT_EQ(warningsWith("No space left on device"), 1u);
+    EXPECT_EQ(warnings_.count("No space left on device"), 1u);
 
     layer.failEach("fsync", EIO);
     for (int win = 4; win <= 5; ++win) EXPECT_FALSE(store.setInt("wins", win));
@@ -136,7 +134,7 @@ TEST_F(SettingsSaveTest, AFailedSaveIsReportedOncePerCause) {
     EXPECT_TRUE(store.setInt("wins", 6));
     EXPECT_TRUE(store.setInt("wins", 7));
     EXPECT_EQ(warnings_.size(), 3u);
-    EXPECT_EQ(warningsWith("saved '" + path() + "' again"), 1u);
+    EXPECT_EQ(warnings_.count("saved '" + path() + "' again"), 1u);
     EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 7);
 }
 
@@ -188,7 +186,7 @@ TEST_F(SettingsSaveTest, ALockHeldTooLongFailsTheSaveWithoutWriting) {
     store.setLockTimeout(std::chrono::milliseconds(0));
 
     EXPECT_FALSE(store.setInt("wins", 2));
-    EXPECT_EQ(warningsWith("lock"), 1u);
+    EXPECT_EQ(warnings_.count("lock"), 1u);
     EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 1);
 
     ::close(other);
@@ -214,7 +212,7 @@ TEST_F(SettingsSaveTest, LinksBesideTheFileAreNeverFollowed) {
     fs::remove(path() + SettingsStore::kLockSuffix);
     fs::create_symlink(victim, path() + SettingsStore::kLockSuffix);
     EXPECT_FALSE(store.setInt("wins", 2));
-    EXPECT_EQ(warningsWith("lock"), 1u);
+    EXPECT_EQ(warnings_.count("lock"), 1u);
     EXPECT_EQ(readFile(victim), "precious");
     EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 1);
 }

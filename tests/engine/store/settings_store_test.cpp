@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/base/log.h"
 #include "engine/store/shared_settings.h"
-#include "tests/engine/scratch_folder_fixture.h"
 #include "tests/engine/store/fault_layer.h"
+#include "tests/support/captured_warnings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 }
 
 // Each test gets its own folder and sees the warnings it causes.
-class SettingsStoreTest : public ScratchFolderTest {
+class SettingsStoreTest : public ::testing::Test {
 protected:
     fs::path settingsPath() const { return folder_ / SettingsStore::kFileName; }
     std::string corruptPath(int n = 0) const {
@@ -44,17 +44,12 @@ protected:
     void expectCleanReload() {
         warnings_.clear();
         SettingsStore reloaded(settingsPath().string());
-        EXPECT_TRUE(warnings_.empty()) << warnings_.front();
+        EXPECT_TRUE(warnings_.empty()) << warnings_.listing();
         EXPECT_TRUE(reloaded.isWritable());
     }
-    bool warnedAbout(const std::vector<std::string>& parts) const {
-        for (const std::string& line : warnings_) {
-            bool all = true;
-            for (const std::string& part : parts) all = all && line.find(part) != std::string::npos;
-            if (all) return true;
-        }
-        return false;
-    }
+
+    ScratchFolder folder_;
+    CapturedWarnings warnings_;
 };
 
 TEST_F(SettingsStoreTest, ValuesSurviveARestart) {
@@ -137,14 +132,14 @@ TEST_F(SettingsStoreTest, MissingFileStartsEmptyAndFirstWriteCreatesFolders) {
 
 TEST_F(SettingsStoreTest, EmptyPathKeepsValuesInMemoryOnly) {
     const fs::path before = fs::current_path();
-    fs::current_path(folder_);
+    fs::current_path(folder_.path());
     SettingsStore store("");
     store.setInt("volume", 3);
     fs::current_path(before);
 
     EXPECT_FALSE(store.isWritable());
     EXPECT_EQ(store.getInt("volume", 0), 3);
-    EXPECT_TRUE(fs::is_empty(folder_));
+    EXPECT_TRUE(fs::is_empty(folder_.path()));
     EXPECT_TRUE(warnings_.empty());
 }
 
@@ -175,7 +170,7 @@ TEST_F(SettingsStoreTest, TruncatedFileIsKeptAsideByteForByte) {
     EXPECT_FALSE(store.contains("volume"));
     EXPECT_TRUE(store.isWritable());
     EXPECT_EQ(readFile(corruptPath()), torn);
-    EXPECT_TRUE(warnedAbout({settingsPath().string(), corruptPath()}));
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), corruptPath()));
     expectCleanReload();
 }
 
@@ -192,7 +187,7 @@ TEST_P(CorruptFileTest, IsSetAsideAndReplacedByAFreshFile) {
     EXPECT_FALSE(store.contains("bad"));
     EXPECT_TRUE(store.isWritable());
     EXPECT_EQ(readFile(corruptPath()), original);
-    EXPECT_TRUE(warnedAbout({settingsPath().string(), corruptPath()}));
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), corruptPath()));
     ASSERT_TRUE(fs::is_regular_file(settingsPath()));
     expectCleanReload();
 }
@@ -224,7 +219,7 @@ TEST_F(SettingsStoreTest, OneBadValueFallsBackAloneAndIsKept) {
         EXPECT_EQ(store.getInt("bad", 7), 7);
         EXPECT_EQ(store.getString("bad", "fallback"), "fallback");
         EXPECT_EQ(warnings_.size(), 1u);
-        EXPECT_TRUE(warnedAbout({settingsPath().string(), "'bad'", "default"}));
+        EXPECT_TRUE(warnings_.has(settingsPath().string(), "'bad'", "default"));
         EXPECT_FALSE(fs::exists(corruptPath()));
         EXPECT_EQ(readFile(settingsPath()), before) << "loading alone writes nothing";
 
@@ -261,13 +256,13 @@ TEST_F(SettingsStoreTest, UnreadableFileIsNeverMovedOrWritten) {
         SettingsStore store(settingsPath().string(), layer);
         EXPECT_FALSE(store.isWritable());
         EXPECT_EQ(warnings_.size(), 1u);
-        EXPECT_TRUE(warnedAbout({settingsPath().string(), "memory only", "untouched"}));
+        EXPECT_TRUE(warnings_.has(settingsPath().string(), "memory only", "untouched"));
         store.setInt("volume", 9);
         store.setInt("music", 1);
         EXPECT_EQ(store.getInt("volume", 0), 9);
         EXPECT_EQ(warnings_.size(), 1u) << "one message, not one per change";
         EXPECT_EQ(readFile(settingsPath()), "{\"volume\": 4}");
-        EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1)
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1)
             << "nothing set aside, no lock or temporary file";
     }
 }
@@ -281,7 +276,7 @@ TEST_F(SettingsStoreTest, FileThatTurnsUnreadableIsNotOverwritten) {
     layer.failEach("read", EIO);
     EXPECT_FALSE(store.set({{"volume", 9}}));
     EXPECT_EQ(store.getInt("volume", 0), 9);
-    EXPECT_TRUE(warnedAbout({settingsPath().string(), "cannot be read", "not overwritten"}));
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), "cannot be read", "not overwritten"));
     EXPECT_EQ(readFile(settingsPath()), "{\"volume\": 4}");
 
     layer.heal();
@@ -300,7 +295,7 @@ TEST_F(SettingsStoreTest, LaterCorruptFilesTakeTheNextFreeNumber) {
     EXPECT_EQ(readFile(corruptPath()), contents[0]);
     EXPECT_EQ(readFile(corruptPath(1)), contents[1]);
     EXPECT_EQ(readFile(corruptPath(2)), contents[2]);
-    EXPECT_TRUE(warnedAbout({settingsPath().string(), corruptPath(2)}));
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), corruptPath(2)));
 }
 
 TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsSetAside) {
@@ -310,7 +305,7 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsSetAside) {
     SettingsStore store(settingsPath().string());
     EXPECT_TRUE(store.isWritable());
     EXPECT_EQ(readFile(fs::path(corruptPath()) / "inside"), "kept");
-    EXPECT_TRUE(warnedAbout({settingsPath().string(), corruptPath()}));
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), corruptPath()));
 
     store.setInt("volume", 2);
     EXPECT_EQ(SettingsStore(settingsPath().string()).getInt("volume", 0), 2);
@@ -324,7 +319,7 @@ TEST_F(SettingsStoreTest, FileThatCannotBeSetAsideIsNeverWritten) {
 
     SettingsStore store(readOnly.string());
     EXPECT_FALSE(store.isWritable());
-    EXPECT_TRUE(warnedAbout({readOnly.string(), "memory only"}));
+    EXPECT_TRUE(warnings_.has(readOnly.string(), "memory only"));
 
     // No write is even tried, so no warning per change either.
     warnings_.clear();
@@ -343,7 +338,7 @@ TEST_F(SettingsStoreTest, FailedWriteKeepsTheLastGoodFileAndTheNewValueInMemory)
     SettingsStore store(settingsPath().string(), layer);
     EXPECT_FALSE(store.setInt("volume", 2));
     EXPECT_EQ(store.getInt("volume", 0), 2);
-    EXPECT_TRUE(warnedAbout({settingsPath().string(), "write", "No space left on device"}));
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), "write", "No space left on device"));
     EXPECT_EQ(readFile(settingsPath()), good);
     EXPECT_EQ(SettingsStore(settingsPath().string()).getInt("volume", 0), 1);
 }
@@ -356,7 +351,7 @@ TEST_F(SettingsStoreTest, FolderThatCannotBeCreatedFailsTheWriteOnly) {
     EXPECT_TRUE(warnings_.empty());
     store.setString("player", "Ada");
     EXPECT_EQ(store.getString("player", ""), "Ada");
-    EXPECT_TRUE(warnedAbout({"cannot create folder"}));
+    EXPECT_TRUE(warnings_.has("cannot create folder"));
     EXPECT_EQ(readFile(folder_ / "plain"), "a file, not a folder");
 }
 
@@ -410,7 +405,7 @@ TEST_F(DefaultFolderTest, FollowsXdgThenHome) {
 // never falls back to a path at the root or in the working folder.
 TEST_F(SettingsStoreTest, NoDataFolderKeepsProgressInMemoryWithOneWarning) {
     const fs::path before = fs::current_path();
-    fs::current_path(folder_);
+    fs::current_path(folder_.path());
     eng::openSharedSettings("");
     eng::sharedSettings().setInt("unlockedLevels", 5);
     fs::current_path(before);
@@ -419,8 +414,8 @@ TEST_F(SettingsStoreTest, NoDataFolderKeepsProgressInMemoryWithOneWarning) {
     EXPECT_EQ(eng::sharedSettings().path(), "");
     EXPECT_EQ(eng::sharedSettings().getInt("unlockedLevels", 0), 5);
     EXPECT_EQ(warnings_.size(), 1u);
-    EXPECT_TRUE(warnedAbout({"XDG_DATA_HOME", "HOME", "memory only"}));
-    EXPECT_TRUE(fs::is_empty(folder_));
+    EXPECT_TRUE(warnings_.has("XDG_DATA_HOME", "HOME", "memory only"));
+    EXPECT_TRUE(fs::is_empty(folder_.path()));
     eng::openSharedSettings((folder_ / "after").string());
 }
 

@@ -75,7 +75,7 @@ TEST_F(UiProgressBar, AMissingImageWarnsAndLeavesAnEmptyBar) {
     ProgressBar* missing = ProgressBar::create("nowhere.png");
     missing->setPercent(100);
     layer->addChild(missing);
-    EXPECT_TRUE(warned("nowhere.png"));
+    EXPECT_TRUE(warnings.has("nowhere.png"));
     EXPECT_EQ(missing->contentSize(), eng::Size{});
     EXPECT_TRUE(runner().saveScreenshot((root / "shot.png").string()));
 }

@@ -123,7 +123,7 @@ TEST_F(UiPushButton, TheMusicSwitchSwapsItsImage) {
 TEST_F(UiPushButton, AMissingImageWarnsAndKeepsTheCurrentOne) {
     PushButton* b = button();
     b->loadNormalImage("nowhere.png");
-    EXPECT_TRUE(warned("nowhere.png"));
+    EXPECT_TRUE(warnings.has("nowhere.png"));
     EXPECT_EQ(b->normalImage(), "green.png");
     tap({300, 400});
     EXPECT_EQ(clicks, 1);

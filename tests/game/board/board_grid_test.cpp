@@ -21,7 +21,7 @@ protected:
         for (const auto& row : rows)
             for (int c = 0; c < columns; ++c)
                 a += (a.empty() ? "" : ",") + std::to_string(c < int(row.size()) ? row[size_t(c)] : 0);
-        writeFile("l.json", "{\"leveltype\":" + std::to_string(type) + ",\"move\":5,\"a\":[" + a + "]}");
+        root.write("l.json", "{\"leveltype\":" + std::to_string(type) + ",\"move\":5,\"a\":[" + a + "]}");
         LevelFile::read("l.json");
         hw_ = new LevelScreen(1);
         hw_->board = std::make_unique<BoardGrid>(hw_, 1, LevelType(type));

@@ -4,35 +4,15 @@
 
 using BubbleTest = GameTest;
 
-TEST_F(BubbleTest, KindCodesGiveCategoriesAndImages) {
-    struct Case {
-        int code;
-        int category;
-        std::string image;
-    };
-    const std::vector<Case> cases = {
-        {0, 0, "0.png"},
-        {9, 0, "0.png"},
-        {8, 0, "8.png"},
-        {10, 1, "hurdlebubble.png"},
-        {11, 1, "emptybubble.png"},
-        {13, 1, "bomb1.png"},
-        {18, 1, "wood_crack.png"},
-        {19, 1, ""},
-        {20, 2, "r1.png"},
-        {24, 2, "gabriz.png"},
-        {25, 2, ""},
-        {30, 3, "blur.png"},
-        {33, 3, "base.png"},
-        {34, 3, ""},
-        {44, 4, "spelled.png"},
-        {53, 5, "freezed.png"},
-    };
-    for (const Case& c : cases) {
+// That every kind's picture is a loaded frame is checked in a level
+// (tests/game/gameplay/gameplay_test.cpp).
+TEST_F(BubbleTest, CodesWithoutAPictureGiveNoImageName) {
+    EXPECT_EQ(Bubble::frameName(9, category::Colour), Bubble::frameName(0, category::Colour))
+        << "a level file's 9 is colour 0";
+    for (int unknown : {kind::CrackedWood + 1, kind::Absorber + 1, kind::Base + 1}) {
         Bubble* b = Bubble::create();
-        b->setCellAndKind(2, 3, c.code);
-        EXPECT_EQ(b->category, c.category) << c.code;
-        EXPECT_EQ(Bubble::frameName(c.code % 10, b->category), c.image) << c.code;
+        b->setCellAndKind(2, 3, unknown);
+        EXPECT_EQ(Bubble::frameName(unknown % kind::kPerCategory, b->category), "") << unknown;
     }
     EXPECT_EQ(Bubble::frameName(2, 7), "");
     EXPECT_EQ(Bubble::frameName(-3, 0), "") << "a negative code has no image";
@@ -97,41 +77,4 @@ TEST_F(BubbleTest, ResetLeavesTheGridEdgeAndRestoresTheRowGap) {
     EXPECT_EQ(Bubble::rowGap, 8);
     EXPECT_EQ(Bubble::rowOffset, 0);
     EXPECT_EQ(Bubble::rightColumnOffset, 0);
-}
-
-TEST_F(BubbleTest, NamedKindsShowTheirOwnImages) {
-    struct Case {
-        int kind;
-        int category;
-        std::string image;
-    };
-    const std::vector<Case> cases = {
-        {kind::Stone, category::Obstacle, "hurdlebubble.png"},
-        {kind::Hidden, category::Obstacle, "emptybubble.png"},
-        {kind::Anchor, category::Obstacle, "emptybubble.png"},
-        {kind::Bomb, category::Obstacle, "bomb1.png"},
-        {kind::Lazy, category::Obstacle, "zombie1.png"},
-        {kind::Gear, category::Obstacle, "wheel1.png"},
-        {kind::Glass, category::Obstacle, "emptybubble.png"},
-        {kind::Wood, category::Obstacle, "wood.png"},
-        {kind::CrackedWood, category::Obstacle, "wood_crack.png"},
-        {kind::RowEliminator, category::Power, "r1.png"},
-        {kind::CannonBomb, category::Power, "cannonbomb.png"},
-        {kind::Rainbow, category::Power, "rainbow.png"},
-        {kind::Question, category::Power, "question.png"},
-        {kind::Absorber, category::Power, "gabriz.png"},
-        {kind::BunnyCage, category::Target, "blur.png"},
-        {kind::BigCage, category::Target, "bottomforhexagon.png"},
-        {kind::Reaper, category::Target, "reapercell.png"},
-        {kind::Base, category::Target, "base.png"},
-        {kind::Spelled + 3, category::Spelled, "spelled.png"},
-        {kind::Frozen + 8, category::Frozen, "freezed.png"},
-        {kind::kColourCount - 1, category::Colour, "8.png"},
-    };
-    for (const Case& c : cases) {
-        Bubble* b = Bubble::create();
-        b->setCellAndKind(0, 0, c.kind);
-        EXPECT_EQ(b->category, c.category) << c.kind;
-        EXPECT_EQ(Bubble::frameName(c.kind % kind::kPerCategory, b->category), c.image) << c.kind;
-    }
 }

@@ -1,5 +1,10 @@
 #include "game/board/grid_neighbours.h"
 
+#include <cmath>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 #include "game/board/level_file.h"
 #include "tests/game/game_fixture.h"
 
@@ -14,24 +19,38 @@ protected:
     }
 };
 
-TEST_F(NeighboursTest, CellsOutsideTheGridAreMinusOne) {
+// A cell's neighbours are the cells whose centres lie one bubble away on the
+// screen, in the header's direction order (0 right, then a sixth of a turn
+// each, counter-clockwise); each has the cell back in the opposite direction.
+// Where the grid ends, the neighbour is (-1, -1).
+TEST_F(NeighboursTest, TheSixAdjacentCellsInDirectionOrderEachANeighbourBack) {
     const Vec2 none{-1, -1};
-    auto evenLeft = grid::neighbourCells(2, 0);
-    EXPECT_EQ(evenLeft[2], none);
-    EXPECT_EQ(evenLeft[3], none);
-    EXPECT_EQ(evenLeft[4], none);
-    EXPECT_EQ(evenLeft[0], Vec2(1, 2));
-    auto oddRight = grid::neighbourCells(3, 10);
-    EXPECT_EQ(oddRight[0], none);
-    EXPECT_EQ(oddRight[1], none);
-    EXPECT_EQ(oddRight[5], none);
-    EXPECT_EQ(oddRight[4], Vec2(10, 4));
-    auto top = grid::neighbourCells(0, 5);
-    EXPECT_EQ(top[1], none);
-    EXPECT_EQ(top[2], none);
-    auto bottom = grid::neighbourCells(5, 5);
-    EXPECT_EQ(bottom[4], none);
-    EXPECT_EQ(bottom[5], none);
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 11; ++column) {
+            SCOPED_TRACE("row " + std::to_string(row) + ", column " + std::to_string(column));
+            const Vec2 cell{float(column), float(row)};
+            const Vec2 centre = Bubble::cellCentre(cell);
+            const std::vector<Vec2> cells = grid::neighbourCells(row, column);
+            ASSERT_EQ(cells.size(), 6u);
+            std::set<std::pair<int, int>> named;
+            for (size_t d = 0; d < 6; ++d) {
+                if (cells[d] == none) continue;
+                named.insert({int(cells[d].x), int(cells[d].y)});
+                const Vec2 step = Bubble::cellCentre(cells[d]) - centre;
+                EXPECT_NEAR(step.length(), 57, 1) << "direction " << d;
+                const float degrees = std::atan2(step.y, step.x) * 180 / float(M_PI);
+                EXPECT_NEAR(degrees < -1 ? degrees + 360 : degrees, 60.0f * float(d), 1) << "direction " << d;
+                EXPECT_EQ(grid::neighbourCells(int(cells[d].y), int(cells[d].x))[(d + 3) % 6], cell)
+                    << "direction " << d;
+            }
+            std::set<std::pair<int, int>> adjacent;
+            for (int r = 0; r < 6; ++r)
+                for (int c = 0; c < 11; ++c) {
+                    const float away = Bubble::cellCentre({float(c), float(r)}).distance(centre);
+                    if (away > 0 && away < 60) adjacent.insert({c, r});
+                }
+            EXPECT_EQ(named, adjacent) << "every adjacent cell of the grid, and no other";
+        }
 }
 
 TEST_F(NeighboursTest, BubbleListSkipsOutsideCellsButKeepsEmptyOnes) {

@@ -24,7 +24,7 @@ protected:
         LevelFile::cells.clear();
     }
     void read(const std::string& text) {
-        writeFile("levelData/levelData1.json", text);
+        root.write("levelData/levelData1.json", text);
         LevelFile::read("levelData/levelData1.json");
     }
 };

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <set>
+#include <string>
 
+#include "engine/media/sprite_frame.h"
 #include "engine/store/shared_settings.h"
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
@@ -36,6 +39,22 @@ TEST_F(Gameplay, ThreeOfAColourPopTwoDoNot) {
     const std::vector<Sound> heard = sounds();
     EXPECT_TRUE(contains(heard, Sound::Shoot)) << "the shot";
     EXPECT_EQ(std::count(heard.begin(), heard.end(), Sound::BubblePop), 3) << "three pops";
+}
+
+// Whatever picture a kind code gives is a frame loaded for the level; the
+// kinds a level may hold all give one (tests/levels/kind_vocabulary_test.cpp).
+TEST_F(Gameplay, EveryPictureABubbleKindShowsIsLoaded) {
+    play(1, 10, {kTopRow}, {1});
+    std::set<std::string> colours;
+    for (int code = 0; code < kind::Placeholder; ++code) {
+        Bubble* b = Bubble::create();
+        b->setCellAndKind(0, 0, code);
+        const std::string image = Bubble::frameName(code % kind::kPerCategory, b->category);
+        if (image.empty()) continue;
+        EXPECT_NE(eng::sharedSpriteFrames().frame(image), nullptr) << code << ": " << image;
+        if (b->category == category::Colour) colours.insert(image);
+    }
+    EXPECT_EQ(colours.size(), size_t(kind::kColourCount)) << "each colour has a picture of its own";
 }
 
 TEST_F(Gameplay, TwoOfAColourStay) {

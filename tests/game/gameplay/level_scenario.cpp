@@ -16,10 +16,6 @@
 #include "game/screens/title_page.h"
 
 void LevelScenario::SetUp() {
-    work_ = std::filesystem::temp_directory_path() / ("quillmere-scenario-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(work_);
-    std::filesystem::create_directories(work_);
     dataDir = work_ / "data";
     eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
     eng::openSharedSettings(dataDir.string());
@@ -33,7 +29,6 @@ void LevelScenario::TearDown() {
     cannon_feed::set({});
     LoadingPage::startLevelAfterLoading(0, {});
     eng::openSharedSettings((work_ / "unused").string());
-    std::filesystem::remove_all(work_);
 }
 
 void LevelScenario::play(int type, int moves, const std::vector<std::vector<int>>& rows, const std::vector<int>& cannon,

@@ -12,6 +12,7 @@
 #include "engine/backend/headless_runner.h"
 #include "game/platform/sound_player.h"
 #include "game/screens/quillmere_app.h"
+#include "tests/support/scratch_folder.h"
 
 class LevelScreen;
 class Bubble;
@@ -46,5 +47,5 @@ protected:
 private:
     std::unique_ptr<eng::HeadlessRunner> runner_;
     QuillmereApp app_;
-    std::filesystem::path work_;
+    ScratchFolder work_;
 };

@@ -7,26 +7,21 @@
 
 #include "engine/base/log.h"
 #include "engine/stage/stage.h"
+#include "tests/support/captured_warnings.h"
 
 namespace {
 
 class BrowserHostBridgeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::setLogSink([this](eng::LogLevel, const std::string& line) { logged.push_back(line); });
-        eng::sharedStage().clearQuitRequest();
-    }
-    void TearDown() override {
-        eng::setLogSink({});
-        eng::sharedStage().clearQuitRequest();
-    }
+    void SetUp() override { eng::sharedStage().clearQuitRequest(); }
+    void TearDown() override { eng::sharedStage().clearQuitRequest(); }
 
     BrowserHostBridge bridgeWithPage(const std::string& projectPage) {
         return BrowserHostBridge([this](const std::string& address) { opened.push_back(address); }, projectPage);
     }
 
     std::vector<std::string> opened;
-    std::vector<std::string> logged;
+    CapturedWarnings warnings;
 };
 
 TEST_F(BrowserHostBridgeTest, ShippedPagesOpenBesideThePage) {
@@ -34,7 +29,7 @@ TEST_F(BrowserHostBridgeTest, ShippedPagesOpenBesideThePage) {
     bridge.privacyPolicy();
     bridge.rateMe();
     EXPECT_EQ(opened, (std::vector<std::string>{"privacy.html", "about.html"}));
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(BrowserHostBridgeTest, RatingOpensOnlyAnHttpsProjectPage) {
@@ -43,10 +38,10 @@ TEST_F(BrowserHostBridgeTest, RatingOpensOnlyAnHttpsProjectPage) {
     for (const char* page : {"http://quillmere.example.org", "javascript:alert(1)", "https://x.org/\"onload"}) {
         SCOPED_TRACE(page);
         opened.clear();
-        logged.clear();
+        warnings.clear();
         bridgeWithPage(page).rateMe();
         EXPECT_TRUE(opened.empty());
-        EXPECT_EQ(logged.size(), 1u);
+        EXPECT_EQ(warnings.size(), 1u);
     }
 }
 
@@ -58,7 +53,8 @@ TEST_F(BrowserHostBridgeTest, AdvertsOpenAndSayNothing) {
     bridge.showInterstitialAd();
     eng::setDebugLogEnabled(false);
     EXPECT_TRUE(opened.empty());
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(warnings.debugLines().empty());
     EXPECT_FALSE(eng::sharedStage().quitRequested());
 }
 

@@ -8,26 +8,22 @@
 #include "engine/media/shared_files.h"
 #include "engine/stage/stage.h"
 #include "game/platform/page_address.h"
-#include "tests/game/platform/temp_folder.h"
+#include "tests/support/captured_warnings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using Argv = std::vector<std::string>;
 
-class DesktopHostBridgeTest : public TempFolderTest {
+const char* const kPage = "<p>page</p>\n";
+
+// The shipped pages live in a scratch folder that is the resource root.
+class DesktopHostBridgeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        eng::setSharedResourceRoot(folder.string());
-        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
-            (level == eng::LogLevel::Warning ? warnings : debugLines).push_back(line);
-        });
-    }
+    void SetUp() override { eng::setSharedResourceRoot(folder.string()); }
     void TearDown() override {
-        eng::setLogSink({});
         eng::setDebugLogEnabled(false);
         eng::setSharedResourceRoot(".");
-        TempFolderTest::TearDown();
     }
 
     DesktopHostBridge bridgeWithPage(const std::string& projectPage) {
@@ -39,9 +35,9 @@ protected:
             "privacy.html", "about.html", projectPage);
     }
 
+    ScratchFolder folder;
+    CapturedWarnings warnings;
     std::vector<Argv> opened;
-    std::vector<std::string> warnings;
-    std::vector<std::string> debugLines;
 };
 
 TEST_F(DesktopHostBridgeTest, RateMeOpensTheProjectPage) {
@@ -61,15 +57,15 @@ TEST_F(DesktopHostBridgeTest, RateMeRefusesAPageThatIsNotHttps) {
 }
 
 TEST_F(DesktopHostBridgeTest, PrivacyPolicyOpensTheShippedPageAsAFileUrl) {
-    writeFile("privacy.html");
+    folder.write("privacy.html", kPage);
     bridgeWithPage("https://quillmere.example.org").privacyPolicy();
     EXPECT_EQ(opened, (std::vector<Argv>{{"xdg-open", "file://" + (folder / "privacy.html").string()}}));
     EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(DesktopHostBridgeTest, PrivacyPageUnderARelativeResourceRootOpensByItsAbsolutePath) {
-    writeFile("privacy.html");
-    eng::setSharedResourceRoot(std::filesystem::relative(folder).string());
+    folder.write("privacy.html", kPage);
+    eng::setSharedResourceRoot(std::filesystem::relative(folder.path()).string());
     bridgeWithPage("https://quillmere.example.org").privacyPolicy();
     EXPECT_EQ(opened, (std::vector<Argv>{{"xdg-open", "file://" + (folder / "privacy.html").string()}}));
 }
@@ -89,6 +85,7 @@ TEST_F(DesktopHostBridgeTest, AdvertRequestsShowNothingAndLeaveADebugLine) {
     bridge.showInterstitialAd();
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(warnings.empty());
+    const std::vector<std::string>& debugLines = warnings.debugLines();
     ASSERT_EQ(debugLines.size(), 3u);
     EXPECT_NE(debugLines[0].find("loadRewardedVideoAd"), std::string::npos);
     EXPECT_NE(debugLines[1].find("loadInterstitialAd"), std::string::npos);
@@ -96,7 +93,7 @@ TEST_F(DesktopHostBridgeTest, AdvertRequestsShowNothingAndLeaveADebugLine) {
 }
 
 TEST_F(DesktopHostBridgeTest, RateMeWithoutAProjectPageOpensTheShippedAboutPage) {
-    writeFile("about.html");
+    folder.write("about.html", kPage);
     bridgeWithPage("").rateMe();
     EXPECT_EQ(opened, (std::vector<Argv>{{"xdg-open", "file://" + (folder / "about.html").string()}}));
     EXPECT_TRUE(warnings.empty());

@@ -2,23 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/platform/temp_folder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-class FileUrlTest : public TempFolderTest {
+class FileUrlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TempFolderTest::SetUp();
-        writeFile("page.html");
-        writeFile("with space & #hash.html");
-        writeFile("\xC3\xA9t\xC3\xA9.html");
+        for (const char* name : {"page.html", "with space & #hash.html", "\xC3\xA9t\xC3\xA9.html"})
+            folder.write(name, "<p>page</p>\n");
         std::filesystem::create_directory(folder / "dir");
         std::filesystem::create_symlink(folder / "page.html", folder / "link.html");
     }
     std::string url(const std::string& encodedName) const { return "file://" + folder.string() + "/" + encodedName; }
+
+    ScratchFolder folder;
 };
 
 TEST_F(FileUrlTest, ExistingFilesBecomeEncodedFileUrls) {

@@ -5,24 +5,13 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/base/log.h"
-#include "tests/game/platform/temp_folder.h"
+#include "tests/support/captured_warnings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
-class ProgramLauncherTest : public TempFolderTest {
+class ProgramLauncherTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TempFolderTest::SetUp();
-        eng::setLogSink([this](eng::LogLevel level, const std::string& line) {
-            if (level == eng::LogLevel::Warning) warnings.push_back(line);
-        });
-    }
-    void TearDown() override {
-        eng::setLogSink({});
-        TempFolderTest::TearDown();
-    }
-
     // The launcher does not wait for the child, so its effect is looked for.
     static bool appears(const std::filesystem::path& path) {
         for (int i = 0; i < 500 && !std::filesystem::exists(path); ++i)
@@ -30,7 +19,8 @@ protected:
         return std::filesystem::exists(path);
     }
 
-    std::vector<std::string> warnings;
+    ScratchFolder folder;
+    CapturedWarnings warnings;
 };
 
 TEST_F(ProgramLauncherTest, StartsAProgramFoundOnThePath) {
@@ -52,7 +42,7 @@ TEST_F(ProgramLauncherTest, ArgumentsReachTheProgramUnchanged) {
     ASSERT_TRUE(launchProgram({"touch", odd.string()}));
     ASSERT_TRUE(appears(odd));
     std::vector<std::string> made;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) made.push_back(entry.path().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) made.push_back(entry.path().string());
     EXPECT_EQ(made, std::vector<std::string>{odd.string()});
 }
 

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/audio/recording_audio.h"
 #include "engine/audio/shared_audio.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/captured_warnings.h"
 
-using SoundManagerTest = GameTest;
+using SoundPlayerTest = GameTest;
 
-TEST_F(SoundManagerTest, PlaysByNumberUnderItsSwitch) {
-    writeFile("GameSounds/bubblepop2.ogg", "OggS");
-    writeFile("GameSounds/starup.wav", "RIFF");
+TEST_F(SoundPlayerTest, PlaysByNumberUnderItsSwitch) {
+    root.write("GameSounds/bubblepop2.ogg", "OggS");
+    root.write("GameSounds/starup.wav", "RIFF");
     auto& audio = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
     SoundPlayer sounds;
     sounds.play(Sound::BubblePop);
@@ -29,32 +35,24 @@ TEST_F(SoundManagerTest, PlaysByNumberUnderItsSwitch) {
     EXPECT_FALSE(sounds.isMusicSwitchedOn()) << "the switch, not the player";
 }
 
-TEST_F(SoundManagerTest, EveryNamedIdPlaysItsOwnFile) {
-    const std::vector<std::pair<Sound, std::string>> cases = {
-        {Sound::HitSimpleBubble, "GameSounds/hitsimplebubble.ogg"},
-        {Sound::StarEarned, "GameSounds/starup.wav"},
-        {Sound::StoneHit, "GameSounds/hitsstonebubble.ogg"},
-        {Sound::LevelCleared, "GameSounds/levelcleared.ogg"},
-        {Sound::LevelFailed, "GameSounds/levelfailed.ogg"},
-        {Sound::BunnyRescued, "GameSounds/rescuealiensound.wav"},
-        {Sound::RowEliminator, "GameSounds/roweliminator.ogg"},
-        {Sound::Bomb, "GameSounds/bomb.ogg"},
-        {Sound::BubblePop, "GameSounds/bubblepop2.ogg"},
-        {Sound::CageBlast, "GameSounds/cageblast.wav"},
-        {Sound::Exchange, "GameSounds/exchange.ogg"},
-        {Sound::HiddenBubble, "GameSounds/hiddenbubble.ogg"},
-        {Sound::LazyBubbleHit, "GameSounds/LazyBubbleHit.ogg"},
-        {Sound::Portal, "GameSounds/portalsound.ogg"},
-        {Sound::Shoot, "GameSounds/shoot2.ogg"},
-        {Sound::SpecialObject, "GameSounds/specialobject.ogg"},
-    };
+// Every sound plays an effect of its own: one the preloader hands to the player
+// and the asset tool draws.
+TEST_F(SoundPlayerTest, EveryIdPlaysAGeneratedEffectOfItsOwn) {
+    eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
+    eng::setSharedAudio(nullptr);  // a fresh player, which has warned about nothing yet
     auto& audio = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
+    const CapturedWarnings warnings;
     SoundPlayer sounds;
-    for (const auto& [id, file] : cases) {
-        writeFile(file, "OggS");
-        sounds.play(id);
-        ASSERT_FALSE(audio.events().empty()) << file;
-        EXPECT_EQ(audio.events().back().name, file) << int(id);
+    sounds.preloadAll();
+    const std::vector<std::string>& preloaded = audio.preloadedEffects();
+    std::set<std::string> played;
+    for (int id = int(kFirstSound); id <= int(kLastSound); ++id) {
+        audio.clear();
+        sounds.play(Sound(id));
+        ASSERT_EQ(audio.events().size(), 1u) << "sound " << id << " found no file: " << warnings.listing();
+        const std::string& file = audio.events()[0].name;
+        EXPECT_NE(std::find(preloaded.begin(), preloaded.end(), file), preloaded.end()) << file << " is not preloaded";
+        EXPECT_TRUE(played.insert(file).second) << file << " plays for two ids";
     }
-    EXPECT_EQ(int(cases.size()), int(kLastSound) - int(kFirstSound) + 1) << "every id has a name";
+    EXPECT_TRUE(warnings.empty()) << warnings.listing();
 }

@@ -13,6 +13,7 @@
 #include "game/screens/result_page.h"
 #include "tests/engine/store/fault_layer.h"
 #include "tests/game/game_fixture.h"
+#include "tests/support/captured_warnings.h"
 
 using progress::decodeInto;
 using progress::encode;
@@ -127,7 +128,7 @@ protected:
         GameTest::TearDown();
     }
     std::filesystem::path data() const { return root / "data"; }
-    void writeSettings(const std::string& text) { writeFile("data/settings.json", text); }
+    void writeSettings(const std::string& text) { root.write("data/settings.json", text); }
 };
 
 // The game is killed at every step of recording a win; the next run finds
@@ -270,10 +271,7 @@ TEST_F(ProgressFileTest, AnExistingPlayersFileLoadsUnchanged) {
 // A save that keeps failing says so once, and every win stays in memory and
 // reaches the file once saving works again.
 TEST_F(ProgressFileTest, FailedSavesSayWhyOnceAndPlayGoesOn) {
-    std::vector<std::string> warnings;
-    eng::setLogSink([&](eng::LogLevel level, const std::string& line) {
-        if (level == eng::LogLevel::Warning) warnings.push_back(line);
-    });
+    CapturedWarnings warnings;
     FaultLayer layer;
     eng::openSharedSettings(data().string(), layer);
     PlanetPage::loadProgress();
@@ -283,6 +281,5 @@ TEST_F(ProgressFileTest, FailedSavesSayWhyOnceAndPlayGoesOn) {
     EXPECT_EQ(PlanetPage::unlockedLevel, 4) << "play goes on with the progress in memory";
     layer.heal();
     ResultPage::recordWin(4, 400, 2);
-    eng::setLogSink({});
     EXPECT_EQ(loadedFrom(data(), 3), (Progress{5, 1, 300}));
 }

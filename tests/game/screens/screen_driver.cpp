@@ -1,7 +1,5 @@
 #include "tests/game/screens/screen_driver.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "app/level_probe.h"
@@ -46,9 +44,6 @@ eng::Label* labelShowing(eng::Node* root, const std::string& text) {
 }
 
 void ScreenDriver::SetUp() {
-    data = std::filesystem::temp_directory_path() / ("quillmere-screens-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(data);
     eng::setSharedResourceRoot(QUILLMERE_RESOURCE_DIR);
     forgetProgress();
 }
@@ -56,7 +51,7 @@ void ScreenDriver::SetUp() {
 void ScreenDriver::TearDown() {
     runner_.reset();
     forgetProgress();
-    std::filesystem::remove_all(data);
+    std::filesystem::remove_all(data);  // a test that starts again finds none
 }
 
 void ScreenDriver::launch() {

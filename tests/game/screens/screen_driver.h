@@ -14,6 +14,7 @@
 #include "engine/backend/headless_runner.h"
 #include "engine/ui/image_control.h"
 #include "game/screens/quillmere_app.h"
+#include "tests/support/scratch_folder.h"
 
 namespace eng {
 class Label;
@@ -47,7 +48,9 @@ protected:
     // Host calls since the last call.
     std::vector<std::string> hostCalls();
 
-    std::filesystem::path data;
+    ScratchFolder scratch;
+    // Not made until the program or the test makes it.
+    std::filesystem::path data = scratch / "data";
     std::unique_ptr<eng::HeadlessRunner> runner_;
 
 private:
