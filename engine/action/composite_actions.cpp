@@ -139,7 +139,8 @@ private:
 
 class RepeatAction : public Action {
 public:
-    RepeatAction(Action* inner, unsigned times) : Action(inner->duration() * times), inner_(inner), times_(times) {}
+    RepeatAction(Action* inner, unsigned times)
+        : Action(inner->duration() * float(times)), inner_(inner), times_(times) {}
 
     void start(Node* target) override {
         Action::start(target);

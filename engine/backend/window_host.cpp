@@ -20,10 +20,10 @@ Size fittedWindow(Size screen) {
     SDL_GetDisplayUsableBounds(0, &usable);
     const float aspect =
         screen.width > 0 ? screen.height / screen.width : float(usable.h) / float(std::max(usable.w, 1));
-    float h = usable.h * 0.9f;
+    float h = float(usable.h) * 0.9f;
     float w = h / aspect;
-    if (w > usable.w * 0.9f) {
-        w = usable.w * 0.9f;
+    if (w > float(usable.w) * 0.9f) {
+        w = float(usable.w) * 0.9f;
         h = w * aspect;
     }
     return {std::max(w, 64.0f), std::max(h, 64.0f)};

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -120,7 +121,7 @@ std::string compactJson(const rapidjson::Value& root) {
             writer.EndObject();
             open.pop_back();
         } else {
-            const auto& member = *(value.MemberBegin() + next);
+            const auto& member = *(value.MemberBegin() + std::ptrdiff_t(next));
             writer.Key(member.name.GetString(), member.name.GetStringLength());
             start(member.value);
         }

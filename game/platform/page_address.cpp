@@ -21,7 +21,8 @@ bool isHexEscape(std::string_view rest) {
 std::string percentEncodedPath(const std::string& path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
-    for (unsigned char c : path) {
+    for (char ch : path) {
+        const auto c = static_cast<unsigned char>(ch);
         if (isUnreserved(c) || c == '/') {
             out += char(c);
         } else {

@@ -56,7 +56,6 @@ bool RotateLevel::init() {
 void RotateLevel::update(float seconds) {
     for (size_t i = 0; i < shotsInFlight.size(); ++i) {
         Bubble* s = shotsInFlight[i];
-        const eng::Vec2 p = board->bubbleLayer->toNodeSpace(s->parent()->toWorldSpace(s->position()));
         eng::Vec2 hit = touchedCell(s);
         if (hit.x < 0) continue;
         land(s, hit);

@@ -131,7 +131,8 @@ TEST_F(GeneratedContent, FontsHaveGlyphsForTheirTexts) {
         EXPECT_NE(f->texture()->pixels(), nullptr) << font.file;
         for (uint32_t c = 32; c <= 126; ++c) EXPECT_NE(f->glyph(c), nullptr) << font.file << " lacks " << c;
         for (const std::string& text : font.texts)
-            for (unsigned char c : text) {
+            for (char ch : text) {
+                const auto c = static_cast<unsigned char>(ch);
                 const eng::Glyph* g = f->glyph(c);
                 ASSERT_NE(g, nullptr) << font.file << ": '" << text << "'";
                 if (c != ' ') {

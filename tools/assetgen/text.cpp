@@ -113,7 +113,8 @@ TextMask renderLine(const FontFace& face, const std::string& text, int px, float
     std::vector<Placed> placed;
     float pen = 0;
     uint32_t previous = 0;
-    for (unsigned char ch : text) {
+    for (char byte : text) {
+        const auto ch = static_cast<unsigned char>(byte);
         if (previous) pen += face.kerning(previous, ch, px);
         GlyphMask g = face.glyph(ch, px, stroke);
         const float advance = g.advance;

@@ -51,7 +51,6 @@ const Bubble* touchedBubble(LevelScreen* hw, eng::Vec2 local, eng::Vec2 cell, st
 // The cell the shot snaps into, from where it is and what it touched.
 bool snapCell(LevelScreen* hw, eng::Vec2 local, eng::Vec2 hitCell, Cell& out) {
     const auto& matrix = hw->board->level->bubbleMatrix;
-    eng::Node* layer = hw->board->bubbleLayer;
     eng::Vec2 own = hw->metrics.cellAt(local);
     if (!hw->isInGrid(own)) own = hw->stepBackIntoGrid(own);
     auto freeAt = [&](eng::Vec2 q) { return !matrix[size_t(q.y)][size_t(q.x)]; };

@@ -258,7 +258,7 @@ TEST_F(WindowTest, WithoutFocusThePlayAndTheSoundPauseUnderAVeil) {
     const SDL_Color boxAfter = pixelAt(veiled, w * 90 / 768, h - h * 90 / 1165);
     EXPECT_GT(boxBefore.r, 150);
     EXPECT_LT(boxAfter.r, boxBefore.r / 2 + 10);
-    const SDL_Color bar = pixelAt(veiled, w / 2 - int(w * 0.09f), h / 2);
+    const SDL_Color bar = pixelAt(veiled, w / 2 - int(float(w) * 0.09f), h / 2);
     EXPECT_GT(bar.r + bar.g + bar.b, 600);
 }
 

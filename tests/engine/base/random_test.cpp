@@ -9,7 +9,7 @@ TEST(SharedRandom, SameSeedSameDraws) {
     std::vector<int> first;
     for (int i = 0; i < 20; ++i) first.push_back(eng::randomInt(0, 8));
     eng::seedSharedRandom(42);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(eng::randomInt(0, 8), first[i]);
+    for (size_t i = 0; i < 20; ++i) EXPECT_EQ(eng::randomInt(0, 8), first[i]);
 }
 
 TEST(SharedRandom, DrawsStayInRangeAndCoverIt) {
@@ -35,8 +35,8 @@ TEST(SharedRandom, DrawsAreStableAcrossBuilds) {
     for (int i = 0; i < 8; ++i) got.push_back(eng::randomInt(0, 99));
     eng::seedSharedRandom(1);
     std::mt19937 reference(1);
-    for (int i = 0; i < 8; ++i) {
-        uint32_t v;
+    for (size_t i = 0; i < 8; ++i) {
+        std::mt19937::result_type v;
         do v = reference();
         while (v >= 4294967200u);  // 2^32 - 2^32 % 100
         EXPECT_EQ(got[i], int(v % 100));

@@ -29,7 +29,8 @@ constexpr eng::Vec2 kCannon{384, 315};
 
 size_t visibleDots(const LevelScreen& hw) {
     size_t n = 0;
-    for (const eng::Sprite* dot : hw.aimLine.dots) n += dot->opacity() > 0 ? 1 : 0;
+    for (const eng::Sprite* dot : hw.aimLine.dots)
+        if (dot->opacity() > 0) ++n;
     return n;
 }
 

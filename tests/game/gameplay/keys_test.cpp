@@ -27,7 +27,8 @@ const std::vector<std::vector<int>> kRows = {std::vector<int>(11, 3), {1, 1, 1, 
 
 size_t visibleDots(const LevelScreen& hw) {
     size_t n = 0;
-    for (const eng::Sprite* dot : hw.aimLine.dots) n += dot->opacity() > 0 ? 1 : 0;
+    for (const eng::Sprite* dot : hw.aimLine.dots)
+        if (dot->opacity() > 0) ++n;
     return n;
 }
 

@@ -18,7 +18,6 @@ TEST_F(SoundPlayerTest, PlaysByNumberUnderItsSwitch) {
     root.write("GameSounds/bubblepop2.ogg", "OggS");
     root.write("GameSounds/starup.wav", "RIFF");
     auto& audio = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
-    SoundPlayer sounds;
     sounds.play(Sound::BubblePop);
     sounds.play(Sound::BubblePop);
     sounds.play(Sound(0));
@@ -42,7 +41,6 @@ TEST_F(SoundPlayerTest, EveryIdPlaysAGeneratedEffectOfItsOwn) {
     eng::setSharedAudio(nullptr);  // a fresh player, which has warned about nothing yet
     auto& audio = dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio());
     const CapturedWarnings warnings;
-    SoundPlayer sounds;
     sounds.preloadAll();
     const std::vector<std::string>& preloaded = audio.preloadedEffects();
     std::set<std::string> played;
