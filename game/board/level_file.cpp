@@ -62,6 +62,14 @@ int LevelFile::rows() const {
     return c > 0 ? int(cells.size()) / c : 0;
 }
 
+bool LevelFile::isInside(Cell c) const { return c.row >= 0 && c.row < rows() && c.column >= 0 && c.column < columns(); }
+
+int LevelFile::at(Cell c) const { return isInside(c) ? cells[size_t(c.row * columns() + c.column)] : kind::Empty; }
+
+void LevelFile::set(Cell c, int kind) {
+    if (isInside(c)) cells[size_t(c.row * columns() + c.column)] = kind;
+}
+
 LevelFileReading readLevelText(const std::string& text) {
     LevelFileReading reading;
     const size_t lastBrace = text.rfind('}');

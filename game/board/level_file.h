@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "game/board/cell.h"
+
 struct LevelFile {
     int type = 0;
     int target = 0;
@@ -23,6 +25,11 @@ struct LevelFile {
     // 11 for types 1 and 2, 15 for type 3, 0 for any other type.
     int columns() const;
     int rows() const;
+    bool isInside(Cell c) const;
+    // The kind in a cell; kind::Empty outside the grid.
+    int at(Cell c) const;
+    // Sets a cell inside the grid; cells outside are left alone.
+    void set(Cell c, int kind);
 
     // The level in a file of the game's data, as the game plays it; nothing
     // (and a warning) when the file is missing, unreadable or not JSON.

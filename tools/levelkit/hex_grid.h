@@ -2,18 +2,16 @@
 // Cells of the game's hexagonal grid as plain numbers: rows from the top,
 // odd rows half a cell to the right, six neighbours in the game's order
 // (0 right, 1 upper right, 2 upper left, 3 left, 4 lower left, 5 lower right),
-// walked with the game's own table (game/board/GridNeighbours.h).
+// walked with the game's own table (game/board/grid_neighbours.h).
 
 #include <array>
 #include <vector>
 
+#include "game/board/cell.h"
+
 namespace levels {
 
-struct Cell {
-    int row = 0;
-    int column = 0;
-    bool operator==(const Cell&) const = default;
-};
+using ::Cell;
 
 // The neighbour of a cell in one direction (it may lie outside any grid).
 Cell neighbourOf(Cell c, int direction);

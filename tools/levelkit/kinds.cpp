@@ -2,18 +2,6 @@
 
 namespace levels {
 
-int kindOfFileValue(int value) {
-    if (value == 0) return kind::Empty;
-    if (value == 9) return 0;
-    return value;
-}
-
-int fileValueOfKind(int kind) {
-    if (kind == kind::Empty) return 0;
-    if (kind == 0) return 9;
-    return kind;
-}
-
 bool isColour(int kind) { return kind >= 0 && kind < kind::kColourCount; }
 
 bool isKnownKind(int kind) {

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "game/board/bubble_kind.h"
+#include "game/board/level_file.h"
 
 namespace levels {
 
-// The kind code a file value stands for (kind::Empty for 0).
-int kindOfFileValue(int value);
-// The file value that writes a kind code (0 for kind::Empty).
-int fileValueOfKind(int kind);
+// The kind code a file value stands for (kind::Empty for 0), and back: the
+// game's reading of level files.
+using ::fileValueOfKind;
+using ::kindOfFileValue;
 // True for every kind a level file may hold (colours, the special kinds, spelled and frozen colours).
 bool isKnownKind(int kind);
 bool isColour(int kind);

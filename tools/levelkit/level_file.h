@@ -1,37 +1,21 @@
 #pragma once
-// A level file as the game reads it: {"leveltype":T,"target":N,"move":M,"a":[...]}
-// with the grid row after row from the top, 11 columns for types 1 and 2 and
-// 15 for type 3. Cells hold kind codes here (kind::Empty for an empty cell);
-// reading and writing translate to and from file values.
+// Level files for the tools: the game's own LevelFile (game/board/level_file.h),
+// read strictly, and written in the form the game's files use.
 
 #include <string>
 #include <variant>
-#include <vector>
 
+#include "game/board/level_file.h"
 #include "tools/levelkit/hex_grid.h"
 
 namespace levels {
 
-struct LevelFile {
-    int type = 1;
-    int target = 0;
-    int moves = 0;
-    // Kind codes, row-major; a whole number of rows of columnsFor(type).
-    std::vector<int> cells;
-
-    int columns() const;
-    int rows() const;
-    bool isInside(Cell c) const;
-    int at(Cell c) const;  // kind::Empty outside the grid
-    void set(Cell c, int kind);
-};
-
-// 11 for the scrolling types 1 and 2, 15 for the rotating type 3, 0 otherwise.
-int columnsFor(int type);
+using ::columnsFor;
+using ::LevelFile;
 
 // The level, or a message naming what is wrong with the text. Reads what the
-// game reads (text after the last "}" is ignored) but is strict about types:
-// every member must be present and hold integers.
+// game reads (text after the last "}" is ignored), with the game's reader,
+// but is strict about types: every member must be present and hold integers.
 std::variant<LevelFile, std::string> parseLevelFile(const std::string& text);
 // The file, or a message; the message names the path.
 std::variant<LevelFile, std::string> loadLevelFile(const std::string& path);

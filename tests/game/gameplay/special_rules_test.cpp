@@ -27,7 +27,8 @@ const std::vector<int> kTopRow(11, 3);  // a full row of colour 3 holds the grid
 int count(const std::vector<Sound>& heard, Sound sound) { return int(std::count(heard.begin(), heard.end(), sound)); }
 int count(const std::vector<int>& row, int kind) { return int(std::count(row.begin(), row.end(), kind)); }
 
-struct Cell {
+// A cell as the tables write it, column first.
+struct ColumnRow {
     int column, row;
 };
 
@@ -51,9 +52,9 @@ std::string kindName(int k) { return k == kAnyColour ? std::string("any colour")
 // the landing itself revealed none.
 struct PoppingShotCase {
     const char* name;
-    std::vector<std::pair<Cell, int>> specials;  // placed beside the shot
-    std::vector<std::pair<Cell, int>> after;     // the kinds in those cells once the board is still
-    std::vector<Sound> extraSounds;              // beyond the shot and its three pops
+    std::vector<std::pair<ColumnRow, int>> specials;  // placed beside the shot
+    std::vector<std::pair<ColumnRow, int>> after;     // the kinds in those cells once the board is still
+    std::vector<Sound> extraSounds;                   // beyond the shot and its three pops
 };
 
 void PrintTo(const PoppingShotCase& c, std::ostream* os) { *os << c.name; }
@@ -70,7 +71,7 @@ TEST_P(PoppingShot, LeavesTheSpecialBubblesBesideItAlone) {
     ASSERT_EQ(expected.size(), rows.size());
     auto& m = level()->board->level->bubbleMatrix;
     // The absorber's stage (bombs and lazy bubbles animate, so frames are no measure).
-    auto stage = [&m](Cell q) {
+    auto stage = [&m](ColumnRow q) {
         const Bubble* b = m[size_t(q.row)][size_t(q.column)];
         const eng::Node* child = b ? b->childByTag(kind::kAbsorberChildTag) : nullptr;
         return child ? child->name() : std::string();
@@ -133,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Beside, PoppingShot,
 // shot's), with one reveal sound each.
 struct HiddenCase {
     const char* name;
-    std::vector<Cell> hidden;
-    Cell shot;
+    std::vector<ColumnRow> hidden;
+    ColumnRow shot;
 };
 
 void PrintTo(const HiddenCase& c, std::ostream* os) { *os << c.name; }
@@ -144,11 +145,11 @@ class HiddenBubble : public LevelScenario, public ::testing::WithParamInterface<
 TEST_P(HiddenBubble, TurnsIntoAColourWhenAShotTouchesIt) {
     const HiddenCase& c = GetParam();
     std::vector<std::vector<int>> rows = {kTopRow, std::vector<int>(11, 0), {}, {}};
-    for (Cell q : c.hidden) rows[size_t(q.row)][size_t(q.column)] = kind::Hidden;
+    for (ColumnRow q : c.hidden) rows[size_t(q.row)][size_t(q.column)] = kind::Hidden;
     play(1, 10, rows, {1, 2});
     auto& m = level()->board->level->bubbleMatrix;
     std::vector<Bubble*> before;
-    for (Cell q : c.hidden) {
+    for (ColumnRow q : c.hidden) {
         ASSERT_EQ(at(q.column, q.row), kind::Hidden);
         before.push_back(m[size_t(q.row)][size_t(q.column)]);
     }
@@ -156,7 +157,7 @@ TEST_P(HiddenBubble, TurnsIntoAColourWhenAShotTouchesIt) {
     shootAt(c.shot.column, c.shot.row);
     ASSERT_EQ(at(c.shot.column, c.shot.row), 1) << "the shot sits where it was aimed";
     for (size_t i = 0; i < c.hidden.size(); ++i) {
-        const Cell q = c.hidden[i];
+        const ColumnRow q = c.hidden[i];
         SCOPED_TRACE("hidden at " + std::to_string(q.column) + "," + std::to_string(q.row));
         const Bubble* b = m[size_t(q.row)][size_t(q.column)];
         ASSERT_EQ(b, before[i]) << "the same bubble, in its cell";
@@ -259,7 +260,7 @@ TEST_P(Rainbow, TakesTheShotsColourAndFillsItsEmptyNeighbours) {
     EXPECT_EQ(rainbow->kind, colour);
     EXPECT_EQ(rainbow->category, 0);
     EXPECT_EQ(rainbow->spriteFrame(), eng::sharedSpriteFrames().frame(std::to_string(colour) + ".png"));
-    for (Cell q : {Cell{6, 1}, Cell{5, 2}, Cell{6, 2}}) {
+    for (ColumnRow q : {ColumnRow{6, 1}, ColumnRow{5, 2}, ColumnRow{6, 2}}) {
         const Bubble* fill = level()->board->level->bubbleMatrix[size_t(q.row)][size_t(q.column)];
         ASSERT_NE(fill, nullptr) << "empty neighbour " << q.column << "," << q.row << " is filled";
         EXPECT_EQ(fill->kind, colour);
@@ -302,7 +303,7 @@ TEST_F(Gear, EveryShotMovesItsRingOneCellClockwise) {
     shootAt(9, 1);  // far from the gear: the turn comes with every landed shot
     ASSERT_EQ(at(9, 1), 7);
     seconds(1);  // the half-second moves on screen
-    const std::vector<std::pair<Cell, Bubble*>> expected = {
+    const std::vector<std::pair<ColumnRow, Bubble*>> expected = {
         {{6, 2}, upperRight}, {{5, 1}, upperLeft},  {{4, 1}, left},
         {{4, 2}, nullptr},    {{4, 3}, lowerRight}, {{5, 3}, right},
     };
@@ -328,8 +329,8 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
     // The reaper at (4, 3) covers its six neighbours. The twelve cells two out
     // from it, counter-clockwise from the right, carry colours that repeat
     // every six cells, so no three of a colour ever touch.
-    const std::vector<Cell> ring = {{6, 3}, {6, 2}, {5, 1}, {4, 1}, {3, 1}, {3, 2},
-                                    {2, 3}, {3, 4}, {3, 5}, {4, 5}, {5, 5}, {6, 4}};
+    const std::vector<ColumnRow> ring = {{6, 3}, {6, 2}, {5, 1}, {4, 1}, {3, 1}, {3, 2},
+                                         {2, 3}, {3, 4}, {3, 5}, {4, 5}, {5, 5}, {6, 4}};
     const int colours[] = {1, 2, 4, 5, 6, 7};
     std::vector<std::vector<int>> rows = {kTopRow, {}, {}, {0, 0, 0, 0, 32}, {}, {}, {}};
     for (size_t i = 0; i < ring.size(); ++i) {
@@ -340,7 +341,7 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
     play(1, 10, rows, {8});
     auto& m = level()->board->level->bubbleMatrix;
     std::vector<Bubble*> before;
-    for (Cell q : ring) before.push_back(m[size_t(q.row)][size_t(q.column)]);
+    for (ColumnRow q : ring) before.push_back(m[size_t(q.row)][size_t(q.column)]);
     for (size_t i = 0; i < ring.size(); ++i) ASSERT_NE(before[i], nullptr) << "ring cell " << i;
 
     shootAt(9, 1);  // far from the reaper
@@ -348,7 +349,7 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
     seconds(1);  // the half-second moves on screen
     // Each ring bubble moves to the previous cell; the first to the last.
     for (size_t i = 0; i < ring.size(); ++i) {
-        const Cell q = ring[i];
+        const ColumnRow q = ring[i];
         Bubble* expected = before[(i + 1) % ring.size()];
         EXPECT_EQ(m[size_t(q.row)][size_t(q.column)], expected) << "ring cell " << q.column << "," << q.row;
         EXPECT_EQ(expected->column, q.column);
@@ -358,7 +359,8 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
         EXPECT_NEAR(expected->position().y, centre.y, 0.01);
     }
     EXPECT_EQ(at(4, 3), 32) << "the reaper and its covers stay";
-    for (Cell q : {Cell{5, 3}, Cell{5, 2}, Cell{4, 2}, Cell{3, 3}, Cell{4, 4}, Cell{5, 4}})
+    for (ColumnRow q :
+         {ColumnRow{5, 3}, ColumnRow{5, 2}, ColumnRow{4, 2}, ColumnRow{3, 3}, ColumnRow{4, 4}, ColumnRow{5, 4}})
         EXPECT_EQ(at(q.column, q.row), 60);
     EXPECT_EQ(level()->targetCount, 0);
 }
@@ -374,24 +376,25 @@ class ReaperCage : public LevelScenario, public ::testing::WithParamInterface<in
 TEST_P(ReaperCage, BreaksOnlyForAShotOfTheCoversColour) {
     const int colour = GetParam();
     constexpr int coverColour = kind::Placeholder - kind::kPerCategory * category::Covered;
-    const std::vector<Cell> covers = {{5, 3}, {5, 2}, {4, 2}, {3, 3}, {4, 4}, {5, 4}};
+    const std::vector<ColumnRow> covers = {{5, 3}, {5, 2}, {4, 2}, {3, 3}, {4, 4}, {5, 4}};
     play(1, 10, {kTopRow, {}, {}, {0, 0, 0, 0, kind::Reaper}, {}, {}, {}}, {colour});
     LevelScreen* hw = level();
     ASSERT_EQ(hw->board->level->target, 1);
-    for (Cell q : covers) ASSERT_EQ(at(q.column, q.row), kind::Placeholder);
+    for (ColumnRow q : covers) ASSERT_EQ(at(q.column, q.row), kind::Placeholder);
 
     shootAt(4, 5);
     auto& reapers = hw->board->level->reaperCells;
     if (colour == coverColour) {
         EXPECT_EQ(hw->targetCount, 1) << "the cage broke";
         EXPECT_EQ(at(4, 3), kind::Empty);
-        for (Cell q : covers) EXPECT_EQ(at(q.column, q.row), kind::Empty) << "cover " << q.column << "," << q.row;
+        for (ColumnRow q : covers) EXPECT_EQ(at(q.column, q.row), kind::Empty) << "cover " << q.column << "," << q.row;
         EXPECT_TRUE(reapers.empty());
         return;
     }
     EXPECT_EQ(hw->targetCount, 0) << "the cage holds";
     EXPECT_EQ(at(4, 3), kind::Reaper);
-    for (Cell q : covers) EXPECT_EQ(at(q.column, q.row), kind::Placeholder) << "cover " << q.column << "," << q.row;
+    for (ColumnRow q : covers)
+        EXPECT_EQ(at(q.column, q.row), kind::Placeholder) << "cover " << q.column << "," << q.row;
     EXPECT_EQ(reapers, (std::vector<eng::Vec2>{{4, 3}}));
     int shots = 0;
     const std::vector<std::vector<int>> now = grid();
