@@ -1,4 +1,5 @@
 #include "game/cannon/aim_path.h"
+#include "game/board/play_constants.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ constexpr float kStopDistance = 55;
 
 AimPath traceAim(LevelLayer* layer, eng::Vec2 origin, float angleDegrees, int dotCount) {
     AimPath path;
-    const float theta = angleDegrees * 0.0174533f;
+    const float theta = angleDegrees * kRadiansPerDegree;
     const eng::Rect& design = layer->frame.designRect;
     const float minX = design.minX(), maxX = design.maxX();
     eng::Node* bubbleLayer = layer->board->bubbleLayer;

@@ -1,4 +1,5 @@
 #include "game/effects/bubble_pop.h"
+#include "game/board/play_constants.h"
 
 #include "engine/action/actions.h"
 #include "engine/media/animation.h"
@@ -98,7 +99,7 @@ void BubblePop::finish(eng::Node* burst) {
     Level& level = *hw->board->level;
     if (n->kind != kind::Glass) {
         eng::Node* host = level.type == LevelType::Rotating ? static_cast<eng::Node*>(hw) : hw->board->bubbleLayer;
-        ScorePopup::award(hw, n->position(), 20, host);
+        ScorePopup::award(hw, n->position(), kPopPoints, host);
         if (hw->targetCount < level.target) {
             if (level.type == LevelType::ClearTop && n->row == 0 && level.reaperCells.empty())
                 releaseAtom(hw, n);
@@ -118,7 +119,7 @@ void BubblePop::burstBonus(eng::Sprite* bonus) {
     p->addChild(flash);
     p->sounds.play(Sound::BubblePop);
     const eng::Vec2 at = bonus->position();
-    flash->runAction(act::sequence({act::playFrames(animation("bubbleburst")),
-                                    act::call([p, at] { ScorePopup::award(p, at, 200, p->board->bubbleLayer); }),
-                                    act::removeSelf()}));
+    flash->runAction(act::sequence(
+        {act::playFrames(animation("bubbleburst")),
+         act::call([p, at] { ScorePopup::award(p, at, kBonusPoints, p->board->bubbleLayer); }), act::removeSelf()}));
 }

@@ -1,4 +1,5 @@
 #include "game/gameplay/level_screen.h"
+#include "game/board/play_constants.h"
 
 #include <algorithm>
 #include <cassert>
@@ -293,7 +294,7 @@ void LevelScreen::update(float seconds) {
             s->removeFromParent(true);
             shotsInFlight.clear();
         } else {
-            s->setPosition(s->position() + shootDirection * (float(s->speed) * 0.014f));
+            s->setPosition(s->position() + shootDirection * (float(s->speed) * kShotStepSeconds));
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
 #include "game/board/contact_masks.h"
+#include "game/board/play_constants.h"
 #include "game/cannon/bubble_cannon.h"
 #include "game/effects/bubble_pop.h"
 #include "game/effects/score_popup.h"
@@ -25,7 +26,7 @@ uint32_t maskOf(const eng::PhysicsBody* body) { return body ? body->contactTestM
 }  // namespace
 
 float LevelScreen::degreesTowards(eng::Vec2 from, eng::Vec2 to) {
-    return std::atan2(to.y - from.y, to.x - from.x) * 57.29578f;
+    return std::atan2(to.y - from.y, to.x - from.x) * kDegreesPerRadian;
 }
 
 bool LevelScreen::onTouchBegan(const eng::Touch& touch, eng::InputEvent&) {
@@ -124,7 +125,7 @@ void LevelScreen::fireByKey() {
     if (!canFire()) return;
     aimLine.hide();
     cannonAngle = keyAimAngle();
-    const float radians = cannonAngle / 57.29578f;
+    const float radians = cannonAngle / kDegreesPerRadian;
     shootDirection = {std::cos(radians), std::sin(radians)};
     cannon->setRotation(90 - cannonAngle);
     cannon->fireAndReload(this);
@@ -164,11 +165,11 @@ bool LevelScreen::onContactBegin(const eng::BodyContact& contact) {
     const struct {
         uint32_t mask;
         int points;
-    } portals[] = {{contact_mask::PortalFarLeft, 100},
-                   {contact_mask::PortalFarRight, 100},
-                   {contact_mask::PortalLeft, 300},
-                   {contact_mask::PortalRight, 300},
-                   {contact_mask::PortalMiddle, 500}};
+    } portals[] = {{contact_mask::PortalFarLeft, kOuterPortalPoints},
+                   {contact_mask::PortalFarRight, kOuterPortalPoints},
+                   {contact_mask::PortalLeft, kInnerPortalPoints},
+                   {contact_mask::PortalRight, kInnerPortalPoints},
+                   {contact_mask::PortalMiddle, kMiddlePortalPoints}};
     for (const auto& portal : portals) {
         if (!pair(portal.mask, contact_mask::FallingBubble)) continue;
         eng::Node* falling = a == contact_mask::FallingBubble ? contact.nodeA : contact.nodeB;

@@ -1,4 +1,5 @@
 #include "game/variants/rotate_level.h"
+#include "game/board/play_constants.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@
 namespace act = eng::actions;
 
 eng::Scene* RotateLevel::createScene(const LevelSetup& setup) {
-    eng::Scene* scene = eng::PhysicsScene::create({0, -700});
+    eng::Scene* scene = eng::PhysicsScene::create(kGravity);
     if (RotateLevel* layer = create(setup)) scene->addChild(layer);
     return scene;
 }

@@ -1,4 +1,5 @@
 #include "game/variants/scroll_level.h"
+#include "game/board/play_constants.h"
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@
 #include "game/platform/screen_frame.h"
 
 eng::Scene* ScrollLevel::createScene(const LevelSetup& setup) {
-    eng::Scene* scene = eng::PhysicsScene::create({0, -700});
+    eng::Scene* scene = eng::PhysicsScene::create(kGravity);
     if (ScrollLevel* layer = create(setup)) {
         layer->setName("scrollLayer");
         scene->addChild(layer);

@@ -6,6 +6,7 @@
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
 #include "game/board/level_file.h"
+#include "game/board/play_constants.h"
 #include "game/cannon/aim_path.h"
 #include "game/cannon/bubble_cannon.h"
 #include "game/gameplay/level_screen.h"
@@ -119,7 +120,7 @@ Landing predictLanding(LevelScreen* hw, float angle) {
     eng::Node* layer = hw->board->bubbleLayer;
     const bool scrolling = hw->board->level->type != LevelType::Rotating;
     const eng::Vec2 origin = hw->cannon->position();
-    const float theta = angle * 0.0174533f;
+    const float theta = angle * kRadiansPerDegree;
     const eng::Vec2 dir{std::cos(theta), std::sin(theta)};
     const WallLines walls = wallLines(hw);
     // Until the shot first meets a wall it flies along the aim line; from
@@ -159,7 +160,7 @@ Landing predictLanding(LevelScreen* hw, float angle) {
 
 eng::Vec2 touchPointFor(LevelScreen* hw, float angle) {
     const eng::Vec2 origin = hw->cannon->position();
-    const float theta = angle * 0.0174533f;
+    const float theta = angle * kRadiansPerDegree;
     return origin + eng::Vec2{std::cos(theta), std::sin(theta)} * kTouchDistance;
 }
 
