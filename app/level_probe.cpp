@@ -37,7 +37,8 @@ bool boardIsIdle() {
     if (hw->runningEffects.isAnyRunning()) return false;
     if (hw->cannon->isBusy) return false;
     // Loose bubbles and dropped shots fall on the level layer until they
-    // leave the screen.
+    // pass its bottom; what falls within the grid's layer (the grid let go
+    // at a win, cages freed by a bomb or lightning) is not waited for.
     for (eng::Node* n : hw->children())
         if (auto* b = dynamic_cast<Bubble*>(n); b && b->isFalling && b->position().y >= 0) return false;
     return true;

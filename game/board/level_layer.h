@@ -84,7 +84,7 @@ public:
     eng::ProgressBar* progressBar = nullptr;
     std::vector<FallingSprite*> fallingPieces;
     std::vector<FallingSprite*> bonusBubbles;
-    // The effects still playing, which the end check waits for.
+    // The effects still playing, which the end check and the tools' idle check wait for.
     RunningEffects runningEffects;
     // The darkening backdrop while it is up (game/effects/backdrop.h), and
     // its hold on the running effects.

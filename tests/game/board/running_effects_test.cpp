@@ -21,7 +21,7 @@ TEST(RunningEffects, EachHoldLowersItsCountOnceHoweverItEnds) {
     EXPECT_FALSE(effects.isRunning(RunningEffect::FinalSpark)) << "kinds count apart";
 
     RunningEffects::Hold moved = std::move(burst);
-    EXPECT_FALSE(burst.isHeld());  // NOLINT(bugprone-use-after-move): a moved hold is empty
+    EXPECT_FALSE(burst.isHeld()) << "a hold moved away is empty";
     burst.release();
     EXPECT_EQ(effects.count(RunningEffect::Burst), 1) << "the emptied hold lowers nothing";
     moved.release();
