@@ -2,6 +2,7 @@
 
 #include "engine/stage/stage.h"
 #include "game/board/board_grid.h"
+#include "game/board/bubble.h"
 #include "game/cannon/bubble_cannon.h"
 #include "game/gameplay/level_screen.h"
 #include "game/platform/screen_id.h"
@@ -29,16 +30,16 @@ bool boardIsIdle() {
         !hw->removalQueue.empty() || !hw->bonusBubbles.empty() || !hw->fallingPieces.empty())
         return false;
     eng::Node* grid = hw->board->bubbleLayer;
-    if (grid->hasActionWithTag(LevelLayer::kScrollUpTag) || grid->hasActionWithTag(LevelLayer::kScrollDownTag) ||
-        grid->childByName("popScore"))
+    if (grid->hasActionWithTag(LevelLayer::kScrollUpTag) || grid->hasActionWithTag(LevelLayer::kScrollDownTag))
         return false;
-    for (const char* effect : {"leveltargetsprite", "finalspark", "bonusbubbles", "pikaachoo", "simplebubble", "bf"})
-        if (hw->childByName(effect)) return false;
-    // A popped bubble still bursting in the grid.
-    for (eng::Node* n : grid->children())
-        if (n->name() == "simplebubble") return false;
+    // Unlike the level's end check, every running effect: bursts, score
+    // popups, the final spark and the backdrop.
+    if (hw->runningEffects.isAnyRunning()) return false;
     if (hw->cannon->isBusy) return false;
+    // Loose bubbles and dropped shots fall on the level layer until they
+    // pass its bottom; what falls within the grid's layer (the grid let go
+    // at a win, cages freed by a bomb or lightning) is not waited for.
     for (eng::Node* n : hw->children())
-        if (n->name() == "fallingbubble" && n->position().y >= 0) return false;
+        if (auto* b = dynamic_cast<Bubble*>(n); b && b->isFalling && b->position().y >= 0) return false;
     return true;
 }

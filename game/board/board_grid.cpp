@@ -74,8 +74,7 @@ void BoardGrid::decorate(Bubble* b) {
         case kind::Absorber: {
             eng::Sprite* child = childSprite("gabrizchild1.png", {28, 28});
             child->runAction(act::forever(act::rotateBy(0.01f, 2)));
-            b->addChild(child, 0, "gabrizchild1.png");
-            child->setTag(kind::kAbsorberChildTag);
+            b->addChild(child, 0, kind::kAbsorberChildTag);
             b->addChild(childSprite("emptybubble.png", {28, 28}));
             break;
         }
@@ -200,6 +199,7 @@ Bubble* BoardGrid::newColourBubble(std::vector<int> codes) {
 
 void BoardGrid::makeFalling(Bubble* b, const char* bodyName) {
     ++fallingBodyCount;
+    b->isFalling = true;
     eng::PhysicsBody* body = eng::PhysicsBody::createDynamic();
     // A bubble whose image is missing still needs a body to fall with.
     body->addCircle(std::max(1.0f, b->contentSize().width / 2), {}, {0.1f, 1.0f, 5.0f});
@@ -214,10 +214,7 @@ void BoardGrid::makeFalling(Bubble* b, const char* bodyName) {
 }
 
 void BoardGrid::dropAsBodies(const std::vector<Bubble*>& bubbles) {
-    for (Bubble* b : bubbles) {
-        makeFalling(b, "physicsBubble");
-        b->setName("fallingbubble");
-    }
+    for (Bubble* b : bubbles) makeFalling(b, "physicsBubble");
 }
 
 void BoardGrid::dropAsBodies(Bubble* bubble) { makeFalling(bubble, "fallingbubble"); }

@@ -30,6 +30,13 @@ Bubble* Bubble::create() { return new Bubble(); }
 
 Bubble::~Bubble() = default;
 
+void Bubble::onExit() {
+    // However a bursting bubble leaves the grid (its burst's end, a drop, the
+    // level's end), its burst no longer holds the board.
+    burstHold.release();
+    eng::Sprite::onExit();
+}
+
 void Bubble::setCellAndKind(int r, int c, int kindCode) {
     row = r;
     column = c;

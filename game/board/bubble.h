@@ -9,11 +9,13 @@
 #include "engine/scene/sprite.h"
 #include "game/board/bubble_kind.h"
 #include "game/board/grid_metrics.h"
+#include "game/board/running_effects.h"
 
 class Bubble : public eng::Sprite {
 public:
     static Bubble* create();
     ~Bubble() override;
+    void onExit() override;
 
     int row = 0;
     int column = 0;
@@ -25,6 +27,12 @@ public:
     bool isReaperRing = false;
     int category = 0;
     int speed = 1500;
+    // Dropped out of the grid as a falling body.
+    bool isFalling = false;
+    // Shots an absorber has swallowed.
+    int swallowedShots = 0;
+    // Held while the bubble bursts in the grid; leaving the stage releases it.
+    RunningEffects::Hold burstHold;
 
     // Sets row, column, kind and (for quotients 0..5) the category; no image.
     void setCellAndKind(int row, int column, int kindCode);

@@ -15,6 +15,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "game/board/grid_metrics.h"
+#include "game/board/running_effects.h"
 #include "game/platform/screen_frame.h"
 
 class Bubble;
@@ -83,6 +84,12 @@ public:
     eng::ProgressBar* progressBar = nullptr;
     std::vector<FallingSprite*> fallingPieces;
     std::vector<FallingSprite*> bonusBubbles;
+    // The effects still playing, which the end check and the tools' idle check wait for.
+    RunningEffects runningEffects;
+    // The darkening backdrop while it is up (game/effects/backdrop.h), and
+    // its hold on the running effects.
+    eng::Sprite* backdropSprite = nullptr;
+    RunningEffects::Hold backdropHold;
 
 protected:
     LevelLayer(int levelNumber, const ScreenFrame& screen, SoundPlayer& soundPlayer, CannonFeed* feed);

@@ -7,14 +7,20 @@
 namespace backdrop {
 
 void add(LevelLayer* hw) {
-    if (hw->childByName("bf")) return;
+    if (hw->backdropSprite) return;
     eng::Sprite* black = eng::Sprite::fromFrameName("black.png");
-    black->setName("bf");
     black->setScale(4);
     black->setPosition(hw->frame.center);
     hw->addChild(black, -1);
+    hw->backdropSprite = black;
+    hw->backdropHold = hw->runningEffects.start(RunningEffect::Backdrop);
 }
 
-void remove(LevelLayer* hw) { hw->removeChildByName("bf"); }
+void remove(LevelLayer* hw) {
+    if (!hw->backdropSprite) return;
+    hw->backdropSprite->removeFromParent();
+    hw->backdropSprite = nullptr;
+    hw->backdropHold.release();
+}
 
 }  // namespace backdrop

@@ -42,7 +42,6 @@ void releaseAtom(LevelLayer* hw, Bubble* n) {
     eng::Sprite* flyer = eng::Sprite::fromFrameName("atomic0.png");
     flyer->setPosition(p);
     flyer->setGlobalZOrder(45);
-    flyer->setName("leveltargetsprite");
     grid.bubbleLayer->addChild(flyer);
     const eng::Vec2 t = targetIconIn(hw, grid.bubbleLayer, p);
     flyer->runAction(act::repeat(act::playFrames(animation("atomic")), 20));
@@ -73,7 +72,7 @@ void BubblePop::start(Bubble* b) {
     eng::Action* pop = act::playFrames(animation("bubbleburst"));
     LevelLayer* hw = effects::gameplayOf(b);
     if (hw && (b->category == category::Colour || b->kind == kind::Glass)) {
-        b->setName("simplebubble");
+        b->burstHold = hw->runningEffects.start(RunningEffect::Burst);
         effects::clearCell(hw, b);
         b->runAction(act::sequence({pop, act::callWithNode([](eng::Node* n) { finish(n); }), act::removeSelf()}));
     } else if (hw && b->category == category::Target) {

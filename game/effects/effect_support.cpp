@@ -1,5 +1,9 @@
 #include "game/effects/effect_support.h"
 
+#include <memory>
+#include <utility>
+
+#include "engine/action/actions.h"
 #include "engine/input/event_dispatcher.h"
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
@@ -28,6 +32,12 @@ void processFloating(LevelLayer* hw) {
 
 void stopTouchesAtTarget(LevelLayer* hw) {
     if (hw->targetCount == hw->board->level->target) eng::sharedInput().removeAllTouchListeners();
+}
+
+eng::Action* releaseHold(RunningEffects::Hold hold) {
+    // Shared, as the step's callback must be copyable.
+    auto held = std::make_shared<RunningEffects::Hold>(std::move(hold));
+    return eng::actions::call([held] { held->release(); });
 }
 
 }  // namespace effects

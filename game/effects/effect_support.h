@@ -1,13 +1,16 @@
 #pragma once
 // What the stateless effects share: finding the gameplay layer from a grid
-// bubble, clearing a bubble's cell, and the floating processing they run
-// once they have changed the grid.
+// bubble, clearing a bubble's cell, the floating processing they run once
+// they have changed the grid, and the step that ends a running effect.
+
+#include "game/board/running_effects.h"
 
 class Bubble;
 class LevelLayer;
 namespace eng {
+class Action;
 class Node;
-}
+}  // namespace eng
 
 namespace effects {
 
@@ -20,5 +23,8 @@ void clearCell(LevelLayer* hw, Bubble* b);
 void processFloating(LevelLayer* hw);
 // Ends input once the level's target is reached.
 void stopTouchesAtTarget(LevelLayer* hw);
+// An instant step that releases the hold, placed where the effect ends. Should
+// the step never play (its node removed before), the hold goes with it.
+eng::Action* releaseHold(RunningEffects::Hold hold);
 
 }  // namespace effects

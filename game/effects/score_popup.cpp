@@ -1,6 +1,7 @@
 #include "game/effects/score_popup.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/action/actions.h"
 #include "engine/media/animation.h"
@@ -10,6 +11,7 @@
 #include "game/board/bubble.h"
 #include "game/board/level_layer.h"
 #include "game/effects/backdrop.h"
+#include "game/effects/effect_support.h"
 #include "game/effects/target_counter.h"
 #include "game/platform/screen_frame.h"
 
@@ -46,11 +48,15 @@ void ScorePopup::award(LevelLayer* hw, eng::Vec2 position, int points, eng::Node
         label->runAction(act::sequence({act::scaleTo(0.01f, 1.4f), act::scaleTo(0.01f, 1.0f)}));
     }
     eng::Label* popup = eng::Label::create(formatInt("%i", points), "Panel/newFont/score.fnt", eng::TextAlign::Left);
-    popup->setName("popScore");
     popup->setPosition(position);
     popup->setGlobalZOrder(5);
     host->addChild(popup);
-    popup->runAction(act::sequence({act::moveBy(0.2f, {0, 30}), act::fadeOut(0.1f), act::removeSelf()}));
+    // Only points over the grid hold the end of a turn; those on the level
+    // layer (the portals', the rotating level's pops) float on unwaited.
+    RunningEffects::Hold hold;
+    if (host == hw->board->bubbleLayer) hold = hw->runningEffects.start(RunningEffect::ScorePopup);
+    popup->runAction(act::sequence(
+        {act::moveBy(0.2f, {0, 30}), act::fadeOut(0.1f), effects::releaseHold(std::move(hold)), act::removeSelf()}));
     hw->updateProgressBar();
 }
 
@@ -65,7 +71,6 @@ void ScorePopup::checkTargetReached(eng::Node* targetLabel) {
         level.atoms.clear();
     }
     eng::Sprite* spark = eng::Sprite::fromFrameName("newlightining0.png");
-    spark->setName("finalspark");
     spark->setScale(1.5f);
     spark->setPosition(hw->frame.topMid.x, hw->frame.topMid.y - 100);
     hw->addChild(spark);
@@ -74,6 +79,7 @@ void ScorePopup::checkTargetReached(eng::Node* targetLabel) {
         act::playFrames(eng::sharedAnimations().animation("newLightining")),
         act::call([hw] { backdrop::remove(hw); }),
         act::call([hw] { dropTheGrid(hw); }),
+        effects::releaseHold(hw->runningEffects.start(RunningEffect::FinalSpark)),
         act::removeSelf(),
     }));
 }

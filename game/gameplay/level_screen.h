@@ -98,6 +98,9 @@ public:
     // --- Turn end (level_screen_turn_end.cpp) -------------------------------------------------
     void checkLevelEnd();
     void recolourMagazine();
+    // The out-of-moves panel is up: the level is lost, and touches and keys
+    // no longer aim or fire.
+    bool isOutOfMoves() const { return outOfMoves_; }
 
     AimLine aimLine;
     eng::Ref<BubbleCannon> cannon;
@@ -129,6 +132,7 @@ protected:
 private:
     LevelExits exits_;
     bool contactListenerAdded_ = false;
+    bool outOfMoves_ = false;
     // Keys held to turn the aim (two keys, or a key and a pad, may hold one way).
     int aimLeftHeld_ = 0;
     int aimRightHeld_ = 0;

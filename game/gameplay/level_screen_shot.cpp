@@ -31,7 +31,7 @@ float LevelScreen::degreesTowards(eng::Vec2 from, eng::Vec2 to) {
 
 bool LevelScreen::onTouchBegan(const eng::Touch& touch, eng::InputEvent&) {
     // The out-of-moves panel is up: the level is over, nothing more to aim.
-    if (childByName("layerColor")) return false;
+    if (outOfMoves_) return false;
     const eng::Vec2 at = toNodeSpace(touch.location);
     if (at.y < touchLine(metrics)) {
         cannon->setRotation(0);
@@ -86,7 +86,7 @@ void LevelScreen::onKeyPressed(eng::KeyCode key, eng::InputEvent&) {
     if (key == eng::KeyCode::AimLeft) ++aimLeftHeld_;
     if (key == eng::KeyCode::AimRight) ++aimRightHeld_;
     // Like touches, keys do nothing while the out-of-moves panel is up.
-    if (childByName("layerColor")) return;
+    if (outOfMoves_) return;
     switch (key) {
         case eng::KeyCode::AimLeft:
         case eng::KeyCode::AimRight:
@@ -114,7 +114,7 @@ float LevelScreen::highestAimAngle() {
 
 void LevelScreen::turnAimByKeys(float seconds) {
     const int lean = (aimLeftHeld_ > 0 ? 1 : 0) - (aimRightHeld_ > 0 ? 1 : 0);
-    if (lean == 0 || childByName("layerColor")) return;
+    if (lean == 0 || outOfMoves_) return;
     const float turned = keyAimAngle() + float(lean) * kKeyTurnDegreesPerSecond * seconds;
     cannonAngle = std::clamp(turned, lowestAimAngle(), highestAimAngle());
     cannon->setRotation(90 - cannonAngle);

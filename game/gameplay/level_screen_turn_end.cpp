@@ -21,17 +21,21 @@
 namespace act = eng::actions;
 
 void LevelScreen::checkLevelEnd() {
-    const bool idle = popQueue.empty() && looseEliminators.empty() && shotsInFlight.empty() &&
-                      !board->bubbleLayer->childByName("popScore") && !childByName("leveltargetsprite") &&
-                      !childByName("finalspark") && !childByName("bonusbubbles") && !childByName("pikaachoo") &&
-                      !childByName("simplebubble");
+    // The end waits for less than the tools' idle check (boardIsIdle in
+    // app/level_probe.cpp), which waits until nothing moves at all: not for
+    // bubbles falling or queued for removal, broken pieces, a scroll, the
+    // backdrop or the cannon, and for bursts only before a loss. Every
+    // recorded solution keeps this timing.
+    const bool idle = popQueue.empty() && looseEliminators.empty() && shotsInFlight.empty() && bonusBubbles.empty() &&
+                      !runningEffects.isRunning(RunningEffect::ScorePopup) &&
+                      !runningEffects.isRunning(RunningEffect::FinalSpark);
     if (!idle) return;
     Level& level = *board->level;
     if (targetCount < level.target) {
-        // Popped grid bubbles burst in the bubble layer, and the end of a
-        // burst may still reach the target (an atom, the freed pivot): a last
-        // shot that wins is not judged a loss while its group bursts.
-        if (level.movesLeft == 0 && !isLevelOver && !board->bubbleLayer->childByName("simplebubble")) {
+        // The end of a burst may still reach the target (an atom, the freed
+        // pivot): a last shot that wins is not judged a loss while its group
+        // bursts.
+        if (level.movesLeft == 0 && !isLevelOver && !runningEffects.isRunning(RunningEffect::Burst)) {
             isLevelOver = true;
             showOutOfMoves();
         }
@@ -46,8 +50,9 @@ void LevelScreen::checkLevelEnd() {
 }
 
 void LevelScreen::showOutOfMoves() {
+    outOfMoves_ = true;
     eng::ColorLayer* shade = eng::ColorLayer::create({0, 0, 0, 150});
-    addChild(shade, 8, "layerColor");
+    addChild(shade, 8);
     eng::Sprite* panel = eng::Sprite::fromFile("Panel/out_of_bubbles.png");
     panel->setPosition(frame.rightMid.x + panel->contentSize().width, frame.center.y);
     shade->addChild(panel);

@@ -142,13 +142,11 @@ void ScrollLevel::actOnNeighbours(Bubble* s) {
 
 // The absorber swallows the shot; its third swallow bursts it.
 void ScrollLevel::swallowInto(Bubble* absorber, Bubble* s) {
-    eng::Node* stage = absorber->childByTag(kind::kAbsorberChildTag);
-    const std::string name = stage ? stage->name() : std::string();
-    const int k = name.size() > 11 && name[11] >= '0' && name[11] <= '9' ? name[11] - '0' : 1;
     effects::clearCell(this, s);
     s->removeFromParent(true);
     shotsInFlight.clear();
-    if (k > 2) {
+    absorber->swallowedShots += 1;
+    if (absorber->swallowedShots >= 3) {
         eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
         burst->setPosition(absorber->position());
         board->bubbleLayer->addChild(burst);
@@ -156,10 +154,10 @@ void ScrollLevel::swallowInto(Bubble* absorber, Bubble* s) {
         absorber->removeFromParent();
         dropLooseBubbles();
         trimEmptyRows();
-    } else if (auto* sprite = dynamic_cast<eng::Sprite*>(stage)) {
-        char next[32];
-        std::snprintf(next, sizeof next, "gabrizchild%d.png", k + 1);
-        sprite->setSpriteFrame(next);
-        sprite->setName(next);
+    } else if (auto* stage = dynamic_cast<eng::Sprite*>(absorber->childByTag(kind::kAbsorberChildTag))) {
+        // Its core shows one stage further for every shot it holds.
+        char image[32];
+        std::snprintf(image, sizeof image, "gabrizchild%d.png", absorber->swallowedShots + 1);
+        stage->setSpriteFrame(image);
     }
 }

@@ -135,10 +135,12 @@ TEST_F(GridManagerTest, NewBubblesAndFallingBodies) {
     ASSERT_NE(left->physicsBody(), nullptr);
     EXPECT_EQ(left->physicsBody()->contactTestMask(), 256u);
     EXPECT_EQ(left->physicsBody()->name(), "physicsBubble");
-    EXPECT_EQ(left->name(), "fallingbubble");
+    EXPECT_TRUE(left->isFalling);
     EXPECT_GT(left->physicsBody()->velocity().x, 0) << "left of the centre: pushed right";
     EXPECT_LT(right->physicsBody()->velocity().x, 0);
     EXPECT_GT(right->physicsBody()->velocity().y, 0) << "and up";
+    EXPECT_FALSE(at(5, 0)->isFalling);
     grid.dropAsBodies(at(5, 0));
     EXPECT_EQ(at(5, 0)->physicsBody()->name(), "fallingbubble");
+    EXPECT_TRUE(at(5, 0)->isFalling);
 }

@@ -70,13 +70,16 @@ TEST_P(PoppingShot, LeavesTheSpecialBubblesBesideItAlone) {
     std::vector<std::vector<int>> expected = grid();
     ASSERT_EQ(expected.size(), rows.size());
     auto& m = level()->board->level->bubbleMatrix;
-    // The absorber's stage (bombs and lazy bubbles animate, so frames are no measure).
-    auto stage = [&m](ColumnRow q) {
+    // The absorber's stage: the shots it holds and its core's frame (bombs and
+    // lazy bubbles animate, so their own frames are no measure).
+    using Stage = std::pair<int, const eng::SpriteFrame*>;
+    auto stage = [&m](ColumnRow q) -> Stage {
         const Bubble* b = m[size_t(q.row)][size_t(q.column)];
-        const eng::Node* child = b ? b->childByTag(kind::kAbsorberChildTag) : nullptr;
-        return child ? child->name() : std::string();
+        if (!b) return {0, nullptr};
+        const auto* core = dynamic_cast<const eng::Sprite*>(b->childByTag(kind::kAbsorberChildTag));
+        return {b->swallowedShots, core ? core->spriteFrame() : nullptr};
     };
-    std::vector<std::pair<Bubble*, std::string>> before;
+    std::vector<std::pair<Bubble*, Stage>> before;
     for (const auto& [q, k] : c.specials) {
         ASSERT_EQ(at(q.column, q.row), k) << "placed at " << q.column << "," << q.row;
         before.emplace_back(m[size_t(q.row)][size_t(q.column)], stage(q));
@@ -185,26 +188,30 @@ using Absorber = LevelScenario;
 TEST_F(Absorber, SwallowsTwoShotsAndBurstsOnTheThird) {
     // The absorber at (5, 1); a colour-4 bubble at (6, 2) hangs from it alone.
     play(1, 10, {kTopRow, {0, 0, 0, 0, 0, 24}, {0, 0, 0, 0, 0, 0, 4}, {}}, {1});
-    auto stageName = [this] {
+    // The shots it holds, and whether its core shows the frame of that stage.
+    auto swallowed = [this] {
         const Bubble* absorber = level()->board->level->bubbleMatrix[1][5];
-        const eng::Node* stage = absorber ? absorber->childByTag(24) : nullptr;
-        return stage ? stage->name() : std::string("(none)");
+        return absorber ? absorber->swallowedShots : -1;
     };
-    ASSERT_EQ(stageName(), "gabrizchild1.png");
+    auto coreShows = [this](const char* frame) {
+        const Bubble* absorber = level()->board->level->bubbleMatrix[1][5];
+        const auto* core = absorber ? dynamic_cast<const eng::Sprite*>(absorber->childByTag(24)) : nullptr;
+        return core && core->spriteFrame() == eng::sharedSpriteFrames().frame(frame);
+    };
+    ASSERT_EQ(swallowed(), 0);
+    ASSERT_TRUE(coreShows("gabrizchild1.png"));
 
     shootAt(4, 1);  // beside the absorber
     EXPECT_EQ(at(4, 1), -1) << "the first shot is swallowed";
     ASSERT_EQ(at(5, 1), 24);
-    EXPECT_EQ(stageName(), "gabrizchild2.png");
+    EXPECT_EQ(swallowed(), 1);
+    EXPECT_TRUE(coreShows("gabrizchild2.png"));
 
     shootAt(4, 1);
     EXPECT_EQ(at(4, 1), -1) << "the second shot is swallowed";
     ASSERT_EQ(at(5, 1), 24) << "two shots do not burst it";
-    EXPECT_EQ(stageName(), "gabrizchild3.png");
-    const eng::Sprite* stage =
-        dynamic_cast<const eng::Sprite*>(level()->board->level->bubbleMatrix[1][5]->childByTag(24));
-    ASSERT_NE(stage, nullptr);
-    EXPECT_EQ(stage->spriteFrame(), eng::sharedSpriteFrames().frame("gabrizchild3.png"));
+    EXPECT_EQ(swallowed(), 2);
+    EXPECT_TRUE(coreShows("gabrizchild3.png"));
     EXPECT_EQ(at(6, 2), 4);
 
     shootAt(4, 1);
