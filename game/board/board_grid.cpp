@@ -69,55 +69,6 @@ void BoardGrid::pivotAbout(eng::Vec2 cell) {
     bubbleLayer->setAnchor({b->position().x / win.width, b->position().y / win.height});
 }
 
-void BoardGrid::decorate(Bubble* b) {
-    switch (b->kind) {
-        case kind::Absorber: {
-            eng::Sprite* child = childSprite("gabrizchild1.png", {28, 28});
-            child->runAction(act::forever(act::rotateBy(0.01f, 2)));
-            b->addChild(child, 0, kind::kAbsorberChildTag);
-            b->addChild(childSprite("emptybubble.png", {28, 28}));
-            break;
-        }
-        case kind::RowEliminator: {
-            eng::Sprite* spark = eng::Sprite::fromFrameName("elec0.png");
-            spark->setScale(1.3f);
-            spark->setPosition({b->contentSize().width / 2, b->contentSize().height / 2});
-            b->addChild(spark, 1);
-            spark->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("electriccloth"))));
-            break;
-        }
-        case kind::Lazy: b->playLazyLook(); break;
-        case kind::Bomb: b->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("bomb")))); break;
-        case kind::Hidden: {
-            const float u = eng::randomUnit();
-            const int k = eng::randomInt(5, 20);
-            eng::Sprite* swirl = childSprite("back.png", {28, 28});
-            swirl->runAction(act::forever(act::rotateBy(0.2f + 0.8f * u, float(k))));
-            b->addChild(swirl, b->localZOrder() - 1);
-            break;
-        }
-        case kind::Base:
-            // The picture covers the cells to its right, as in an odd row;
-            // in an even row they lie to its left.
-            if ((b->row & 1) == 0) b->setFlippedX(true);
-            break;
-        case kind::BunnyCage: {
-            eng::SkeletonNode* bunny =
-                eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1);
-            bunny->setName("pikaachoo");
-            bunny->setAnimation(0, "trapped", true);
-            bunny->setPosition(28, 18);
-            eng::Sprite* glass = childSprite("emptybubble.png", {28, 28});
-            glass->setName("emptyBubble");
-            b->addChild(bunny);
-            bunny->setScale(0.8f);
-            b->addChild(glass);
-            break;
-        }
-        default: break;
-    }
-}
-
 void BoardGrid::showBubbles() {
     coverBigBubbleCells();
     for (int r = 0; r < level->rows(); ++r) {
@@ -130,7 +81,7 @@ void BoardGrid::showBubbles() {
                 const std::string image = Bubble::frameName(b->kind % kind::kPerCategory, b->category);
                 if (!image.empty() && b->kind >= 0) {
                     b->setSpriteFrame(image);
-                    decorate(b);
+                    parent_->dressBubble(*b);
                 }
             }
             bubbleLayer->addChild(b);

@@ -50,7 +50,6 @@ private:
     // The census, or every colour when even the magazine is empty, so random
     // draws always have something to choose from.
     std::vector<int> colourChoices();
-    void decorate(Bubble* b);
     void makeFalling(Bubble* b, const char* bodyName);
 
     LevelLayer* parent_;

@@ -53,6 +53,12 @@ public:
     // The colour codes in the cannon's magazine, loaded bubble first; empty
     // before the cannon is made.
     virtual std::vector<int> cannonMagazineColours() const = 0;
+    // What a bubble's kind does (game/kinds/) when the board is built, when
+    // a bomb goes off beside it, and when lightning crosses its row (true:
+    // it is handed on to the pop queue).
+    virtual void dressBubble(Bubble& b) = 0;
+    virtual void blastBubble(Bubble& b) = 0;
+    virtual bool strikeBubble(Bubble& b) = 0;
 
     int levelNumber = 0;
     // The visible screen, with the level's own design rectangle.

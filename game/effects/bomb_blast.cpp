@@ -7,11 +7,7 @@
 #include "game/board/grid_neighbours.h"
 #include "game/board/level_layer.h"
 #include "game/effects/backdrop.h"
-#include "game/effects/bubble_pop.h"
-#include "game/effects/cage_break.h"
 #include "game/effects/effect_support.h"
-#include "game/effects/lazy_swell.h"
-#include "game/effects/shatter.h"
 #include "game/platform/sound_player.h"
 
 namespace act = eng::actions;
@@ -19,39 +15,6 @@ namespace act = eng::actions;
 namespace {
 
 eng::Action* frames(const char* name) { return act::playFrames(eng::sharedAnimations().animation(name)); }
-
-// What the bomb does to one neighbour, by its kind.
-void strike(LevelLayer* hw, Bubble* n) {
-    const int k = n->kind;
-    if (n->category == category::Colour || n->category == category::Spelled || k == kind::Glass || k == kind::Rainbow) {
-        n->isPopped = true;
-        BubblePop::start(n);
-    } else if (k == kind::Bomb) {
-        BombBlast::start(n);
-    } else if (k == kind::Lazy) {
-        n->isPopped = true;
-        LazySwell::start(n);
-    } else if (k == kind::Stone || k == kind::CrackedWood) {
-        n->isPopped = true;
-        Shatter::start(n, true);
-    } else if (k == kind::Wood) {
-        n->isPopped = true;
-        Shatter::start(n, false);
-    } else if (n->category == category::Frozen) {
-        n->isPopped = true;
-        Shatter::start(n, true);
-    } else if (k == kind::Hidden) {
-        effects::clearCell(hw, n);
-        n->removeFromParent(true);
-    } else if (k == kind::BunnyCage) {
-        n->setSpriteFrame("blur.png");
-        n->setAnchor({0.5f, 0.5f});
-        n->isPopped = true;
-        CageBreak::start(n);
-        hw->board->dropAsBodies(n);
-        effects::clearCell(hw, n);
-    }
-}
 
 }  // namespace
 
@@ -98,7 +61,7 @@ void BombBlast::strikeNeighbours(eng::Node* explosion) {
         if (cell.x < 0) continue;
         Bubble* n = matrix[size_t(cell.y)][size_t(cell.x)];
         if (!n || n->isPopped) continue;
-        strike(hw, n);
+        hw->blastBubble(*n);
         for (eng::Vec2 near : hw->neighbourCells(int(cell.y), int(cell.x))) {
             shake.push_back(near);
             if (near.x < 0) continue;

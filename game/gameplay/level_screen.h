@@ -61,6 +61,9 @@ public:
 
     void updateProgressBar() override;
     std::vector<int> cannonMagazineColours() const override;
+    void dressBubble(Bubble& b) override;
+    void blastBubble(Bubble& b) override;
+    bool strikeBubble(Bubble& b) override;
 
     // --- Grid (level_screen_grid.cpp) ------------------------------------------------
     eng::Vec2 nearestFreeCell(int row, int column, bool isLeft, bool isAbove);
@@ -107,13 +110,11 @@ public:
 
 protected:
     // --- Landing (level_screen_landing.cpp) --------------------------------------------
-    // Queues the shot's group at the front of the pop queue, thawing frozen
-    // members instead; returns the whole group.
+    // Queues the shot's group at the front of the pop queue (the members
+    // whose kind pops with a match); returns the whole group.
     std::vector<Bubble*> queueMatchingGroup(Bubble* shot);
-    void fillAroundRainbow(Bubble* rainbow, Bubble* shot);
-    // The shot's touch on a special neighbour both variants handle alike
-    // (eliminator, rainbow, hidden, bomb, lazy, wood); false for other kinds.
-    bool touchSpecialNeighbour(Bubble* neighbour, Bubble* shot);
+    // A landed shot that did not pop acts on the bubbles beside it.
+    void touchNeighbours(Bubble* shot);
 
     // Pops one queued bubble; the pop timer runs it every 0.03 s.
     void popNextMatchedBubble();

@@ -7,6 +7,7 @@
 #include "game/board/grid_neighbours.h"
 #include "game/board/level_file.h"
 #include "game/gameplay/level_screen.h"
+#include "game/kinds/kind_rules.h"
 #include "game/platform/sound_player.h"
 
 namespace act = eng::actions;
@@ -56,7 +57,7 @@ bool LevelScreen::snapIntoGrid(eng::Vec2* hitCell, Bubble* shot) {
     auto& matrix = board->level->bubbleMatrix;
     const int hitRow = int(hitCell->y), hitColumn = int(hitCell->x);
     Bubble* hit = board->level->isInside(hitRow, hitColumn) ? matrix[size_t(hitRow)][size_t(hitColumn)] : nullptr;
-    if (hit && hit->kind == kind::Stone) sounds.play(Sound::StoneHit);
+    if (hit) rulesFor(*hit).hit(*this, *hit);
 
     eng::Node* layer = board->bubbleLayer;
     const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));

@@ -8,13 +8,9 @@
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
 #include "game/board/level_file.h"
-#include "game/effects/bomb_blast.h"
-#include "game/effects/bubble_pop.h"
-#include "game/effects/cage_break.h"
-#include "game/effects/reveal_glare.h"
 #include "game/effects/row_lightning.h"
-#include "game/effects/shatter.h"
 #include "game/gameplay/level_screen.h"
+#include "game/kinds/kind_rules.h"
 
 namespace act = eng::actions;
 
@@ -24,21 +20,6 @@ int effectiveColour(const Bubble* b) {
     if (b->category == category::Spelled || b->category == category::Frozen)
         return b->kind % (kind::kPerCategory * b->category);
     return b->kind;
-}
-
-void clear(BoardGrid& grid, Bubble* b) {
-    auto& m = grid.level->bubbleMatrix;
-    if (b->row >= 0 && b->row < int(m.size()) && b->column >= 0 && b->column < int(m[size_t(b->row)].size()) &&
-        m[size_t(b->row)][size_t(b->column)] == b)
-        m[size_t(b->row)][size_t(b->column)] = nullptr;
-}
-
-// A popped bubble still in the grid whose removal is underway: it waits in
-// the pop queue, or it is a bomb playing its explosion. Any other popped mark
-// (wood a bomb cracked, a kind the pop timer passes over) holds nothing up.
-bool removalUnderway(const std::deque<Bubble*>& popQueue, const Bubble* b) {
-    if (!b->isPopped) return false;
-    return b->kind == kind::Bomb || std::find(popQueue.begin(), popQueue.end(), b) != popQueue.end();
 }
 
 }  // namespace
@@ -103,70 +84,12 @@ void LevelScreen::dropLooseBubbles() {
     std::vector<Bubble*> floating = findLooseBubbles(grid.level->anchorCells);
     if (floating.empty()) return;
 
-    for (Bubble* b : floating) {
-        if (b->category == category::Power) {
-            if (!b->isTriggered) {
-                clear(grid, b);
-                if (b->kind == kind::RowEliminator) {
-                    b->isTriggered = true;
-                    looseEliminators.push_back(b);
-                }
-            } else if (!b->isPopped) {
-                clear(grid, b);
-            }
-            continue;
-        }
-        if (b->category == category::Obstacle) {
-            if (b->kind == kind::Bomb) {
-                // A loose bomb explodes where it is; it keeps its cell until then.
-                BombBlast::start(b);
-                continue;
-            }
-            if (removalUnderway(popQueue, b)) continue;
-            switch (b->kind) {
-                case kind::Hidden:
-                    RevealGlare::start(b);
-                    grid.revealAsColour(b);
-                    break;
-                case kind::Gear: {
-                    auto& gears = grid.level->gearCells;
-                    const eng::Vec2 cell{float(b->column), float(b->row)};
-                    gears.erase(std::remove(gears.begin(), gears.end(), cell), gears.end());
-                    break;
-                }
-                case kind::Stone:
-                case kind::Wood:
-                case kind::CrackedWood: Shatter::start(b, true); break;
-                case kind::Glass: BubblePop::start(b); break;
-                default: clear(grid, b); continue;
-            }
-        } else if (removalUnderway(popQueue, b)) {
-            continue;
-        }
-        if (b->category == category::Target) {
-            if (b->kind == kind::BunnyCage || b->kind == kind::BigCage || b->kind == kind::Base) {
-                b->setSpriteFrame("blur.png");
-                b->setAnchor({0.5f, 0.5f});
-                CageBreak::start(b);
-            }
-        }
-        if (b->category == category::Covered) {
-            b->setSpriteFrame("blur.png");
-            b->runAction(act::tintTo(0, {82, 200, 75}));
-        }
-        clear(grid, b);
-    }
+    // Each acts as its kind does; those that then fall leave the grid together.
+    std::vector<Bubble*> falling;
+    for (Bubble* b : floating)
+        if (rulesFor(*b).cutLoose(*this, *b)) falling.push_back(b);
 
-    floating.erase(std::remove_if(floating.begin(), floating.end(),
-                                  [this](const Bubble* b) {
-                                      return (b->category == category::Power && b->kind == kind::RowEliminator) ||
-                                             removalUnderway(popQueue, b) || b->kind == kind::Stone ||
-                                             b->kind == kind::Glass || b->kind == kind::Wood ||
-                                             b->kind == kind::CrackedWood;
-                                  }),
-                   floating.end());
-
-    for (Bubble* b : floating) {
+    for (Bubble* b : falling) {
         if (b->category == category::Colour) b->stopAllActions();
         const eng::Vec2 at = toNodeSpace(b->parent()->toWorldSpace(b->position()));
         eng::Ref<Bubble> keep(b);
@@ -175,7 +98,7 @@ void LevelScreen::dropLooseBubbles() {
         addChild(b);
         b->setPosition(at);
     }
-    grid.dropAsBodies(floating);
+    grid.dropAsBodies(falling);
 }
 
 bool LevelScreen::isLastRowEmpty() {
@@ -233,24 +156,5 @@ void LevelScreen::popNextMatchedBubble() {
     if (popQueue.empty()) return;
     Bubble* b = popQueue.front();
     popQueue.pop_front();
-    // A spelled member counts as its colour, so it pops as that colour.
-    if (b->category == category::Spelled) b->thawToColour();
-    if (b->category == category::Colour) {
-        for (Bubble* n : neighbourBubbles(b->row, b->column)) {
-            if (!n) continue;
-            if (n->category == category::Obstacle && n->kind == kind::Hidden) {
-                RevealGlare::start(n);
-                board->revealAsColour(n);
-                break;
-            }
-            if (n->category == category::Power && n->kind == kind::Question) {
-                RevealGlare::start(n);
-                board->revealAsColour(n, b->kind);
-                break;
-            }
-        }
-        BubblePop::start(b);
-    } else if (b->category == category::Power && b->kind == kind::RowEliminator) {
-        RowLightning::start(b);
-    }
+    rulesFor(*b).popped(*this, *b);
 }

@@ -13,6 +13,7 @@
 #include "game/effects/bubble_pop.h"
 #include "game/effects/score_popup.h"
 #include "game/gameplay/level_screen.h"
+#include "game/kinds/kind_rules.h"
 #include "game/platform/screen_frame.h"
 #include "game/platform/sound_player.h"
 
@@ -144,14 +145,7 @@ eng::Vec2 LevelScreen::touchedCell(Bubble* shot) {
         for (size_t c = 0; c < matrix[size_t(r)].size(); ++c) {
             Bubble* b = matrix[size_t(r)][c];
             if (!b || b->position().distance(local) > 50) continue;
-            if (b->kind == kind::Glass) {
-                // Glass bursts and lets the shot fly on.
-                if (!b->isPopped) {
-                    b->isPopped = true;
-                    BubblePop::start(b);
-                }
-                continue;
-            }
+            if (rulesFor(*b).shotPasses(*this, *b)) continue;
             return {float(c), float(r)};
         }
     }

@@ -79,14 +79,8 @@ void RotateLevel::land(Bubble* s, eng::Vec2 hit) {
     for (Bubble* b : popQueue) b->isPopped = true;
     board->spelled();
     recolourMagazine();
-    if (!s->isPopped) actOnNeighbours(s);
+    if (!s->isPopped) touchNeighbours(s);
     turnGears(level);
-}
-
-// Absorbers and covered cells do nothing in this variant.
-void RotateLevel::actOnNeighbours(Bubble* s) {
-    for (Bubble* n : neighbourBubbles(s->row, s->column))
-        if (n) touchSpecialNeighbour(n, s);
 }
 
 void RotateLevel::turnBoard(eng::Vec2* hit, Bubble* s) {

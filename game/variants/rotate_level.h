@@ -23,7 +23,6 @@ protected:
 
 private:
     void land(Bubble* shot, eng::Vec2 hit);
-    void actOnNeighbours(Bubble* shot);
     // The first anchor cell, or (-1, -1) when the level has none.
     eng::Vec2 pivotCell() const;
 };

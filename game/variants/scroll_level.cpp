@@ -94,7 +94,7 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
     board->spelled();
     for (Bubble* b : popQueue) b->isPopped = true;
     recolourMagazine();
-    if (!s->isPopped) actOnNeighbours(s);
+    if (!s->isPopped) touchNeighbours(s);
 
     // A top cell marked clear is filled again. The shot's own cell is the one
     // filled; the cell it touched may be another.
@@ -120,44 +120,5 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
             scrollRows(1, Scroll::Up, 0.1f);
         }
         level.addRow(1);
-    }
-}
-
-void ScrollLevel::actOnNeighbours(Bubble* s) {
-    for (Bubble* n : neighbourBubbles(s->row, s->column)) {
-        if (!n || touchSpecialNeighbour(n, s)) continue;
-        if (n->category == category::Power && n->kind == kind::Absorber) {
-            swallowInto(n, s);
-        } else if (n->category == category::Covered) {
-            // A cover of a reaper: a shot of the cover's colour breaks the cage.
-            if (s->kind != n->kind - kind::kPerCategory * n->category) continue;
-            for (Bubble* r : neighbourBubbles(n->row, n->column))
-                if (r && r->kind == kind::Reaper) {
-                    ReaperCageBreak::start(r);
-                    return;
-                }
-        }
-    }
-}
-
-// The absorber swallows the shot; its third swallow bursts it.
-void ScrollLevel::swallowInto(Bubble* absorber, Bubble* s) {
-    effects::clearCell(this, s);
-    s->removeFromParent(true);
-    shotsInFlight.clear();
-    absorber->swallowedShots += 1;
-    if (absorber->swallowedShots >= 3) {
-        eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
-        burst->setPosition(absorber->position());
-        board->bubbleLayer->addChild(burst);
-        effects::clearCell(this, absorber);
-        absorber->removeFromParent();
-        dropLooseBubbles();
-        trimEmptyRows();
-    } else if (auto* stage = dynamic_cast<eng::Sprite*>(absorber->childByTag(kind::kAbsorberChildTag))) {
-        // Its core shows one stage further for every shot it holds.
-        char image[32];
-        std::snprintf(image, sizeof image, "gabrizchild%d.png", absorber->swallowedShots + 1);
-        stage->setSpriteFrame(image);
     }
 }

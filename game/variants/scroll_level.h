@@ -26,6 +26,4 @@ protected:
 private:
     // Steps 2 on of a landing: snap, match, special neighbours, atoms, growth.
     void land(Bubble* shot, eng::Vec2 hit);
-    void actOnNeighbours(Bubble* shot);
-    void swallowInto(Bubble* absorber, Bubble* shot);
 };

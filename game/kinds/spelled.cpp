@@ -1,0 +1,34 @@
+// A spelled bubble counts as its colour in a match, takes a new colour after
+// every shot, and pops as the colour it shows.
+
+#include "game/board/bubble.h"
+#include "game/effects/bubble_pop.h"
+#include "game/kinds/all_kinds.h"
+#include "game/kinds/colour_pop.h"
+
+namespace {
+
+void popAsItsColour(LevelLayer& level, Bubble& self) {
+    self.thawToColour();
+    popAsColour(level, self);
+}
+
+void burst(LevelLayer&, Bubble& self) {
+    self.isPopped = true;
+    BubblePop::start(&self);
+}
+
+bool leavesTheRow(LevelLayer& level, Bubble& self) {
+    kind_rules::leaveGrid(level, self);
+    return false;
+}
+
+}  // namespace
+
+const KindRules kSpelledRules = [] {
+    KindRules r = kind_rules::kDefaults;
+    r.popped = popAsItsColour;
+    r.blasted = burst;
+    r.struck = leavesTheRow;
+    return r;
+}();

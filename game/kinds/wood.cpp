@@ -1,0 +1,59 @@
+// Wood: the first shot that lands beside it cracks it, the next breaks it.
+// Cut loose or struck by lightning it shatters; a bomb cracks whole wood and
+// breaks cracked wood.
+
+#include "game/board/bubble.h"
+#include "game/board/level_layer.h"
+#include "game/effects/effect_support.h"
+#include "game/effects/shatter.h"
+#include "game/kinds/all_kinds.h"
+
+namespace {
+
+bool cracks(LevelLayer&, Bubble& self, Bubble&) {
+    Shatter::start(&self, false);
+    self.kind = kind::CrackedWood;
+    self.showCrackedWood();
+    return false;
+}
+
+bool breaks(LevelLayer&, Bubble& self, Bubble&) {
+    Shatter::start(&self, true);
+    return false;
+}
+
+bool shattersLoose(LevelLayer& level, Bubble& self) {
+    if (kind_rules::removalUnderway(level, self)) return false;
+    Shatter::start(&self, true);
+    effects::clearCell(&level, &self);
+    return false;
+}
+
+void crackedByTheBlast(LevelLayer&, Bubble& self) {
+    self.isPopped = true;
+    Shatter::start(&self, false);
+}
+
+void brokenByTheBlast(LevelLayer&, Bubble& self) {
+    self.isPopped = true;
+    Shatter::start(&self, true);
+}
+
+bool shattersInTheRow(LevelLayer&, Bubble& self) {
+    Shatter::start(&self, true);
+    return false;
+}
+
+KindRules wood(bool cracked) {
+    KindRules r = kind_rules::kDefaults;
+    r.touched = cracked ? breaks : cracks;
+    r.cutLoose = shattersLoose;
+    r.blasted = cracked ? brokenByTheBlast : crackedByTheBlast;
+    r.struck = shattersInTheRow;
+    return r;
+}
+
+}  // namespace
+
+const KindRules kWoodRules = wood(false);
+const KindRules kCrackedWoodRules = wood(true);
