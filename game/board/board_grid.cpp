@@ -62,8 +62,8 @@ void BoardGrid::scrollToLowestRows() {
     if (level->rows() > m.usableRows) m.rowOffset = level->rows() - m.usableRows;
 }
 
-void BoardGrid::pivotAbout(eng::Vec2 cell) {
-    const Bubble* b = level->bubbleMatrix[size_t(cell.y)][size_t(cell.x)];
+void BoardGrid::pivotAbout(Cell cell) {
+    const Bubble* b = level->at(cell);
     if (!b) return;
     const eng::Size win = eng::sharedStage().visibleSize();
     bubbleLayer->setAnchor({b->position().x / win.width, b->position().y / win.height});
@@ -97,7 +97,7 @@ void BoardGrid::showBubbles() {
         }
         eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
         atom->setScale(0.6f);
-        atom->setPosition(parent_->metrics.cellCentre({float(c), 0}));
+        atom->setPosition(parent_->metrics.cellCentre({0, c}));
         bubbleLayer->addChild(atom);
         atom->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("atomic"))));
         level->atoms.push_back(atom);

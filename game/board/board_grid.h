@@ -24,7 +24,7 @@ public:
     // Scrolls a grid taller than the screen so its lowest rows show.
     void scrollToLowestRows();
     // The bubble layer turns and scales about the bubble in this cell.
-    void pivotAbout(eng::Vec2 cell);
+    void pivotAbout(Cell cell);
     void showBubbles();
     // Distinct colours on the visible board, bottom up; the magazine's codes when there are none.
     std::vector<int> coloursOnBoard();
@@ -34,13 +34,12 @@ public:
     void dropAsBodies(Bubble* bubble);
 
     // --- Special-bubble rules (board_grid_rules.cpp) -------------------------------
-    std::vector<eng::Vec2> coveredCells(Bubble* big);
+    std::vector<Cell> coveredCells(Bubble* big);
     void coverBigBubbleCells();
-    void collectGearRing(Bubble* gear, std::vector<eng::Vec2>& ring, std::vector<eng::Vec2>& empties,
-                         std::vector<eng::Vec2>& gears);
+    void collectGearRing(Bubble* gear, std::vector<Cell>& ring, std::vector<Cell>& empties, std::vector<Cell>& gears);
     void revealAsColour(Bubble* bubble);
     void revealAsColour(Bubble* bubble, int code);
-    void spelled();
+    void recolourSpelled();
 
     std::unique_ptr<Level> level;
     eng::Layer* bubbleLayer = nullptr;

@@ -14,7 +14,7 @@
 
 namespace {
 
-bool contains(const std::vector<eng::Vec2>& cells, eng::Vec2 cell) {
+bool contains(const std::vector<Cell>& cells, Cell cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
 
@@ -25,26 +25,29 @@ void showColour(Bubble* b, int code) {
 
 }  // namespace
 
-std::vector<eng::Vec2> BoardGrid::coveredCells(Bubble* big) {
-    if (big->kind == kind::BigCage || big->kind == kind::Reaper)
-        return grid::neighbourCells(*level, big->row, big->column);
+std::vector<Cell> BoardGrid::coveredCells(Bubble* big) {
+    if (big->kind == kind::BigCage || big->kind == kind::Reaper) {
+        std::vector<Cell> cells;
+        for (const std::optional<Cell>& q : grid::neighbourCells(*level, big->cell()))
+            if (q) cells.push_back(*q);
+        return cells;
+    }
     if (big->kind != kind::Base) return {};
     const int side = (big->row & 1) ? big->column + 1 : big->column - 1;
-    return {{float(side), float(big->row - 1)}, {float(side), float(big->row)}, {float(side), float(big->row + 1)}};
+    return {{big->row - 1, side}, {big->row, side}, {big->row + 1, side}};
 }
 
 void BoardGrid::coverBigBubbleCells() {
-    for (eng::Vec2 cell : level->bigBubbleCells) {
-        Bubble* big = level->bubbleMatrix[size_t(cell.y)][size_t(cell.x)];
+    for (Cell cell : level->bigBubbleCells) {
+        Bubble* big = level->at(cell);
         if (!big) continue;
         if (big->kind != kind::BigCage && big->kind != kind::Reaper && big->kind != kind::Base) continue;
-        for (eng::Vec2 q : coveredCells(big)) {
-            if (!level->isInside(int(q.y), int(q.x))) continue;
-            Bubble*& slot = level->bubbleMatrix[size_t(q.y)][size_t(q.x)];
+        for (Cell q : coveredCells(big)) {
+            if (!level->isInside(q)) continue;
+            Bubble*& slot = level->at(q);
             if (!slot) {
                 slot = Bubble::create();
-                slot->row = int(q.y);
-                slot->column = int(q.x);
+                slot->setCell(q);
             }
             slot->category = category::Covered;
             slot->kind = kind::Placeholder;
@@ -52,13 +55,14 @@ void BoardGrid::coverBigBubbleCells() {
     }
 }
 
-void BoardGrid::collectGearRing(Bubble* gear, std::vector<eng::Vec2>& ring, std::vector<eng::Vec2>& empties,
-                                std::vector<eng::Vec2>& gears) {
+void BoardGrid::collectGearRing(Bubble* gear, std::vector<Cell>& ring, std::vector<Cell>& empties,
+                                std::vector<Cell>& gears) {
     gear->isRotationVisited = true;
-    gears.push_back({float(gear->column), float(gear->row)});
-    for (eng::Vec2 q : grid::neighbourCells(*level, gear->row, gear->column)) {
-        if (q.x < 0) continue;
-        Bubble* n = level->bubbleMatrix[size_t(q.y)][size_t(q.x)];
+    gears.push_back(gear->cell());
+    for (const std::optional<Cell>& neighbour : grid::neighbourCells(*level, gear->cell())) {
+        if (!neighbour) continue;
+        const Cell q = *neighbour;
+        Bubble* n = level->at(q);
         if (!n) {
             if (contains(empties, q)) continue;
             ring.push_back(q);
@@ -89,7 +93,7 @@ void BoardGrid::revealAsColour(Bubble* bubble, int code) {
     showColour(bubble, code);
 }
 
-void BoardGrid::spelled() {
+void BoardGrid::recolourSpelled() {
     const std::vector<int> colours = colourChoices();
     for (auto& row : level->bubbleMatrix)
         for (Bubble* b : row) {

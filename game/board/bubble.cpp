@@ -47,12 +47,12 @@ void Bubble::setCellAndKind(int r, int c, int kindCode) {
 
 void Bubble::setKind(int kindCode) { kind = kindCode; }
 
-void Bubble::setCell(eng::Vec2 cell) {
-    row = int(cell.y);
-    column = int(cell.x);
+void Bubble::setCell(Cell cell) {
+    row = cell.row;
+    column = cell.column;
 }
 
-void Bubble::moveToCell(const GridMetrics& metrics) { setPosition(metrics.cellCentre({float(column), float(row)})); }
+void Bubble::moveToCell(const GridMetrics& metrics) { setPosition(metrics.cellCentre(cell())); }
 
 std::string Bubble::frameName(int kindCode, int category) {
     if (kindCode == 9 && category == category::Colour) kindCode = 0;  // a level file's 9 is colour 0

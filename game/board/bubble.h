@@ -37,8 +37,8 @@ public:
     // Sets row, column, kind and (for quotients 0..5) the category; no image.
     void setCellAndKind(int row, int column, int kindCode);
     void setKind(int kindCode);
-    // Row and column from a cell point (x = column, y = row).
-    void setCell(eng::Vec2 cell);
+    void setCell(Cell cell);
+    Cell cell() const { return {row, column}; }
     // Places the bubble at the centre of its own cell on the bubble layer.
     void moveToCell(const GridMetrics& metrics);
     // Frozen or spelled bubble back to its plain colour, without children.

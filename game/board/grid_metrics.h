@@ -3,10 +3,10 @@
 // rows the screen holds, and how far the grid is scrolled and shifted. Each
 // level owns one, set when its grid is fitted to the screen.
 //
-// Cells are (x = column, y = row), rows counted from the top; odd rows sit
-// half a cell to the right.
+// Odd rows sit half a cell to the right.
 
 #include "engine/base/geometry.h"
+#include "game/board/cell.h"
 
 // A cell's width and a row's height on screen, in design units.
 inline constexpr int kCellWidth = 57;
@@ -34,7 +34,8 @@ struct GridMetrics {
     float screenBottom = 0;
 
     // The centre of a cell on the bubble layer.
-    eng::Vec2 cellCentre(eng::Vec2 cell) const;
-    // The cell holding a position of the bubble layer; callers validate it.
-    eng::Vec2 cellAt(eng::Vec2 position) const;
+    eng::Vec2 cellCentre(Cell cell) const;
+    // The cell holding a position of the bubble layer, which may lie outside
+    // the grid; callers validate it.
+    Cell cellAt(eng::Vec2 position) const;
 };

@@ -4,35 +4,34 @@
 
 namespace grid {
 
-std::vector<Bubble*> neighbourBubbles(const Level& level, int row, int column) {
-    const BubbleMatrix& matrix = level.bubbleMatrix;
+namespace {
+
+Cell step(Cell from, const std::pair<int, int>& offset) {
+    return {from.row + offset.second, from.column + offset.first};
+}
+
+}  // namespace
+
+std::vector<Bubble*> neighbourBubbles(const Level& level, Cell cell) {
     std::vector<Bubble*> out;
-    for (const auto& [dc, dr] : kNeighbourOffsets[size_t(row & 1)]) {
-        const int r = row + dr, c = column + dc;
-        if (level.isInside(r, c) && c < int(matrix[size_t(r)].size())) out.push_back(matrix[size_t(r)][size_t(c)]);
-    }
+    for (const auto& offset : kNeighbourOffsets[size_t(cell.row & 1)])
+        if (const Cell q = step(cell, offset); level.isInside(q)) out.push_back(level.bubbleAt(q));
     return out;
 }
 
-std::vector<eng::Vec2> neighbourCells(const Level& level, int row, int column) {
-    std::vector<eng::Vec2> out;
-    for (const auto& [dc, dr] : kNeighbourOffsets[size_t(row & 1)]) {
-        const int r = row + dr, c = column + dc;
-        out.push_back(level.isInside(r, c) ? eng::Vec2{float(c), float(r)} : eng::Vec2{-1, -1});
-    }
+NeighbourCells neighbourCells(const Level& level, Cell cell) {
+    NeighbourCells out;
+    for (size_t d = 0; d < out.size(); ++d)
+        if (const Cell q = step(cell, kNeighbourOffsets[size_t(cell.row & 1)][d]); level.isInside(q)) out[d] = q;
     return out;
 }
 
-bool isValidPosition(const Level& level, eng::Vec2 cell) {
-    return cell.x >= 0 && cell.x <= float(level.columns - 1) && cell.y >= 0 && cell.y <= float(level.rows() - 1);
-}
-
-eng::Vec2 corrected(const Level& level, eng::Vec2 cell) {
-    if (cell.x > float(level.columns - 1))
-        cell.x -= 1;
-    else if (cell.x < 0)
-        cell.x += 1;
-    if (cell.y < 0) cell.y += 1;
+Cell corrected(const Level& level, Cell cell) {
+    if (cell.column > level.columns - 1)
+        cell.column -= 1;
+    else if (cell.column < 0)
+        cell.column += 1;
+    if (cell.row < 0) cell.row += 1;
     return cell;
 }
 

@@ -5,15 +5,18 @@
 // 5 lower right. The grid is the level's: its matrix rows and its width.
 
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "engine/base/geometry.h"
+#include "game/board/cell.h"
 
 class Bubble;
 class Level;
 
 using BubbleMatrix = std::vector<std::vector<Bubble*>>;
+// A cell's six neighbours in direction order; none where outside the grid.
+using NeighbourCells = std::array<std::optional<Cell>, 6>;
 
 // (column offset, row offset) by row parity, then by direction. Plain data,
 // so that the level tools and the bot walk the grid with the game's table.
@@ -26,12 +29,9 @@ namespace grid {
 
 // The matrix entries of the neighbours inside the grid, nulls included, in
 // direction order; cells outside are skipped.
-std::vector<Bubble*> neighbourBubbles(const Level& level, int row, int column);
-// Exactly six cells (x = column, y = row), (-1, -1) where outside the grid.
-std::vector<eng::Vec2> neighbourCells(const Level& level, int row, int column);
-// Inside the grid, both bounds inclusive.
-bool isValidPosition(const Level& level, eng::Vec2 cell);
+std::vector<Bubble*> neighbourBubbles(const Level& level, Cell cell);
+NeighbourCells neighbourCells(const Level& level, Cell cell);
 // One step back toward the grid on the left, right and top sides.
-eng::Vec2 corrected(const Level& level, eng::Vec2 cell);
+Cell corrected(const Level& level, Cell cell);
 
 }  // namespace grid

@@ -24,7 +24,7 @@ void Level::fillMatrix(const LevelFile& file) {
             Bubble* b = Bubble::create();
             b->setCellAndKind(r, c, k);
             bubbleMatrix.back().push_back(b);
-            const eng::Vec2 cell{float(c), float(r)};
+            const Cell cell{r, c};
             if (k == kind::Anchor) anchorCells.push_back(cell);
             if (k == kind::Reaper) reaperCells.push_back(cell);
             if (k == kind::Anchor || k == kind::BigCage || k == kind::Reaper || k == kind::Base)
@@ -48,21 +48,23 @@ void Level::fillMatrix(const LevelFile& file) {
         default: break;
     }
     if ((type == LevelType::ClearTop || type == LevelType::FreeBunny) && rows > 0)
-        for (int c = 0; c < columns; ++c) anchorCells.push_back({float(c), 0});
+        for (int c = 0; c < columns; ++c) anchorCells.push_back({0, c});
     for (int r = rows - 1; r >= 0; --r)
         for (int c = columns - 1; c >= 0; --c)
             if (bubbleMatrix[size_t(r)][size_t(c)] && bubbleMatrix[size_t(r)][size_t(c)]->kind == kind::Gear)
-                gearCells.push_back({float(c), float(r)});
+                gearCells.push_back({r, c});
 }
 
-Bubble* Level::bubbleAt(eng::Vec2 cell) const {
-    if (cell.y < 0 || cell.y >= float(bubbleMatrix.size())) return nullptr;
-    const auto& row = bubbleMatrix[size_t(cell.y)];
-    return cell.x < 0 || cell.x >= float(row.size()) ? nullptr : row[size_t(cell.x)];
+Bubble* Level::bubbleAt(Cell cell) const {
+    if (cell.row < 0 || cell.row >= rows()) return nullptr;
+    const auto& row = bubbleMatrix[size_t(cell.row)];
+    return cell.column < 0 || cell.column >= int(row.size()) ? nullptr : row[size_t(cell.column)];
 }
 
 void Level::addRow(int count) {
     for (int i = 0; i < count; ++i) bubbleMatrix.emplace_back(size_t(columns), nullptr);
 }
 
-bool Level::isInside(int row, int column) const { return row >= 0 && row < rows() && column >= 0 && column < columns; }
+bool Level::isInside(Cell cell) const {
+    return cell.row >= 0 && cell.row < rows() && cell.column >= 0 && cell.column < columns;
+}

@@ -2,9 +2,10 @@
 // The level being played: type, target, moves, maximum score, the bubble
 // matrix and the lists of special cells, built from its level file.
 
+#include <cstddef>
 #include <vector>
 
-#include "engine/base/geometry.h"
+#include "game/board/cell.h"
 
 class Bubble;
 struct LevelFile;
@@ -24,10 +25,12 @@ public:
     void addRow(int count);
     int rows() const { return int(bubbleMatrix.size()); }
     // Inside the grid: a row of the matrix and a column of the level's width.
-    bool isInside(int row, int column) const;
-    // The bubble in a cell (x = column, y = row); null for an empty cell or
-    // one outside the matrix (rows are trimmed below cells once in range).
-    Bubble* bubbleAt(eng::Vec2 cell) const;
+    bool isInside(Cell cell) const;
+    // The bubble in a cell; null for an empty cell or one outside the matrix
+    // (rows are trimmed below cells once in range).
+    Bubble* bubbleAt(Cell cell) const;
+    // The matrix entry of a cell inside the grid.
+    Bubble*& at(Cell cell) { return bubbleMatrix[size_t(cell.row)][size_t(cell.column)]; }
 
     LevelType type = LevelType::None;
     // Every row of the matrix is this wide.
@@ -35,12 +38,12 @@ public:
     int target = 0;
     int movesLeft = 0;
     int maxScore = 0;
-    std::vector<eng::Vec2> anchorCells;
-    std::vector<eng::Vec2> reaperCells;
+    std::vector<Cell> anchorCells;
+    std::vector<Cell> reaperCells;
     std::vector<eng::Sprite*> atoms;
     std::vector<std::vector<Bubble*>> bubbleMatrix;
-    std::vector<eng::Vec2> bigBubbleCells;
-    std::vector<eng::Vec2> gearCells;
+    std::vector<Cell> bigBubbleCells;
+    std::vector<Cell> gearCells;
 
 private:
     void fillMatrix(const LevelFile& file);

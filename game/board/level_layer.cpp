@@ -8,14 +8,12 @@ LevelLayer::LevelLayer(int number, const ScreenFrame& screen, SoundPlayer& sound
 
 LevelLayer::~LevelLayer() = default;
 
-std::vector<Bubble*> LevelLayer::neighbourBubbles(int row, int column) {
-    return grid::neighbourBubbles(*board->level, row, column);
+std::vector<Bubble*> LevelLayer::neighbourBubbles(Cell cell) const {
+    return grid::neighbourBubbles(*board->level, cell);
 }
 
-std::vector<eng::Vec2> LevelLayer::neighbourCells(int row, int column) {
-    return grid::neighbourCells(*board->level, row, column);
-}
+NeighbourCells LevelLayer::neighbourCells(Cell cell) const { return grid::neighbourCells(*board->level, cell); }
 
-bool LevelLayer::isInGrid(eng::Vec2 cell) { return grid::isValidPosition(*board->level, cell); }
+bool LevelLayer::isInGrid(Cell cell) const { return board->level->isInside(cell); }
 
-eng::Vec2 LevelLayer::stepBackIntoGrid(eng::Vec2 cell) { return grid::corrected(*board->level, cell); }
+Cell LevelLayer::stepBackIntoGrid(Cell cell) const { return grid::corrected(*board->level, cell); }

@@ -15,6 +15,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/sprite.h"
 #include "game/board/grid_metrics.h"
+#include "game/board/grid_neighbours.h"
 #include "game/board/running_effects.h"
 #include "game/platform/screen_frame.h"
 
@@ -37,10 +38,10 @@ public:
     ~LevelLayer() override;
 
     // --- Grid queries (over board's matrix) -----------------------------------------
-    std::vector<Bubble*> neighbourBubbles(int row, int column);
-    std::vector<eng::Vec2> neighbourCells(int row, int column);
-    bool isInGrid(eng::Vec2 cell);
-    eng::Vec2 stepBackIntoGrid(eng::Vec2 cell);
+    std::vector<Bubble*> neighbourBubbles(Cell cell) const;
+    NeighbourCells neighbourCells(Cell cell) const;
+    bool isInGrid(Cell cell) const;
+    Cell stepBackIntoGrid(Cell cell) const;
 
     // --- Gameplay steps the effects set off (LevelScreen implements them) -----------------
     virtual std::vector<Bubble*> findConnected(Bubble* start, bool resetFirst, bool sameKindOnly) = 0;

@@ -21,7 +21,7 @@ AimPath traceAim(LevelLayer* layer, eng::Vec2 origin, float angleDegrees, int do
     const eng::Rect& design = layer->frame.designRect;
     const float minX = design.minX(), maxX = design.maxX();
     eng::Node* bubbleLayer = layer->board->bubbleLayer;
-    const auto& matrix = layer->board->level->bubbleMatrix;
+    const Level& level = *layer->board->level;
     path.stop = size_t(dotCount);
     for (int i = 0; i < dotCount; ++i) {
         const float d = kDotSpacing * float(i);
@@ -33,17 +33,15 @@ AimPath traceAim(LevelLayer* layer, eng::Vec2 origin, float angleDegrees, int do
         path.dots.push_back(p);
         if (path.stop != size_t(dotCount)) continue;
         const eng::Vec2 local = bubbleLayer->toNodeSpace(layer->toWorldSpace(p));
-        const eng::Vec2 cell = layer->metrics.cellAt(local);
+        const Cell cell = layer->metrics.cellAt(local);
         if (!layer->isInGrid(cell)) continue;
-        const int row = int(cell.y), column = int(cell.x);
-        if (matrix[size_t(row)][size_t(column)]) {
+        if (level.bubbleAt(cell)) {
             path.stop = size_t(i);
             continue;
         }
         bool near = false;
-        for (eng::Vec2 n : layer->neighbourCells(row, column)) {
-            if (n.x < 0) continue;
-            const Bubble* b = matrix[size_t(n.y)][size_t(n.x)];
+        for (const std::optional<Cell>& n : layer->neighbourCells(cell)) {
+            const Bubble* b = n ? level.bubbleAt(*n) : nullptr;
             if (b && b->position().distance(local) < kStopDistance) near = true;
         }
         if (near)

@@ -55,23 +55,26 @@ void BombBlast::strikeNeighbours(eng::Node* explosion) {
     auto* bomb = dynamic_cast<Bubble*>(explosion->parent());
     LevelLayer* hw = bomb ? effects::gameplayOf(bomb) : nullptr;
     if (!hw) return;
-    auto& matrix = hw->board->level->bubbleMatrix;
-    std::vector<eng::Vec2> shake;
-    for (eng::Vec2 cell : hw->neighbourCells(bomb->row, bomb->column)) {
-        if (cell.x < 0) continue;
-        Bubble* n = matrix[size_t(cell.y)][size_t(cell.x)];
+    Level& level = *hw->board->level;
+    // The cells one and two steps out from each neighbour struck.
+    std::vector<Cell> shake;
+    for (const std::optional<Cell>& cell : hw->neighbourCells(bomb->cell())) {
+        if (!cell) continue;
+        Bubble* n = level.at(*cell);
         if (!n || n->isPopped) continue;
         hw->blastBubble(*n);
-        for (eng::Vec2 near : hw->neighbourCells(int(cell.y), int(cell.x))) {
-            shake.push_back(near);
-            if (near.x < 0) continue;
-            for (eng::Vec2 far : hw->neighbourCells(int(near.y), int(near.x))) shake.push_back(far);
+        for (const std::optional<Cell>& near : hw->neighbourCells(*cell)) {
+            if (!near) continue;
+            shake.push_back(*near);
+            for (const std::optional<Cell>& far : hw->neighbourCells(*near))
+                if (far) shake.push_back(*far);
         }
     }
     const eng::Vec2 centre = bomb->position();
-    for (eng::Vec2 cell : shake) {
-        if (cell.x < 0 || !hw->board->level->isInside(int(cell.y), int(cell.x))) continue;
-        Bubble* m = matrix[size_t(cell.y)][size_t(cell.x)];
+    for (Cell cell : shake) {
+        // A struck neighbour may have trimmed rows off the grid.
+        if (!level.isInside(cell)) continue;
+        Bubble* m = level.at(cell);
         if (!m) continue;
         const eng::Vec2 d = (m->position() - centre).normalized();
         m->runAction(act::sequence({act::ease(act::moveBy(0.3f, d * 15), eng::Easing::QuadOut),

@@ -31,7 +31,7 @@ void releaseAtom(LevelLayer* hw, Bubble* n) {
     BoardGrid& grid = *hw->board;
     hw->targetCount += 1;
     hw->sounds.play(Sound::SpecialObject);
-    const eng::Vec2 p = hw->metrics.cellCentre({float(n->column), float(n->row)});
+    const eng::Vec2 p = hw->metrics.cellCentre(n->cell());
     eng::Sprite* marker = eng::Sprite::fromFrameName("atomic0.png");
     marker->setScale(0.6f);
     marker->setPosition(p);
@@ -55,10 +55,10 @@ void releaseAtom(LevelLayer* hw, Bubble* n) {
 void releaseCentre(LevelLayer* hw) {
     Level& level = *hw->board->level;
     if (level.anchorCells.empty()) return;
-    const eng::Vec2 c = level.anchorCells.front();
-    Bubble*& centre = level.bubbleMatrix[size_t(c.y)][size_t(c.x)];
+    const Cell c = level.anchorCells.front();
+    Bubble*& centre = level.at(c);
     if (!centre) return;
-    for (Bubble* n : hw->neighbourBubbles(int(c.y), int(c.x)))
+    for (Bubble* n : hw->neighbourBubbles(c))
         if (n) return;
     hw->targetCount += 1;
     centre->removeFromParent();

@@ -10,12 +10,12 @@ namespace act = eng::actions;
 
 namespace ring {
 
-void rotate(LevelLayer* hw, const std::vector<eng::Vec2>& cells) {
+void rotate(LevelLayer* hw, const std::vector<Cell>& cells) {
     if (cells.size() < 2) return;
-    auto& matrix = hw->board->level->bubbleMatrix;
-    auto at = [&](eng::Vec2 c) -> Bubble*& { return matrix[size_t(c.y)][size_t(c.x)]; };
+    Level& level = *hw->board->level;
+    auto at = [&](Cell c) -> Bubble*& { return level.at(c); };
     // On screen first, from the last entry down: each bubble to the previous cell.
-    auto moveTo = [hw](Bubble* b, eng::Vec2 cell) {
+    auto moveTo = [hw](Bubble* b, Cell cell) {
         if (!b) return;
         if (!b->isPopped) b->stopAllActions();
         b->runAction(act::moveTo(0.5f, hw->metrics.cellCentre(cell)));
@@ -38,13 +38,13 @@ void rotate(LevelLayer* hw, const std::vector<eng::Vec2>& cells) {
 void GearTurn::start(Bubble* gear) {
     LevelLayer* hw = effects::gameplayOf(gear);
     if (!hw) return;
-    std::vector<eng::Vec2> cells, empties, gears;
+    std::vector<Cell> cells, empties, gears;
     hw->board->collectGearRing(gear, cells, empties, gears);
-    auto& matrix = hw->board->level->bubbleMatrix;
+    Level& level = *hw->board->level;
     ring::rotate(hw, cells);
-    for (eng::Vec2 g : gears)
-        if (Bubble* b = matrix[size_t(g.y)][size_t(g.x)]) b->runAction(act::rotateBy(0.5f, 60));
-    for (eng::Vec2 c : cells)
-        if (Bubble* b = matrix[size_t(c.y)][size_t(c.x)]) b->isRotationVisited = false;
+    for (Cell g : gears)
+        if (Bubble* b = level.at(g)) b->runAction(act::rotateBy(0.5f, 60));
+    for (Cell c : cells)
+        if (Bubble* b = level.at(c)) b->isRotationVisited = false;
     effects::processFloating(hw);
 }

@@ -6,9 +6,9 @@
 
 void turnGears(Level& level) {
     // A turn may drop gears: walk a copy.
-    const std::vector<eng::Vec2> gears = level.gearCells;
-    for (eng::Vec2 g : gears)
+    const std::vector<Cell> gears = level.gearCells;
+    for (Cell g : gears)
         if (Bubble* b = level.bubbleAt(g); b && !b->isRotationVisited) GearTurn::start(b);
-    for (eng::Vec2 g : level.gearCells)
+    for (Cell g : level.gearCells)
         if (Bubble* b = level.bubbleAt(g)) b->isRotationVisited = false;
 }

@@ -18,31 +18,33 @@ void ReaperTurn::start(Bubble* r) {
     LevelLayer* hw = effects::gameplayOf(r);
     if (!hw) return;
     const Level& level = *hw->board->level;
-    std::vector<eng::Vec2> inner, outer;
+    std::vector<Cell> inner, outer;
     r->isRotationVisited = true;
-    const std::vector<eng::Vec2> around = hw->neighbourCells(r->row, r->column);
-    for (eng::Vec2 c : around) {
-        inner.push_back(c);
-        if (Bubble* b = level.bubbleAt(c)) b->isReaperRing = true;
+    const NeighbourCells around = hw->neighbourCells(r->cell());
+    for (const std::optional<Cell>& c : around) {
+        if (!c) continue;
+        inner.push_back(*c);
+        if (Bubble* b = level.bubbleAt(*c)) b->isReaperRing = true;
     }
     for (size_t k = 0; k < around.size(); ++k) {
-        const eng::Vec2 c = around[k];
-        Bubble* b = level.bubbleAt(c);
-        if (!b) continue;  // at the grid's edge the cover cell may be outside
+        // At the grid's edge a cover cell may be outside.
+        Bubble* b = around[k] ? level.bubbleAt(*around[k]) : nullptr;
+        if (!b) continue;
         b->isRotationVisited = true;
-        const std::vector<eng::Vec2> m = hw->neighbourCells(b->row, b->column);
+        const NeighbourCells m = hw->neighbourCells(b->cell());
         if (k == 5) {
-            for (eng::Vec2 q : {m[5], m[0]}) {
-                outer.push_back(q);
-                if (Bubble* qb = level.bubbleAt(q)) qb->isRotationVisited = true;
+            for (const std::optional<Cell>& q : {m[5], m[0]}) {
+                if (!q) continue;
+                outer.push_back(*q);
+                if (Bubble* qb = level.bubbleAt(*q)) qb->isRotationVisited = true;
             }
             break;
         }
-        for (eng::Vec2 q : m) {
-            if (q.x < 0) continue;
-            Bubble* qb = level.bubbleAt(q);
+        for (const std::optional<Cell>& q : m) {
+            if (!q) continue;
+            Bubble* qb = level.bubbleAt(*q);
             if (!qb) {
-                if (std::find(around.begin(), around.end(), q) == around.end()) outer.push_back(q);
+                if (std::find(around.begin(), around.end(), q) == around.end()) outer.push_back(*q);
                 continue;
             }
             if (qb->isRotationVisited) continue;
@@ -51,15 +53,13 @@ void ReaperTurn::start(Bubble* r) {
                 break;
             }
             qb->isRotationVisited = true;
-            outer.push_back(q);
+            outer.push_back(*q);
         }
     }
-    // Cells outside the grid take no part in the turn.
-    outer.erase(std::remove_if(outer.begin(), outer.end(), [](eng::Vec2 q) { return q.x < 0; }), outer.end());
     ring::rotate(hw, outer);
-    for (eng::Vec2 q : outer)
+    for (Cell q : outer)
         if (Bubble* b = level.bubbleAt(q)) b->isRotationVisited = false;
-    for (eng::Vec2 q : inner)
+    for (Cell q : inner)
         if (Bubble* b = level.bubbleAt(q)) {
             b->isReaperRing = false;
             b->isRotationVisited = false;
@@ -78,7 +78,7 @@ void ReaperCageBreak::start(Bubble* r) {
         m->runAction(act::sequence({out, out->reversed()}));
     }
     effects::clearCell(hw, r);
-    for (Bubble* cover : hw->neighbourBubbles(r->row, r->column)) {
+    for (Bubble* cover : hw->neighbourBubbles(r->cell())) {
         if (!cover) continue;
         effects::clearCell(hw, cover);
         cover->removeFromParent(true);
@@ -87,8 +87,7 @@ void ReaperCageBreak::start(Bubble* r) {
     // The entry of this reaper's own cell goes: reapers can be freed in any
     // order, and a stale entry would turn or hold up a cell it no longer owns.
     auto& cells = level.reaperCells;
-    const eng::Vec2 own{float(r->column), float(r->row)};
-    cells.erase(std::remove(cells.begin(), cells.end(), own), cells.end());
+    cells.erase(std::remove(cells.begin(), cells.end(), r->cell()), cells.end());
     hw->targetCount += 1;
     effects::stopTouchesAtTarget(hw);
     TargetCounter::refresh(hw);

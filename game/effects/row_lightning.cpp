@@ -33,7 +33,7 @@ void RowLightning::strikeRow(Bubble* e) {
     eng::Node* grid = hw->board->bubbleLayer;
     if (grid->hasActionWithTag(LevelLayer::kScrollDownTag)) grid->resumeActions();
     Level& level = *hw->board->level;
-    if (hw->isInGrid({float(e->column), float(e->row)})) {
+    if (hw->isInGrid(e->cell())) {
         effects::clearCell(hw, e);
         const std::vector<Bubble*> row = level.bubbleMatrix[size_t(e->row)];
         std::vector<Bubble*> handedOn;

@@ -66,16 +66,16 @@ public:
     bool strikeBubble(Bubble& b) override;
 
     // --- Grid (level_screen_grid.cpp) ------------------------------------------------
-    eng::Vec2 nearestFreeCell(int row, int column, bool isLeft, bool isAbove);
+    std::optional<Cell> nearestFreeCell(Cell hit, bool isLeft, bool isAbove);
     // Places the shot; false when no free cell could take it and it was let fall.
-    bool snapIntoGrid(eng::Vec2* hitCell, Bubble* shot);
+    bool snapIntoGrid(Cell hitCell, Bubble* shot);
     void clearVisitedMarks();
     int releaseScrolledRows(int emptyRows);
 
     // --- Shot (level_screen_shot.cpp) --------------------------------------------------
     float degreesTowards(eng::Vec2 from, eng::Vec2 to);
     // The cell (column, row) of the grid bubble the shot touches, or (-1, -1).
-    eng::Vec2 touchedCell(Bubble* shot);
+    std::optional<Cell> touchedCell(Bubble* shot);
     bool onContactBegin(const eng::BodyContact& contact);
     // No shot in flight or popping, the cannon idle, target not reached, moves left.
     bool canFire() const;
@@ -92,7 +92,7 @@ public:
     // --- Matching (level_screen_matching.cpp) ----------------------------------------------
     std::vector<Bubble*> findConnected(Bubble* start, bool resetFirst, bool sameKindOnly) override;
     void nudgeNeighbours(Bubble* placed);
-    std::vector<Bubble*> findLooseBubbles(std::vector<eng::Vec2> anchors);
+    std::vector<Bubble*> findLooseBubbles(const std::vector<Cell>& anchors);
     void dropLooseBubbles() override;
     bool isLastRowEmpty();
     int trimEmptyRows() override;

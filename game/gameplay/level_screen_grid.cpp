@@ -12,18 +12,16 @@
 
 namespace act = eng::actions;
 
-eng::Vec2 LevelScreen::nearestFreeCell(int row, int column, bool isLeft, bool isAbove) {
+std::optional<Cell> LevelScreen::nearestFreeCell(Cell hit, bool isLeft, bool isAbove) {
+    // Directions by the side the shot came from, then below or above.
     static const int kCandidates[2][2][3] = {
         {{5, 0, 4}, {1, 0, 2}},  // from the right: below, above
         {{4, 3, 5}, {3, 2, 1}},  // from the left: below, above
     };
-    const std::vector<eng::Vec2> cells = neighbourCells(row, column);
-    const auto& matrix = board->level->bubbleMatrix;
-    for (int direction : kCandidates[isLeft][isAbove]) {
-        const eng::Vec2 q = cells[size_t(direction)];
-        if (q.x != -1 && !matrix[size_t(q.y)][size_t(q.x)]) return q;
-    }
-    return {-1, -1};
+    const NeighbourCells cells = neighbourCells(hit);
+    for (int direction : kCandidates[isLeft][isAbove])
+        if (const std::optional<Cell>& q = cells[size_t(direction)]; q && !board->level->bubbleAt(*q)) return q;
+    return std::nullopt;
 }
 
 void LevelScreen::clearVisitedMarks() {
@@ -53,39 +51,38 @@ void LevelScreen::dropShot(Bubble* shot) {
     board->dropAsBodies(std::vector<Bubble*>{shot});
 }
 
-bool LevelScreen::snapIntoGrid(eng::Vec2* hitCell, Bubble* shot) {
-    auto& matrix = board->level->bubbleMatrix;
-    const int hitRow = int(hitCell->y), hitColumn = int(hitCell->x);
-    Bubble* hit = board->level->isInside(hitRow, hitColumn) ? matrix[size_t(hitRow)][size_t(hitColumn)] : nullptr;
+bool LevelScreen::snapIntoGrid(Cell hitCell, Bubble* shot) {
+    Level& level = *board->level;
+    Bubble* hit = level.bubbleAt(hitCell);
     if (hit) rulesFor(*hit).hit(*this, *hit);
 
     eng::Node* layer = board->bubbleLayer;
     const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));
-    eng::Vec2 own = metrics.cellAt(local);
+    Cell own = metrics.cellAt(local);
     if (!isInGrid(own)) own = stepBackIntoGrid(own);
 
-    eng::Vec2 target{-1, -1};
-    if (isInGrid(own) && !matrix[size_t(own.y)][size_t(own.x)]) {
+    std::optional<Cell> target;
+    if (isInGrid(own) && !level.bubbleAt(own)) {
         target = own;
     } else if (hit) {
         const bool isLeft = local.x <= hit->position().x;
         const bool isAbove = local.y >= hit->position().y;
-        target = nearestFreeCell(hitRow, hitColumn, isLeft, isAbove);
+        target = nearestFreeCell(hitCell, isLeft, isAbove);
         // The three preferred cells are taken: any free neighbour will do.
-        if (target.x < 0)
-            for (eng::Vec2 q : neighbourCells(hitRow, hitColumn))
-                if (q.x >= 0 && !matrix[size_t(q.y)][size_t(q.x)]) {
+        if (!target)
+            for (const std::optional<Cell>& q : neighbourCells(hitCell))
+                if (q && !level.bubbleAt(*q)) {
                     target = q;
                     break;
                 }
     }
-    if (target.x < 0) {
+    if (!target) {
         dropShot(shot);
         return false;
     }
 
-    shot->setCell(target);
-    matrix[size_t(target.y)][size_t(target.x)] = shot;
+    shot->setCell(*target);
+    level.at(*target) = shot;
     if (eng::PhysicsBody* body = shot->physicsBody()) body->setEnabled(false);
     {
         eng::Ref<Bubble> keep(shot);
@@ -93,7 +90,7 @@ bool LevelScreen::snapIntoGrid(eng::Vec2* hitCell, Bubble* shot) {
         layer->addChild(shot);
         shot->setPosition(local);
     }
-    shot->runAction(act::ease(act::moveTo(0.3f, metrics.cellCentre(target)), eng::Easing::BackOut));
+    shot->runAction(act::ease(act::moveTo(0.3f, metrics.cellCentre(*target)), eng::Easing::BackOut));
     shotsInFlight.clear();
     return true;
 }

@@ -16,7 +16,7 @@ std::vector<Bubble*> LevelScreen::queueMatchingGroup(Bubble* shot) {
 }
 
 void LevelScreen::touchNeighbours(Bubble* shot) {
-    for (Bubble* n : neighbourBubbles(shot->row, shot->column))
+    for (Bubble* n : neighbourBubbles(shot->cell()))
         if (n && rulesFor(*n).touched(*this, *n, *shot)) return;
 }
 

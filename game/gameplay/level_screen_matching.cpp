@@ -33,7 +33,7 @@ std::vector<Bubble*> LevelScreen::findConnected(Bubble* start, bool resetFirst, 
         Bubble* b = stack.back();
         stack.pop_back();
         if (!sameKindOnly || effectiveColour(b) == start->kind) result.push_back(b);
-        for (Bubble* n : neighbourBubbles(b->row, b->column)) {
+        for (Bubble* n : neighbourBubbles(b->cell())) {
             if (!n || n->isVisited) continue;
             if (sameKindOnly && effectiveColour(n) != start->kind) continue;
             stack.push_back(n);
@@ -45,14 +45,14 @@ std::vector<Bubble*> LevelScreen::findConnected(Bubble* start, bool resetFirst, 
 }
 
 void LevelScreen::nudgeNeighbours(Bubble* placed) {
-    std::vector<Bubble*> around = neighbourBubbles(placed->row, placed->column);
+    std::vector<Bubble*> around = neighbourBubbles(placed->cell());
     const size_t firstRing = around.size();
     for (size_t i = 0; i < firstRing; ++i)
         if (Bubble* n = around[i]) {
-            std::vector<Bubble*> second = neighbourBubbles(n->row, n->column);
+            std::vector<Bubble*> second = neighbourBubbles(n->cell());
             around.insert(around.end(), second.begin(), second.end());
         }
-    const eng::Vec2 centre = metrics.cellCentre({float(placed->column), float(placed->row)});
+    const eng::Vec2 centre = metrics.cellCentre(placed->cell());
     for (Bubble* r : around) {
         if (!r) continue;
         const eng::Vec2 d = (r->position() - centre).normalized();
@@ -63,15 +63,15 @@ void LevelScreen::nudgeNeighbours(Bubble* placed) {
     placed->runAction(act::sequence({nudge, nudge->reversed()}));
 }
 
-std::vector<Bubble*> LevelScreen::findLooseBubbles(std::vector<eng::Vec2> anchors) {
+std::vector<Bubble*> LevelScreen::findLooseBubbles(const std::vector<Cell>& anchors) {
     clearVisitedMarks();
     auto& matrix = board->level->bubbleMatrix;
-    auto holdFrom = [&](eng::Vec2 cell) {
+    auto holdFrom = [&](Cell cell) {
         Bubble* b = board->level->bubbleAt(cell);
         if (b && !b->isVisited) findConnected(b, false, false);
     };
-    for (eng::Vec2 cell : anchors) holdFrom(cell);
-    for (eng::Vec2 cell : board->level->reaperCells) holdFrom(cell);
+    for (Cell cell : anchors) holdFrom(cell);
+    for (Cell cell : board->level->reaperCells) holdFrom(cell);
     std::vector<Bubble*> floating;
     for (auto& row : matrix)
         for (Bubble* b : row)

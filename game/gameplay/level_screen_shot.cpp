@@ -137,19 +137,21 @@ void LevelScreen::swapByKey() {
     if (canFire()) cannon->swapLoadedAndNext(this);
 }
 
-eng::Vec2 LevelScreen::touchedCell(Bubble* shot) {
-    auto& matrix = board->level->bubbleMatrix;
+std::optional<Cell> LevelScreen::touchedCell(Bubble* shot) {
+    // Bubbles within a bubble's width of the shot's centre touch it.
+    constexpr float kTouchDistance = 50;
+    Level& level = *board->level;
     eng::Node* layer = board->bubbleLayer;
     const eng::Vec2 local = layer->toNodeSpace(shot->parent()->toWorldSpace(shot->position()));
-    for (int r = int(matrix.size()) - 1; r >= 0; --r) {
-        for (size_t c = 0; c < matrix[size_t(r)].size(); ++c) {
-            Bubble* b = matrix[size_t(r)][c];
-            if (!b || b->position().distance(local) > 50) continue;
+    for (int r = level.rows() - 1; r >= 0; --r) {
+        for (int c = 0; c < level.columns; ++c) {
+            Bubble* b = level.at({r, c});
+            if (!b || b->position().distance(local) > kTouchDistance) continue;
             if (rulesFor(*b).shotPasses(*this, *b)) continue;
-            return {float(c), float(r)};
+            return Cell{r, c};
         }
     }
-    return {-1, -1};
+    return std::nullopt;
 }
 
 bool LevelScreen::onContactBegin(const eng::BodyContact& contact) {

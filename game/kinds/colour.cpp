@@ -9,7 +9,7 @@
 
 void popAsColour(LevelLayer& level, Bubble& self) {
     // The first neighbour that reacts to a colour popping beside it is the only one.
-    for (Bubble* n : level.neighbourBubbles(self.row, self.column))
+    for (Bubble* n : level.neighbourBubbles(self.cell()))
         if (n && rulesFor(*n).neighbourPopped(level, *n, self)) break;
     BubblePop::start(&self);
 }

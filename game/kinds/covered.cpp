@@ -17,7 +17,7 @@ bool breaksTheReapersCage(LevelLayer& level, Bubble& self, Bubble& shot) {
     if (level.board->level->type == LevelType::Rotating) return false;
     // A cover counts as colour 0.
     if (shot.kind != self.kind - kind::kPerCategory * self.category) return false;
-    for (Bubble* r : level.neighbourBubbles(self.row, self.column))
+    for (Bubble* r : level.neighbourBubbles(self.cell()))
         if (r && r->kind == kind::Reaper) {
             ReaperCageBreak::start(r);
             return true;

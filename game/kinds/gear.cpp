@@ -13,8 +13,7 @@ namespace {
 
 void stopTurning(LevelLayer& level, const Bubble& self) {
     auto& gears = level.board->level->gearCells;
-    const eng::Vec2 cell{float(self.column), float(self.row)};
-    gears.erase(std::remove(gears.begin(), gears.end(), cell), gears.end());
+    gears.erase(std::remove(gears.begin(), gears.end(), self.cell()), gears.end());
 }
 
 bool fallsStill(LevelLayer& level, Bubble& self) {

@@ -10,15 +10,14 @@
 namespace {
 
 bool takesTheShotsColour(LevelLayer& level, Bubble& self, Bubble& shot) {
-    auto& matrix = level.board->level->bubbleMatrix;
-    for (eng::Vec2 q : level.neighbourCells(self.row, self.column)) {
-        if (q.x < 0 || matrix[size_t(q.y)][size_t(q.x)]) continue;
+    Level& grid = *level.board->level;
+    for (const std::optional<Cell>& q : level.neighbourCells(self.cell())) {
+        if (!q || grid.at(*q)) continue;
         Bubble* fill = level.board->newColourBubble({shot.kind});
-        fill->row = int(q.y);
-        fill->column = int(q.x);
+        fill->setCell(*q);
         fill->moveToCell(level.metrics);
         level.board->bubbleLayer->addChild(fill);
-        matrix[size_t(q.y)][size_t(q.x)] = fill;
+        grid.at(*q) = fill;
     }
     self.kind = shot.kind;
     self.category = shot.category;

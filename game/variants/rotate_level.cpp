@@ -35,15 +35,14 @@ RotateLevel::RotateLevel(const LevelSetup& setup) : LevelScreen(setup) {
     board = std::make_unique<BoardGrid>(this, setup.file);
     board->scrollToLowestRows();
     board->showBubbles();
-    const eng::Vec2 pivot = pivotCell();
-    if (pivot.x >= 0) board->pivotAbout(pivot);
+    if (const std::optional<Cell> pivot = pivotCell()) board->pivotAbout(*pivot);
 }
 
 RotateLevel::~RotateLevel() = default;
 
-eng::Vec2 RotateLevel::pivotCell() const {
+std::optional<Cell> RotateLevel::pivotCell() const {
     const Level& level = *board->level;
-    if (level.anchorCells.empty()) return {-1, -1};
+    if (level.anchorCells.empty()) return std::nullopt;
     return level.anchorCells.front();
 }
 
@@ -57,38 +56,38 @@ bool RotateLevel::init() {
 void RotateLevel::update(float seconds) {
     for (size_t i = 0; i < shotsInFlight.size(); ++i) {
         Bubble* s = shotsInFlight[i];
-        eng::Vec2 hit = touchedCell(s);
-        if (hit.x < 0) continue;
-        land(s, hit);
+        const std::optional<Cell> hit = touchedCell(s);
+        if (!hit) continue;
+        land(s, *hit);
         break;
     }
     LevelScreen::update(seconds);
 }
 
-void RotateLevel::land(Bubble* s, eng::Vec2 hit) {
+void RotateLevel::land(Bubble* s, Cell hit) {
     Level& level = *board->level;
     if (!isLastRowEmpty()) {
         metrics.rowGap -= 1;
         board->fitToScreen();
         level.addRow(1);
     }
-    turnBoard(&hit, s);
-    if (!snapIntoGrid(&hit, s)) return;
+    turnBoard(hit, s);
+    if (!snapIntoGrid(hit, s)) return;
     queueMatchingGroup(s);
     nudgeNeighbours(s);
     for (Bubble* b : popQueue) b->isPopped = true;
-    board->spelled();
+    board->recolourSpelled();
     recolourMagazine();
     if (!s->isPopped) touchNeighbours(s);
     turnGears(level);
 }
 
-void RotateLevel::turnBoard(eng::Vec2* hit, Bubble* s) {
-    const auto& matrix = board->level->bubbleMatrix;
-    const eng::Vec2 pivot = pivotCell();
-    if (pivot.x < 0 || !board->level->isInside(int(hit->y), int(hit->x))) return;
-    const Bubble* centre = matrix[size_t(pivot.y)][size_t(pivot.x)];
-    const Bubble* struck = matrix[size_t(hit->y)][size_t(hit->x)];
+void RotateLevel::turnBoard(Cell hit, Bubble* s) {
+    Level& level = *board->level;
+    const std::optional<Cell> pivot = pivotCell();
+    if (!pivot || !level.isInside(hit)) return;
+    const Bubble* centre = level.at(*pivot);
+    const Bubble* struck = level.at(hit);
     if (!centre || !struck) return;
     const eng::Vec2 shotAt = s->parent()->toWorldSpace(s->position());
     const eng::Vec2 struckAt = struck->parent()->toWorldSpace(struck->position());
@@ -112,15 +111,16 @@ void RotateLevel::burstAtEdges() {
     const ScreenFrame& f = frame;
     const float ox = f.visibleOrigin.x, oy = f.visibleOrigin.y, height = f.visibleSize.height;
     const float right = f.designRect.origin.x + f.designRect.size.width;
-    auto& matrix = board->level->bubbleMatrix;
-    for (int r = int(matrix.size()) - 1; r >= 0; --r) {
-        for (size_t c = 0; c < matrix[size_t(r)].size(); ++c) {
-            Bubble*& b = matrix[size_t(r)][c];
+    Level& level = *board->level;
+    for (int r = level.rows() - 1; r >= 0; --r) {
+        for (int c = 0; c < level.columns; ++c) {
+            Bubble*& b = level.at({r, c});
             if (!b || b->isPopped) continue;
             const eng::Vec2 w = b->parent()->toWorldSpace(b->position());
+            // The sides, the top wall and the line the cannon guards.
             const bool touches = std::fabs(w.x - ox) <= 30 || std::fabs(w.x - (ox + right)) <= 30 ||
-                                 std::fabs(w.y - (oy + height - 100)) <= 30 ||
-                                 std::fabs(w.y - (oy + 50 * float(metrics.rowGap))) <= 40;
+                                 std::fabs(w.y - (oy + height - kTopMargin)) <= 30 ||
+                                 std::fabs(w.y - (oy + kRowHeight * float(metrics.rowGap))) <= 40;
             if (!touches) continue;
             eng::ParticleSystem* burst = eng::ParticleSystem::create("particle_texture.plist");
             burst->setPosition(b->position());

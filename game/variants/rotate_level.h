@@ -15,14 +15,14 @@ public:
 
     bool init() override;
     void update(float seconds) override;
-    void turnBoard(eng::Vec2* hit, Bubble* shot);
+    void turnBoard(Cell hit, Bubble* shot);
     void burstAtEdges();
 
 protected:
     explicit RotateLevel(const LevelSetup& setup);
 
 private:
-    void land(Bubble* shot, eng::Vec2 hit);
-    // The first anchor cell, or (-1, -1) when the level has none.
-    eng::Vec2 pivotCell() const;
+    void land(Bubble* shot, Cell hit);
+    // The first anchor cell, if the level has one.
+    std::optional<Cell> pivotCell() const;
 };

@@ -61,15 +61,17 @@ void ScrollLevel::update(float seconds) {
     for (size_t i = 0; i < shotsInFlight.size(); ++i) {
         Bubble* s = shotsInFlight[i];
         const eng::Vec2 p = board->bubbleLayer->toNodeSpace(s->parent()->toWorldSpace(s->position()));
-        eng::Vec2 c = metrics.cellAt(p);
-        eng::Vec2 hit;
-        if (c.y <= 0) {
+        Cell c = metrics.cellAt(p);
+        Cell hit;
+        if (c.row <= 0) {
+            // At the top the shot sticks to the ceiling.
             if (!isInGrid(c)) c = stepBackIntoGrid(c);
             hit = c;
         } else {
             if (!isInGrid(c)) continue;
-            hit = touchedCell(s);
-            if (hit.x < 0) continue;
+            const std::optional<Cell> touched = touchedCell(s);
+            if (!touched) continue;
+            hit = *touched;
         }
         land(s, hit);
         break;  // the list was emptied by the landing
@@ -77,8 +79,8 @@ void ScrollLevel::update(float seconds) {
     LevelScreen::update(seconds);
 }
 
-void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
-    if (!snapIntoGrid(&hit, s)) return;
+void ScrollLevel::land(Bubble* s, Cell hit) {
+    if (!snapIntoGrid(hit, s)) return;
     Level& level = *board->level;
     const std::vector<Bubble*> group = queueMatchingGroup(s);
     if (auto* bunny = dynamic_cast<eng::SkeletonNode*>(childByName("bunnymother"))) {
@@ -91,7 +93,7 @@ void ScrollLevel::land(Bubble* s, eng::Vec2 hit) {
         }
     }
     nudgeNeighbours(s);
-    board->spelled();
+    board->recolourSpelled();
     for (Bubble* b : popQueue) b->isPopped = true;
     recolourMagazine();
     if (!s->isPopped) touchNeighbours(s);

@@ -25,5 +25,5 @@ protected:
 
 private:
     // Steps 2 on of a landing: snap, match, special neighbours, atoms, growth.
-    void land(Bubble* shot, eng::Vec2 hit);
+    void land(Bubble* shot, Cell hit);
 };

@@ -37,12 +37,11 @@ TEST_F(KindVocabulary, ToolsWalkTheGridAsTheGameDoes) {
     const Level level(file);
     for (int row = 0; row < 6; ++row)
         for (int column = 0; column < 11; ++column) {
-            const std::vector<eng::Vec2> game = grid::neighbourCells(level, row, column);
+            const NeighbourCells game = grid::neighbourCells(level, {row, column});
             const auto tools = levels::neighboursOf({row, column});
             for (size_t d = 0; d < 6; ++d) {
-                if (game[d].x < 0) continue;  // outside the game's grid
-                EXPECT_EQ(tools[d], (levels::Cell{int(game[d].y), int(game[d].x)}))
-                    << row << "," << column << " d" << d;
+                if (!game[d]) continue;  // outside the game's grid
+                EXPECT_EQ(tools[d], *game[d]) << row << "," << column << " d" << d;
             }
         }
 }

@@ -25,14 +25,12 @@ constexpr float kTouchDistance = 300;
 // body (a circle as wide as its bubble) touches one this close to the edge.
 constexpr float kWallThickness = 3;
 
-Cell cellOf(eng::Vec2 gridCell) { return {int(gridCell.y), int(gridCell.x)}; }
-
 // The grid bubble the shot touches at `local`, as the game's contact scan
 // finds it: the lowest row first, then the leftmost; glass is passed.
-const Bubble* touchedBubble(LevelScreen* hw, eng::Vec2 local, eng::Vec2 cell, std::vector<Cell>& glass) {
+const Bubble* touchedBubble(LevelScreen* hw, eng::Vec2 local, Cell cell, std::vector<Cell>& glass) {
     const auto& matrix = hw->board->level->bubbleMatrix;
     const int rows = int(matrix.size());
-    const int r0 = int(std::floor(cell.y)), c0 = int(std::floor(cell.x));
+    const int r0 = cell.row, c0 = cell.column;
     for (int r = std::min(rows - 1, r0 + 2); r >= std::max(0, r0 - 2); --r) {
         const auto& row = matrix[size_t(r)];
         for (int c = std::max(0, c0 - 2); c <= std::min(int(row.size()) - 1, c0 + 2); ++c) {
@@ -50,29 +48,27 @@ const Bubble* touchedBubble(LevelScreen* hw, eng::Vec2 local, eng::Vec2 cell, st
 }
 
 // The cell the shot snaps into, from where it is and what it touched.
-bool snapCell(LevelScreen* hw, eng::Vec2 local, eng::Vec2 hitCell, Cell& out) {
-    const auto& matrix = hw->board->level->bubbleMatrix;
-    eng::Vec2 own = hw->metrics.cellAt(local);
+bool snapCell(LevelScreen* hw, eng::Vec2 local, Cell hitCell, Cell& out) {
+    const Level& level = *hw->board->level;
+    Cell own = hw->metrics.cellAt(local);
     if (!hw->isInGrid(own)) own = hw->stepBackIntoGrid(own);
-    auto freeAt = [&](eng::Vec2 q) { return !matrix[size_t(q.y)][size_t(q.x)]; };
-    if (hw->isInGrid(own) && freeAt(own)) {
-        out = cellOf(own);
+    if (hw->isInGrid(own) && !level.bubbleAt(own)) {
+        out = own;
         return true;
     }
-    if (!hw->isInGrid(hitCell)) return false;
-    const Bubble* hit = matrix[size_t(hitCell.y)][size_t(hitCell.x)];
+    const Bubble* hit = level.bubbleAt(hitCell);
     if (!hit) return false;
     const bool isLeft = local.x <= hit->position().x;
     const bool isAbove = local.y >= hit->position().y;
-    eng::Vec2 slot = hw->nearestFreeCell(int(hitCell.y), int(hitCell.x), isLeft, isAbove);
-    if (slot.x < 0)
-        for (eng::Vec2 q : hw->neighbourCells(int(hitCell.y), int(hitCell.x)))
-            if (q.x >= 0 && freeAt(q)) {
+    std::optional<Cell> slot = hw->nearestFreeCell(hitCell, isLeft, isAbove);
+    if (!slot)
+        for (const std::optional<Cell>& q : hw->neighbourCells(hitCell))
+            if (q && !level.bubbleAt(*q)) {
                 slot = q;
                 break;
             }
-    if (slot.x < 0) return false;
-    out = cellOf(slot);
+    if (!slot) return false;
+    out = *slot;
     return true;
 }
 
@@ -104,9 +100,9 @@ Board boardOf(LevelScreen* hw) {
             // popped mark or not (a spelled bubble of a match is never removed).
             if (const Bubble* x = level.bubbleMatrix[size_t(r)][size_t(c)])
                 b.set({r, c}, x->category == category::Covered ? kind::Placeholder : x->kind);
-    for (eng::Vec2 a : level.anchorCells) b.anchors.push_back(cellOf(a));
-    for (eng::Vec2 a : level.reaperCells) b.anchors.push_back(cellOf(a));
-    if (b.type == 3 && !level.anchorCells.empty()) b.pivot = cellOf(level.anchorCells.front());
+    for (Cell a : level.anchorCells) b.anchors.push_back(a);
+    for (Cell a : level.reaperCells) b.anchors.push_back(a);
+    if (b.type == 3 && !level.anchorCells.empty()) b.pivot = level.anchorCells.front();
     b.reaperTarget = b.type == 1 && !level.reaperCells.empty();
     b.targetLeft = level.target - hw->targetCount;
     for (const eng::Sprite* atom : level.atoms) b.clearTop.push_back(atom != nullptr);
@@ -140,9 +136,9 @@ Landing predictLanding(LevelScreen* hw, float angle) {
         // The wall reverses the shot after the step that brought it within reach.
         if ((x < walls.left && dx < 0) || (x > walls.right && dx > 0)) dx = -dx;
         const eng::Vec2 local = layer->toNodeSpace(hw->toWorldSpace(p));
-        eng::Vec2 cell = hw->metrics.cellAt(local);
-        eng::Vec2 hit;
-        if (scrolling && cell.y <= 0) {
+        Cell cell = hw->metrics.cellAt(local);
+        Cell hit;
+        if (scrolling && cell.row <= 0) {
             if (!hw->isInGrid(cell)) cell = hw->stepBackIntoGrid(cell);
             hit = cell;
             landing.topRow = true;
@@ -150,7 +146,7 @@ Landing predictLanding(LevelScreen* hw, float angle) {
             if (scrolling && !hw->isInGrid(cell)) continue;
             const Bubble* b = touchedBubble(hw, local, cell, landing.glass);
             if (!b) continue;
-            hit = {float(b->column), float(b->row)};
+            hit = b->cell();
         }
         landing.lands = snapCell(hw, local, hit, landing.cell);
         return landing;

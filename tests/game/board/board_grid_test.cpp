@@ -85,13 +85,14 @@ TEST_F(GridManagerTest, BigBubblesCoverTheirCells) {
 
 TEST_F(GridManagerTest, GearWalkTakesBothTouchingGearsAndEachEmptyCellOnce) {
     BoardGrid& grid = build(1, {{1, 1, 1, 1, 1, 1}, {0, 2, 15, 15, 2}, {2, 2, 0, 2, 2}});
-    std::vector<Vec2> ring, empties, gears;
+    std::vector<Cell> ring, empties, gears;
     grid.collectGearRing(at(2, 1), ring, empties, gears);
-    EXPECT_EQ(gears, (std::vector<Vec2>{{2, 1}, {3, 1}}));
-    EXPECT_EQ(std::count(empties.begin(), empties.end(), Vec2(2, 2)), 1);
-    EXPECT_EQ(std::count(ring.begin(), ring.end(), Vec2(2, 2)), 1);
-    std::vector<Vec2> sorted = ring;
-    std::sort(sorted.begin(), sorted.end(), [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    EXPECT_EQ(gears, (std::vector<Cell>{{1, 2}, {1, 3}}));
+    EXPECT_EQ(std::count(empties.begin(), empties.end(), Cell{2, 2}), 1);
+    EXPECT_EQ(std::count(ring.begin(), ring.end(), Cell{2, 2}), 1);
+    std::vector<Cell> sorted = ring;
+    std::sort(sorted.begin(), sorted.end(),
+              [](Cell a, Cell b) { return a.row != b.row ? a.row < b.row : a.column < b.column; });
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "each cell once";
     EXPECT_EQ(ring.size(), 8u) << "the cells around both gears";
 }
@@ -111,7 +112,7 @@ TEST_F(GridManagerTest, HiddenAndSpelledBubblesTakeColoursFromTheBoard) {
     EXPECT_EQ(at(2, 0)->category, 0);
     EXPECT_TRUE(at(2, 0)->kind == 5 || at(2, 0)->kind == 7 || at(2, 0)->kind == 3);
     for (int i = 0; i < 10; ++i) {
-        grid.spelled();
+        grid.recolourSpelled();
         const int code = at(3, 0)->kind;
         EXPECT_EQ(at(3, 0)->category, 4);
         EXPECT_TRUE(code == 45 || code == 47 || code == 43) << code;

@@ -17,7 +17,7 @@ TEST(GridMetrics, CellCentresAndBack) {
     GridMetrics m = onScreen();
     // The top row's centres lie 125 below the top.
     const eng::Vec2 a = m.cellCentre({0, 0});
-    const eng::Vec2 b = m.cellCentre({0, 1});
+    const eng::Vec2 b = m.cellCentre({1, 0});
     EXPECT_FLOAT_EQ(a.x, 28.5f);
     EXPECT_FLOAT_EQ(a.y, 1280 - 125);
     EXPECT_FLOAT_EQ(b.x - a.x, 28.5f) << "odd rows sit half a cell to the right";
@@ -26,8 +26,7 @@ TEST(GridMetrics, CellCentresAndBack) {
         m.columnOffset = offset;
         for (int r = 0; r < 20; ++r)
             for (int c = 0; c < 15; ++c) {
-                const eng::Vec2 back = m.cellAt(m.cellCentre({float(c), float(r)}));
-                ASSERT_EQ(back, eng::Vec2(float(c), float(r))) << "column offset " << offset;
+                ASSERT_EQ(m.cellAt(m.cellCentre({r, c})), (Cell{r, c})) << "column offset " << offset;
             }
     }
     m.columnOffset = 1;
@@ -40,6 +39,6 @@ TEST(GridMetrics, CellCentresAndBack) {
 TEST(GridMetrics, PositionsAboveTheTopGiveRowZeroThenNegativeRows) {
     const GridMetrics m = onScreen();
     const float top = m.cellCentre({0, 0}).y;
-    EXPECT_EQ(m.cellAt({30, top + 40}).y, 0);
-    EXPECT_LT(m.cellAt({30, top + 120}).y, 0);
+    EXPECT_EQ(m.cellAt({30, top + 40}).row, 0);
+    EXPECT_LT(m.cellAt({30, top + 120}).row, 0);
 }

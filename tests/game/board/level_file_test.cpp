@@ -108,9 +108,9 @@ TEST_F(LevelTest, FillBuildsTheMatrixTargetsAndSpecialCells) {
     EXPECT_EQ(level.bubbleMatrix[2][9]->kind, 5);
     EXPECT_EQ(level.bubbleMatrix[2][9]->row, 2);
     ASSERT_EQ(level.anchorCells.size(), 12u) << "the code-12 anchor, then every top-row column";
-    EXPECT_EQ(level.anchorCells[0], eng::Vec2(5, 1));
-    EXPECT_EQ(level.anchorCells[1], eng::Vec2(0, 0));
-    EXPECT_EQ(level.gearCells, (std::vector<eng::Vec2>{{4, 1}, {1, 0}})) << "bottom row first";
+    EXPECT_EQ(level.anchorCells[0], (Cell{1, 5}));
+    EXPECT_EQ(level.anchorCells[1], (Cell{0, 0}));
+    EXPECT_EQ(level.gearCells, (std::vector<Cell>{{1, 4}, {0, 1}})) << "bottom row first";
     EXPECT_EQ(level.bigBubbleCells.size(), 4u);
     level.addRow(1);
     EXPECT_EQ(level.bubbleMatrix.size(), 4u);
@@ -129,5 +129,5 @@ TEST_F(LevelTest, TargetsByType) {
     read("{\"leveltype\":3,\"move\":20,\"a\":" + grid(15, "12") + "}");
     Level rotating(file);
     EXPECT_EQ(rotating.target, 1);
-    EXPECT_EQ(rotating.anchorCells, (std::vector<eng::Vec2>{{0, 0}})) << "only its code-12 cell";
+    EXPECT_EQ(rotating.anchorCells, (std::vector<Cell>{{0, 0}})) << "only its code-12 cell";
 }

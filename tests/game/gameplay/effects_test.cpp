@@ -125,7 +125,7 @@ TEST_F(Effects, ReapersCanBeFreedInAnyOrder) {
     shootAt(2, 5);  // the first reaper in grid order
     EXPECT_EQ(at(2, 3), -1);
     ASSERT_EQ(cells.size(), 1u);
-    EXPECT_EQ(cells[0], eng::Vec2(7, 3)) << "the reaper still there keeps its entry";
+    EXPECT_EQ(cells[0], (Cell{3, 7})) << "the reaper still there keeps its entry";
     shootAt(7, 5);
     EXPECT_EQ(level()->targetCount, 2);
     EXPECT_TRUE(cells.empty());

@@ -238,7 +238,7 @@ TEST_F(Gameplay, SettleWaitsForAScrollAndTheNextShotCounts) {
     play(1, 10, rows, {5, 5, 4});
     LevelScreen* hw = level();
     eng::Node* grid = hw->board->bubbleLayer;
-    const eng::Vec2 aim = hw->toNodeSpace(grid->toWorldSpace(level()->metrics.cellCentre({5, 16})));
+    const eng::Vec2 aim = hw->toNodeSpace(grid->toWorldSpace(level()->metrics.cellCentre({16, 5})));
     runner().touchDown(hw->toWorldSpace(aim));
     runner().touchUp(hw->toWorldSpace(aim));
     runner().stepFrames(1);

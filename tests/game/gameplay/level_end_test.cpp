@@ -52,8 +52,7 @@ class LevelEnd : public LevelScenario {
 protected:
     // Touches toward a cell's centre and lets one frame run: the board goes on moving.
     void fireAt(int column, int row) {
-        const eng::Vec2 world =
-            level()->board->bubbleLayer->toWorldSpace(level()->metrics.cellCentre({float(column), float(row)}));
+        const eng::Vec2 world = level()->board->bubbleLayer->toWorldSpace(level()->metrics.cellCentre({row, column}));
         runner().touchDown(world);
         runner().touchUp(world);
         runner().stepFrames(1);

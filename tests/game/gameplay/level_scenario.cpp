@@ -65,7 +65,7 @@ void LevelScenario::shootAt(int column, int row) {
     LevelScreen* hw = level();
     ASSERT_NE(hw, nullptr);
     eng::Node* grid = hw->board->bubbleLayer;
-    const eng::Vec2 centre = hw->toNodeSpace(grid->toWorldSpace(hw->metrics.cellCentre({float(column), float(row)})));
+    const eng::Vec2 centre = hw->toNodeSpace(grid->toWorldSpace(hw->metrics.cellCentre({row, column})));
     shootToward(centre);
 }
 

@@ -68,7 +68,7 @@ protected:
     // Fires toward a cell and returns at once, the shot still flying.
     void fireAt(int column, int row) {
         eng::Node* grid = level()->board->bubbleLayer;
-        const eng::Vec2 world = grid->toWorldSpace(level()->metrics.cellCentre({float(column), float(row)}));
+        const eng::Vec2 world = grid->toWorldSpace(level()->metrics.cellCentre({row, column}));
         runner().touchDown(world);
         runner().touchUp(world);
         runner().stepFrames(1);

@@ -44,7 +44,7 @@ class RotatingLevel : public LevelScenario {
 protected:
     RotateLevel* rotating() const { return dynamic_cast<RotateLevel*>(level()); }
     // The bubble in a cell, or null (also for a cell beyond the grid).
-    Bubble* cell(int column, int row) const { return level()->board->level->bubbleAt({float(column), float(row)}); }
+    Bubble* cell(int column, int row) const { return level()->board->level->bubbleAt({row, column}); }
     float turn() const { return level()->board->bubbleLayer->rotation(); }
     // Fires straight up from the cannon: such a shot turns nothing.
     void shootStraightUp() {
@@ -90,9 +90,8 @@ TEST_F(RotatingLevel, AHitTurnsTheGridByHalfTheSidewaysPartOfItsDistance) {
         hw->addChild(shot);
         shot->setPosition(hw->toNodeSpace(A + k.offset));
         hw->shootDirection = k.direction;
-        eng::Vec2 hit{float(kPivotColumn), float(kPivotRow)};
         const float before = turn();
-        hw->turnBoard(&hit, shot);
+        hw->turnBoard({kPivotRow, kPivotColumn}, shot);
         shot->removeFromParent();
         EXPECT_FLOAT_EQ(turn(), before) << "the turn takes time";
         seconds(1);

@@ -274,7 +274,7 @@ TEST_P(Rainbow, TakesTheShotsColourAndFillsItsEmptyNeighbours) {
         EXPECT_EQ(fill->row, q.row);
         EXPECT_EQ(fill->column, q.column);
         EXPECT_EQ(fill->parent(), level()->board->bubbleLayer);
-        EXPECT_EQ(fill->position(), level()->metrics.cellCentre({float(q.column), float(q.row)}));
+        EXPECT_EQ(fill->position(), level()->metrics.cellCentre({q.row, q.column}));
     }
     EXPECT_EQ(at(5, 0), 3) << "occupied neighbours keep their bubbles";
     EXPECT_EQ(at(6, 0), 3);
@@ -319,7 +319,7 @@ TEST_F(Gear, EveryShotMovesItsRingOneCellClockwise) {
         if (!b) continue;
         EXPECT_EQ(b->column, q.column);
         EXPECT_EQ(b->row, q.row);
-        const eng::Vec2 centre = level()->metrics.cellCentre({float(q.column), float(q.row)});
+        const eng::Vec2 centre = level()->metrics.cellCentre({q.row, q.column});
         EXPECT_NEAR(b->position().x, centre.x, 0.01) << "on screen too";
         EXPECT_NEAR(b->position().y, centre.y, 0.01);
     }
@@ -361,7 +361,7 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
         EXPECT_EQ(m[size_t(q.row)][size_t(q.column)], expected) << "ring cell " << q.column << "," << q.row;
         EXPECT_EQ(expected->column, q.column);
         EXPECT_EQ(expected->row, q.row);
-        const eng::Vec2 centre = level()->metrics.cellCentre({float(q.column), float(q.row)});
+        const eng::Vec2 centre = level()->metrics.cellCentre({q.row, q.column});
         EXPECT_NEAR(expected->position().x, centre.x, 0.01) << "on screen too";
         EXPECT_NEAR(expected->position().y, centre.y, 0.01);
     }
@@ -402,7 +402,7 @@ TEST_P(ReaperCage, BreaksOnlyForAShotOfTheCoversColour) {
     EXPECT_EQ(at(4, 3), kind::Reaper);
     for (ColumnRow q : covers)
         EXPECT_EQ(at(q.column, q.row), kind::Placeholder) << "cover " << q.column << "," << q.row;
-    EXPECT_EQ(reapers, (std::vector<eng::Vec2>{{4, 3}}));
+    EXPECT_EQ(reapers, (std::vector<Cell>{{3, 4}}));
     int shots = 0;
     const std::vector<std::vector<int>> now = grid();
     for (size_t r = 1; r < now.size(); ++r) shots += count(now[r], colour);
@@ -430,7 +430,7 @@ TEST_P(BunnyMother, AnswersTheSizeOfTheBurst) {
     ASSERT_EQ(bunny->currentAnimation(0), "idle-1");
 
     LevelScreen* hw = level();
-    const eng::Vec2 target = level()->metrics.cellCentre({float(size - 1), 1});
+    const eng::Vec2 target = level()->metrics.cellCentre({1, size - 1});
     const eng::Vec2 world = hw->board->bubbleLayer->toWorldSpace(target);
     runner().touchDown(world);
     runner().touchUp(world);
