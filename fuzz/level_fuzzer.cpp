@@ -1,4 +1,4 @@
-// Level files: the reader's statics, then the level matrix they fill.
+// Level files: what the reader makes of them, then the level matrix built from it.
 
 #include <cstddef>
 #include <cstdint>

@@ -73,14 +73,14 @@ TEST_F(GridManagerTest, BigBubblesCoverTheirCells) {
         Bubble* b = at(int(c.x), int(c.y));
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->category, 6);
-        EXPECT_EQ(b->kind, 60);
+        EXPECT_EQ(b->kind, kind::Placeholder);
     }
     EXPECT_EQ(at(1, 1)->kind, 2) << "not a neighbour";
     // A base in an odd row covers the next column, rows above to below; in an even row, the previous one.
     build(2, {{}, {0, 0, 0, 33}, {0, 0, 0, 0, 0, 0, 33}, {}});
     hw_->board->showBubbles();
     for (Vec2 c : {Vec2{4, 0}, Vec2{4, 1}, Vec2{4, 2}, Vec2{5, 1}, Vec2{5, 2}, Vec2{5, 3}})
-        EXPECT_EQ(at(int(c.x), int(c.y))->kind, 60) << c.x << "," << c.y;
+        EXPECT_EQ(at(int(c.x), int(c.y))->kind, kind::Placeholder) << c.x << "," << c.y;
 }
 
 TEST_F(GridManagerTest, GearWalkTakesBothTouchingGearsAndEachEmptyCellOnce) {

@@ -23,7 +23,7 @@ TEST_F(BubbleTest, CodesOfSixtyAndAboveKeepTheirCategory) {
     b->setCellAndKind(0, 0, 31);
     b->setCellAndKind(0, 0, 60);
     EXPECT_EQ(b->category, 3);
-    EXPECT_EQ(b->kind, 60);
+    EXPECT_EQ(b->kind, kind::Placeholder);
 }
 
 TEST_F(BubbleTest, ThawingFrozenAndSpelledBubbles) {

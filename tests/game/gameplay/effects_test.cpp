@@ -103,7 +103,7 @@ TEST_F(Effects, AGearTurnsItsRingAfterEveryShot) {
     const std::vector<std::vector<int>> before = grid();
     shootAt(1, 1);
     // The gear's ring moved one cell on: colour 2 (right of the gear) is no longer there.
-    EXPECT_EQ(at(4, 1), 15) << "the gear stays";
+    EXPECT_EQ(at(4, 1), kind::Gear) << "the gear stays";
     EXPECT_NE(grid(), before);
     EXPECT_NE(at(5, 1), 2);
 }

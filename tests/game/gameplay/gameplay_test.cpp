@@ -85,7 +85,7 @@ TEST_F(Gameplay, FrozenMembersOfAGroupThawInsteadOfPopping) {
 TEST_F(Gameplay, WoodCracksOnTheFirstTouchAndBreaksOnTheSecond) {
     play(1, 10, {kTopRow, {0, 0, 0, 0, 0, 17}}, {2, 4, 6});
     shootAt(6, 1);
-    EXPECT_EQ(at(5, 1), 18);
+    EXPECT_EQ(at(5, 1), kind::CrackedWood);
     shootAt(4, 1);
     EXPECT_EQ(at(5, 1), -1);
 }

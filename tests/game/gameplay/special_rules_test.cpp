@@ -203,13 +203,13 @@ TEST_F(Absorber, SwallowsTwoShotsAndBurstsOnTheThird) {
 
     shootAt(4, 1);  // beside the absorber
     EXPECT_EQ(at(4, 1), -1) << "the first shot is swallowed";
-    ASSERT_EQ(at(5, 1), 24);
+    ASSERT_EQ(at(5, 1), kind::Absorber);
     EXPECT_EQ(swallowed(), 1);
     EXPECT_TRUE(coreShows("gabrizchild2.png"));
 
     shootAt(4, 1);
     EXPECT_EQ(at(4, 1), -1) << "the second shot is swallowed";
-    ASSERT_EQ(at(5, 1), 24) << "two shots do not burst it";
+    ASSERT_EQ(at(5, 1), kind::Absorber) << "two shots do not burst it";
     EXPECT_EQ(swallowed(), 2);
     EXPECT_TRUE(coreShows("gabrizchild3.png"));
     EXPECT_EQ(at(6, 2), 4);
@@ -241,7 +241,7 @@ TEST_P(LazyBubbles, FiveTogetherSwellAwayFourStay) {
         EXPECT_EQ(count(heard, Sound::LazyBubbleHit), 1 + together)
             << "the shot turning lazy, then each lazy bubble swelling";
     } else {
-        for (int c = 5 - waiting; c <= 5; ++c) EXPECT_EQ(at(c, 1), 14) << "column " << c << " stays";
+        for (int c = 5 - waiting; c <= 5; ++c) EXPECT_EQ(at(c, 1), kind::Lazy) << "column " << c << " stays";
         EXPECT_EQ(count(heard, Sound::LazyBubbleHit), 1) << "only the shot turning lazy";
     }
     for (int c = 0; c < 11; ++c) EXPECT_EQ(at(c, 0), 3);
@@ -365,10 +365,10 @@ TEST_F(ReaperRing, EveryShotMovesTheOuterRingOneCellClockwise) {
         EXPECT_NEAR(expected->position().x, centre.x, 0.01) << "on screen too";
         EXPECT_NEAR(expected->position().y, centre.y, 0.01);
     }
-    EXPECT_EQ(at(4, 3), 32) << "the reaper and its covers stay";
+    EXPECT_EQ(at(4, 3), kind::Reaper) << "the reaper and its covers stay";
     for (ColumnRow q :
          {ColumnRow{5, 3}, ColumnRow{5, 2}, ColumnRow{4, 2}, ColumnRow{3, 3}, ColumnRow{4, 4}, ColumnRow{5, 4}})
-        EXPECT_EQ(at(q.column, q.row), 60);
+        EXPECT_EQ(at(q.column, q.row), kind::Placeholder);
     EXPECT_EQ(level()->targetCount, 0);
 }
 
