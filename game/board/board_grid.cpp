@@ -24,12 +24,6 @@ namespace {
 // Clockwise degrees per second of a falling bubble's spin.
 constexpr float kFallSpin = 171.9f;
 
-eng::Sprite* childSprite(const char* frame, eng::Vec2 at) {
-    eng::Sprite* s = eng::Sprite::fromFrameName(frame);
-    s->setPosition(at);
-    return s;
-}
-
 }  // namespace
 
 BoardGrid::BoardGrid(LevelLayer* parent, const LevelFile& file) : parent_(parent) {
