@@ -24,22 +24,23 @@ LevelScreen* runningLevel() { return dynamic_cast<LevelScreen*>(runningLayer());
 bool boardIsIdle() {
     const eng::Stage& stage = eng::sharedStage();
     if (stage.isInTransition()) return false;
-    LevelScreen* hw = runningLevel();
-    if (!hw) return true;
-    if (!hw->popQueue.empty() || !hw->looseEliminators.empty() || !hw->shotsInFlight.empty() ||
-        !hw->removalQueue.empty() || !hw->bonusBubbles.empty() || !hw->fallingPieces.empty())
+    LevelScreen* levelScreen = runningLevel();
+    if (!levelScreen) return true;
+    if (!levelScreen->popQueue.empty() || !levelScreen->looseEliminators.empty() ||
+        !levelScreen->shotsInFlight.empty() || !levelScreen->removalQueue.empty() ||
+        !levelScreen->bonusBubbles.empty() || !levelScreen->fallingPieces.empty())
         return false;
-    eng::Node* grid = hw->board->bubbleLayer;
+    eng::Node* grid = levelScreen->board->bubbleLayer;
     if (grid->hasActionWithTag(LevelLayer::kScrollUpTag) || grid->hasActionWithTag(LevelLayer::kScrollDownTag))
         return false;
     // Unlike the level's end check, every running effect: bursts, score
     // popups, the final spark and the backdrop.
-    if (hw->runningEffects.isAnyRunning()) return false;
-    if (hw->cannon->isBusy) return false;
+    if (levelScreen->runningEffects.isAnyRunning()) return false;
+    if (levelScreen->cannon->isBusy) return false;
     // Loose bubbles and dropped shots fall on the level layer until they
     // pass its bottom; what falls within the grid's layer (the grid let go
     // at a win, cages freed by a bomb or lightning) is not waited for.
-    for (eng::Node* n : hw->children())
+    for (eng::Node* n : levelScreen->children())
         if (auto* b = dynamic_cast<Bubble*>(n); b && b->isFalling && b->position().y >= 0) return false;
     return true;
 }

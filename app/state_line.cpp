@@ -41,14 +41,15 @@ std::string list(const List& items, Write write) {
 
 std::string field(const char* name, int value) { return std::string(",\"") + name + "\":" + std::to_string(value); }
 
-std::string levelFields(const LevelScreen& hw) {
-    const Level& level = *hw.board->level;
-    std::string s = field("level", hw.levelNumber) + field("type", int(level.type)) + field("moves", level.movesLeft) +
-                    field("score", hw.score) + field("target", hw.targetCount) + field("levelTarget", level.target) +
-                    field("stars", hw.starCount) + field("maxScore", level.maxScore) +
-                    field("rowOffset", hw.metrics.rowOffset) + field("rows", int(level.bubbleMatrix.size())) +
+std::string levelFields(const LevelScreen& levelScreen) {
+    const Level& level = *levelScreen.board->level;
+    std::string s = field("level", levelScreen.levelNumber) + field("type", int(level.type)) +
+                    field("moves", level.movesLeft) + field("score", levelScreen.score) +
+                    field("target", levelScreen.targetCount) + field("levelTarget", level.target) +
+                    field("stars", levelScreen.starCount) + field("maxScore", level.maxScore) +
+                    field("rowOffset", levelScreen.metrics.rowOffset) + field("rows", int(level.bubbleMatrix.size())) +
                     field("columns", level.columns);
-    s += ",\"cannon\":" + list(hw.cannon->magazine, [](const Bubble* b) { return std::to_string(b->kind); });
+    s += ",\"cannon\":" + list(levelScreen.cannon->magazine, [](const Bubble* b) { return std::to_string(b->kind); });
     s += ",\"grid\":" + list(level.bubbleMatrix, [](const std::vector<Bubble*>& row) {
              return list(row, [](const Bubble* b) { return std::to_string(b ? b->kind : -1); });
          });
@@ -56,7 +57,7 @@ std::string levelFields(const LevelScreen& hw) {
 }
 
 std::string screenFields(eng::Node* layer, const GameContext& context) {
-    if (auto* hw = dynamic_cast<LevelScreen*>(layer)) return levelFields(*hw);
+    if (auto* levelScreen = dynamic_cast<LevelScreen*>(layer)) return levelFields(*levelScreen);
     if (auto* page = dynamic_cast<ResultPage*>(layer)) {
         const LevelResult& result = page->result();
         return field("level", result.level) + ",\"result\":" + (result.won ? "\"won\"" : "\"lost\"") +

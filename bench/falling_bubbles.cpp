@@ -13,8 +13,8 @@ std::string bigLevel(int rows) {
     return "{\"leveltype\":2,\"target\":0,\"move\":99,\"a\":[" + a + "]}";
 }
 
-void stirLevel(LevelScreen* hw) {
-    auto& matrix = hw->board->level->bubbleMatrix;
+void stirLevel(LevelScreen* levelScreen) {
+    auto& matrix = levelScreen->board->level->bubbleMatrix;
     std::vector<Bubble*> loose;
     for (int r = int(matrix.size()) - 1; r >= 0 && loose.size() < 100; --r)
         for (Bubble*& b : matrix[size_t(r)])
@@ -23,17 +23,17 @@ void stirLevel(LevelScreen* hw) {
                 b = nullptr;
             }
     for (Bubble* b : loose) {
-        const eng::Vec2 at = hw->toNodeSpace(b->parent()->toWorldSpace(b->position()));
+        const eng::Vec2 at = levelScreen->toNodeSpace(b->parent()->toWorldSpace(b->position()));
         eng::Ref<Bubble> keep(b);
         b->removeFromParent(false);
-        hw->addChild(b);
+        levelScreen->addChild(b);
         b->setPosition(at);
     }
-    hw->board->dropAsBodies(loose);
+    levelScreen->board->dropAsBodies(loose);
     for (auto& row : matrix)
         for (Bubble* b : row)
-            if (b && b->category == 0 && !b->isPopped && hw->popQueue.size() < 10) {
+            if (b && b->category == 0 && !b->isPopped && levelScreen->popQueue.size() < 10) {
                 b->isPopped = true;
-                hw->popQueue.push_back(b);
+                levelScreen->popQueue.push_back(b);
             }
 }

@@ -13,4 +13,4 @@ std::string bigLevel(int rows);
 
 // Cuts bubbles from the bottom rows loose until 100 are falling, and queues
 // a group of ten to pop.
-void stirLevel(LevelScreen* hw);
+void stirLevel(LevelScreen* levelScreen);

@@ -63,10 +63,10 @@ BENCHMARK(BM_GameplayFrameWithFallingBubbles)->Unit(benchmark::kMicrosecond)->It
 
 static void BM_AimLineUpdate(benchmark::State& state) {
     RunningLevel level;
-    LevelScreen* hw = runningLevel();
+    LevelScreen* levelScreen = runningLevel();
     float angle = 30;
     for (auto _ : state) {
-        hw->aimLine.update(hw, angle);
+        levelScreen->aimLine.update(levelScreen, angle);
         angle = angle >= 150 ? 30 : angle + 1;
     }
 }

@@ -124,9 +124,9 @@ struct Tour {
         for (int i = 0; i < 600 && !boardIsIdle(); ++i) frame();
         if (screen == Screen::LevelAtRest) return true;
         // The last move made with the target reached.
-        LevelScreen* hw = runningLevel();
-        hw->board->level->movesLeft = 0;
-        hw->targetCount = hw->board->level->target;
+        LevelScreen* levelScreen = runningLevel();
+        levelScreen->board->level->movesLeft = 0;
+        levelScreen->targetCount = levelScreen->board->level->target;
         return waitFor("result");
     }
     int peak = 0;
@@ -233,19 +233,19 @@ static void BM_DrawScreenLevelInPlay(benchmark::State& state) {
         tour.runner->setBatching(state.range(0) == 1 ? eng::SdlCanvas::Batching::Pages
                                                      : eng::SdlCanvas::Batching::PerTexture);
         for (int i = 0; i < 600 && (!runningLevel() || !boardIsIdle()); ++i) tour.frame();
-        LevelScreen* hw = runningLevel();
-        if (!hw) {
+        LevelScreen* levelScreen = runningLevel();
+        if (!levelScreen) {
             state.SkipWithError("the level did not start");
             return;
         }
-        stirLevel(hw);
+        stirLevel(levelScreen);
         tour.peak = 0;
         int frames = 0;
         for (auto _ : state) {
             tour.frame();
             if (++frames % 40 == 0) {
                 state.PauseTiming();
-                stirLevel(hw);
+                stirLevel(levelScreen);
                 state.ResumeTiming();
             }
         }

@@ -6,21 +6,21 @@
 
 namespace backdrop {
 
-void add(LevelLayer* hw) {
-    if (hw->backdropSprite) return;
+void add(LevelLayer* level) {
+    if (level->backdropSprite) return;
     eng::Sprite* black = eng::Sprite::fromFrameName("black.png");
     black->setScale(4);
-    black->setPosition(hw->frame.center);
-    hw->addChild(black, -1);
-    hw->backdropSprite = black;
-    hw->backdropHold = hw->runningEffects.start(RunningEffect::Backdrop);
+    black->setPosition(level->frame.center);
+    level->addChild(black, -1);
+    level->backdropSprite = black;
+    level->backdropHold = level->runningEffects.start(RunningEffect::Backdrop);
 }
 
-void remove(LevelLayer* hw) {
-    if (!hw->backdropSprite) return;
-    hw->backdropSprite->removeFromParent();
-    hw->backdropSprite = nullptr;
-    hw->backdropHold.release();
+void remove(LevelLayer* level) {
+    if (!level->backdropSprite) return;
+    level->backdropSprite->removeFromParent();
+    level->backdropSprite = nullptr;
+    level->backdropHold.release();
 }
 
 }  // namespace backdrop

@@ -6,7 +6,7 @@ class LevelLayer;
 
 namespace backdrop {
 
-void add(LevelLayer* hw);
-void remove(LevelLayer* hw);
+void add(LevelLayer* level);
+void remove(LevelLayer* level);
 
 }  // namespace backdrop

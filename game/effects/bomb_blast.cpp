@@ -27,17 +27,17 @@ void BombBlast::start(Bubble* bomb) {
     boom->setScale(3);
     boom->setPosition(28, 28);
     bomb->addChild(boom);
-    LevelLayer* hw = effects::gameplayOf(bomb);
+    LevelLayer* level = effects::gameplayOf(bomb);
     boom->runAction(act::sequence({
-        act::call([hw] {
-            if (hw) backdrop::add(hw);
+        act::call([level] {
+            if (level) backdrop::add(level);
         }),
         act::callWithNode([](eng::Node* n) { strikeNeighbours(n); }),
         frames("BombExplosionAnimation"),
         frames("ww"),
         frames("BombExplosionAnimation1"),
-        act::call([hw] {
-            if (hw) backdrop::remove(hw);
+        act::call([level] {
+            if (level) backdrop::remove(level);
         }),
         act::call([bomb] {
             LevelLayer* owner = effects::gameplayOf(bomb);
@@ -48,33 +48,33 @@ void BombBlast::start(Bubble* bomb) {
         }),
         act::removeSelf(),
     }));
-    if (hw) hw->sounds.play(Sound::Bomb);
+    if (level) level->sounds.play(Sound::Bomb);
 }
 
 void BombBlast::strikeNeighbours(eng::Node* explosion) {
     auto* bomb = dynamic_cast<Bubble*>(explosion->parent());
-    LevelLayer* hw = bomb ? effects::gameplayOf(bomb) : nullptr;
-    if (!hw) return;
-    Level& level = *hw->board->level;
+    LevelLayer* level = bomb ? effects::gameplayOf(bomb) : nullptr;
+    if (!level) return;
+    Level& grid = *level->board->level;
     // The cells one and two steps out from each neighbour struck.
     std::vector<Cell> shake;
-    for (const std::optional<Cell>& cell : hw->neighbourCells(bomb->cell())) {
+    for (const std::optional<Cell>& cell : level->neighbourCells(bomb->cell())) {
         if (!cell) continue;
-        Bubble* n = level.at(*cell);
+        Bubble* n = grid.at(*cell);
         if (!n || n->isPopped) continue;
-        hw->blastBubble(*n);
-        for (const std::optional<Cell>& near : hw->neighbourCells(*cell)) {
+        level->blastBubble(*n);
+        for (const std::optional<Cell>& near : level->neighbourCells(*cell)) {
             if (!near) continue;
             shake.push_back(*near);
-            for (const std::optional<Cell>& far : hw->neighbourCells(*near))
+            for (const std::optional<Cell>& far : level->neighbourCells(*near))
                 if (far) shake.push_back(*far);
         }
     }
     const eng::Vec2 centre = bomb->position();
     for (Cell cell : shake) {
         // A struck neighbour may have trimmed rows off the grid.
-        if (!level.isInside(cell)) continue;
-        Bubble* m = level.at(cell);
+        if (!grid.isInside(cell)) continue;
+        Bubble* m = grid.at(cell);
         if (!m) continue;
         const eng::Vec2 d = (m->position() - centre).normalized();
         m->runAction(act::sequence({act::ease(act::moveBy(0.3f, d * 15), eng::Easing::QuadOut),

@@ -1,7 +1,7 @@
 #pragma once
 // Popping a grid bubble with the effect of its kind, the end of a burst
 // (score, atoms, centre release, floating processing), and bursting the
-// bonus bubbles of a won level.
+// bonus bubbles of a won grid.
 
 class Bubble;
 namespace eng {

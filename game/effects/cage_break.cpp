@@ -14,8 +14,8 @@ namespace act = eng::actions;
 
 void CageBreak::start(Bubble* cage) {
     eng::Node* layer = cage->parent();
-    LevelLayer* hw = effects::gameplayOf(cage);
-    if (!layer || !hw) return;
+    LevelLayer* level = effects::gameplayOf(cage);
+    if (!layer || !level) return;
     eng::Sprite* blast = eng::Sprite::fromFrameName("blastcircular0.png");
     blast->setPosition(cage->position());
     layer->addChild(blast);
@@ -34,16 +34,16 @@ void CageBreak::start(Bubble* cage) {
         cage->removeAllChildren();
         bunny->runAction(act::sequence({act::wait(0.2f), act::scaleBy(0.4f, 0.8f), act::fadeOut(0.5f),
                                         act::callWithNode([](eng::Node* n) { finish(n); }), act::removeSelf()}));
-        hw->sounds.play(Sound::BunnyRescued);
-        hw->sounds.play(Sound::CageBlast);
+        level->sounds.play(Sound::BunnyRescued);
+        level->sounds.play(Sound::CageBlast);
     }
     if (!counts) return;
-    if (cage->kind != kind::BunnyCage) hw->sounds.play(Sound::CageBlast);
-    hw->targetCount += 1;
-    TargetCounter::refresh(hw);
-    effects::stopTouchesAtTarget(hw);
+    if (cage->kind != kind::BunnyCage) level->sounds.play(Sound::CageBlast);
+    level->targetCount += 1;
+    TargetCounter::refresh(level);
+    effects::stopTouchesAtTarget(level);
 }
 
 void CageBreak::finish(eng::Node* bunny) {
-    if (LevelLayer* hw = effects::gameplayOf(bunny)) effects::processFloating(hw);
+    if (LevelLayer* level = effects::gameplayOf(bunny)) effects::processFloating(level);
 }

@@ -16,22 +16,22 @@ LevelLayer* gameplayOf(eng::Node* gridNode) {
     return dynamic_cast<LevelLayer*>(gridNode->parent()->parent());
 }
 
-void clearCell(LevelLayer* hw, Bubble* b) {
-    auto& matrix = hw->board->level->bubbleMatrix;
+void clearCell(LevelLayer* level, Bubble* b) {
+    auto& matrix = level->board->level->bubbleMatrix;
     if (b->row < 0 || b->row >= int(matrix.size())) return;
     auto& row = matrix[size_t(b->row)];
     if (b->column < 0 || b->column >= int(row.size())) return;
     if (row[size_t(b->column)] == b) row[size_t(b->column)] = nullptr;
 }
 
-void processFloating(LevelLayer* hw) {
-    if (hw->board->level->type == LevelType::Rotating) return;
-    hw->dropLooseBubbles();
-    hw->trimEmptyRows();
+void processFloating(LevelLayer* level) {
+    if (level->board->level->type == LevelType::Rotating) return;
+    level->dropLooseBubbles();
+    level->trimEmptyRows();
 }
 
-void stopTouchesAtTarget(LevelLayer* hw) {
-    if (hw->targetCount == hw->board->level->target) eng::sharedInput().removeAllTouchListeners();
+void stopTouchesAtTarget(LevelLayer* level) {
+    if (level->targetCount == level->board->level->target) eng::sharedInput().removeAllTouchListeners();
 }
 
 eng::Action* releaseHold(RunningEffects::Hold hold) {

@@ -1,6 +1,6 @@
 #pragma once
 // A sprite that falls along a simple ballistic path, one step at a time:
-// pieces of broken wood, stone and ice, and the bonus bubbles of a won level.
+// pieces of broken wood, stone and ice, and the bonus bubbles of a won grid.
 
 #include <string>
 

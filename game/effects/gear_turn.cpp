@@ -10,15 +10,15 @@ namespace act = eng::actions;
 
 namespace ring {
 
-void rotate(LevelLayer* hw, const std::vector<Cell>& cells) {
+void rotate(LevelLayer* level, const std::vector<Cell>& cells) {
     if (cells.size() < 2) return;
-    Level& level = *hw->board->level;
-    auto at = [&](Cell c) -> Bubble*& { return level.at(c); };
+    Level& grid = *level->board->level;
+    auto at = [&](Cell c) -> Bubble*& { return grid.at(c); };
     // On screen first, from the last entry down: each bubble to the previous cell.
-    auto moveTo = [hw](Bubble* b, Cell cell) {
+    auto moveTo = [level](Bubble* b, Cell cell) {
         if (!b) return;
         if (!b->isPopped) b->stopAllActions();
-        b->runAction(act::moveTo(0.5f, hw->metrics.cellCentre(cell)));
+        b->runAction(act::moveTo(0.5f, level->metrics.cellCentre(cell)));
     };
     for (size_t i = cells.size() - 1; i >= 1; --i) moveTo(at(cells[i]), cells[i - 1]);
     moveTo(at(cells[0]), cells.back());
@@ -36,15 +36,15 @@ void rotate(LevelLayer* hw, const std::vector<Cell>& cells) {
 }  // namespace ring
 
 void GearTurn::start(Bubble* gear) {
-    LevelLayer* hw = effects::gameplayOf(gear);
-    if (!hw) return;
+    LevelLayer* level = effects::gameplayOf(gear);
+    if (!level) return;
     std::vector<Cell> cells, empties, gears;
-    hw->board->collectGearRing(gear, cells, empties, gears);
-    Level& level = *hw->board->level;
-    ring::rotate(hw, cells);
+    level->board->collectGearRing(gear, cells, empties, gears);
+    Level& grid = *level->board->level;
+    ring::rotate(level, cells);
     for (Cell g : gears)
-        if (Bubble* b = level.at(g)) b->runAction(act::rotateBy(0.5f, 60));
+        if (Bubble* b = grid.at(g)) b->runAction(act::rotateBy(0.5f, 60));
     for (Cell c : cells)
-        if (Bubble* b = level.at(c)) b->isRotationVisited = false;
-    effects::processFloating(hw);
+        if (Bubble* b = grid.at(c)) b->isRotationVisited = false;
+    effects::processFloating(level);
 }

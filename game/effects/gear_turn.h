@@ -18,6 +18,6 @@ namespace ring {
 
 // Moves the contents of each cell to the previous cell of the list (the
 // first to the last), in the matrix and on screen over 0.5 s.
-void rotate(LevelLayer* hw, const std::vector<Cell>& cells);
+void rotate(LevelLayer* level, const std::vector<Cell>& cells);
 
 }  // namespace ring

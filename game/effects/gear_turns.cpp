@@ -4,11 +4,11 @@
 #include "game/board/level.h"
 #include "game/effects/gear_turn.h"
 
-void turnGears(Level& level) {
+void turnGears(Level& grid) {
     // A turn may drop gears: walk a copy.
-    const std::vector<Cell> gears = level.gearCells;
+    const std::vector<Cell> gears = grid.gearCells;
     for (Cell g : gears)
-        if (Bubble* b = level.bubbleAt(g); b && !b->isRotationVisited) GearTurn::start(b);
-    for (Cell g : level.gearCells)
-        if (Bubble* b = level.bubbleAt(g)) b->isRotationVisited = false;
+        if (Bubble* b = grid.bubbleAt(g); b && !b->isRotationVisited) GearTurn::start(b);
+    for (Cell g : grid.gearCells)
+        if (Bubble* b = grid.bubbleAt(g)) b->isRotationVisited = false;
 }

@@ -3,4 +3,4 @@
 
 class Level;
 
-void turnGears(Level& level);
+void turnGears(Level& grid);

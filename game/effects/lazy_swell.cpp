@@ -10,13 +10,13 @@ namespace act = eng::actions;
 
 void LazySwell::start(Bubble* lazy) {
     lazy->setSpriteFrame("zombie2.png");
-    LevelLayer* hw = effects::gameplayOf(lazy);
-    if (hw) effects::clearCell(hw, lazy);
+    LevelLayer* level = effects::gameplayOf(lazy);
+    if (level) effects::clearCell(level, lazy);
     lazy->runAction(act::sequence(
         {act::scaleBy(0.2f, 1.5f), act::callWithNode([](eng::Node* n) { finish(n); }), act::removeSelf()}));
-    if (hw) hw->sounds.play(Sound::LazyBubbleHit);
+    if (level) level->sounds.play(Sound::LazyBubbleHit);
 }
 
 void LazySwell::finish(eng::Node* lazy) {
-    if (LevelLayer* hw = effects::gameplayOf(lazy)) effects::processFloating(hw);
+    if (LevelLayer* level = effects::gameplayOf(lazy)) effects::processFloating(level);
 }

@@ -15,34 +15,34 @@
 namespace act = eng::actions;
 
 void ReaperTurn::start(Bubble* r) {
-    LevelLayer* hw = effects::gameplayOf(r);
-    if (!hw) return;
-    const Level& level = *hw->board->level;
+    LevelLayer* level = effects::gameplayOf(r);
+    if (!level) return;
+    const Level& grid = *level->board->level;
     std::vector<Cell> inner, outer;
     r->isRotationVisited = true;
-    const NeighbourCells around = hw->neighbourCells(r->cell());
+    const NeighbourCells around = level->neighbourCells(r->cell());
     for (const std::optional<Cell>& c : around) {
         if (!c) continue;
         inner.push_back(*c);
-        if (Bubble* b = level.bubbleAt(*c)) b->isReaperRing = true;
+        if (Bubble* b = grid.bubbleAt(*c)) b->isReaperRing = true;
     }
     for (size_t k = 0; k < around.size(); ++k) {
         // At the grid's edge a cover cell may be outside.
-        Bubble* b = around[k] ? level.bubbleAt(*around[k]) : nullptr;
+        Bubble* b = around[k] ? grid.bubbleAt(*around[k]) : nullptr;
         if (!b) continue;
         b->isRotationVisited = true;
-        const NeighbourCells m = hw->neighbourCells(b->cell());
+        const NeighbourCells m = level->neighbourCells(b->cell());
         if (k == 5) {
             for (const std::optional<Cell>& q : {m[5], m[0]}) {
                 if (!q) continue;
                 outer.push_back(*q);
-                if (Bubble* qb = level.bubbleAt(*q)) qb->isRotationVisited = true;
+                if (Bubble* qb = grid.bubbleAt(*q)) qb->isRotationVisited = true;
             }
             break;
         }
         for (const std::optional<Cell>& q : m) {
             if (!q) continue;
-            Bubble* qb = level.bubbleAt(*q);
+            Bubble* qb = grid.bubbleAt(*q);
             if (!qb) {
                 if (std::find(around.begin(), around.end(), q) == around.end()) outer.push_back(*q);
                 continue;
@@ -56,11 +56,11 @@ void ReaperTurn::start(Bubble* r) {
             outer.push_back(*q);
         }
     }
-    ring::rotate(hw, outer);
+    ring::rotate(level, outer);
     for (Cell q : outer)
-        if (Bubble* b = level.bubbleAt(q)) b->isRotationVisited = false;
+        if (Bubble* b = grid.bubbleAt(q)) b->isRotationVisited = false;
     for (Cell q : inner)
-        if (Bubble* b = level.bubbleAt(q)) {
+        if (Bubble* b = grid.bubbleAt(q)) {
             b->isReaperRing = false;
             b->isRotationVisited = false;
         }
@@ -68,28 +68,28 @@ void ReaperTurn::start(Bubble* r) {
 }
 
 void ReaperCageBreak::start(Bubble* r) {
-    LevelLayer* hw = effects::gameplayOf(r);
-    if (!hw) return;
-    Level& level = *hw->board->level;
-    for (Bubble* m : hw->findConnected(r, false, false)) {
+    LevelLayer* level = effects::gameplayOf(r);
+    if (!level) return;
+    Level& grid = *level->board->level;
+    for (Bubble* m : level->findConnected(r, false, false)) {
         if (!m || m == r) continue;
         const eng::Vec2 d = (r->position() - m->position()).normalized();
         eng::Action* out = act::ease(act::moveBy(0.2f, d * -40), eng::Easing::BackInOut);
         m->runAction(act::sequence({out, out->reversed()}));
     }
-    effects::clearCell(hw, r);
-    for (Bubble* cover : hw->neighbourBubbles(r->cell())) {
+    effects::clearCell(level, r);
+    for (Bubble* cover : level->neighbourBubbles(r->cell())) {
         if (!cover) continue;
-        effects::clearCell(hw, cover);
+        effects::clearCell(level, cover);
         cover->removeFromParent(true);
     }
     r->removeFromParent(true);
     // The entry of this reaper's own cell goes: reapers can be freed in any
     // order, and a stale entry would turn or hold up a cell it no longer owns.
-    auto& cells = level.reaperCells;
+    auto& cells = grid.reaperCells;
     cells.erase(std::remove(cells.begin(), cells.end(), r->cell()), cells.end());
-    hw->targetCount += 1;
-    effects::stopTouchesAtTarget(hw);
-    TargetCounter::refresh(hw);
-    effects::processFloating(hw);
+    level->targetCount += 1;
+    effects::stopTouchesAtTarget(level);
+    TargetCounter::refresh(level);
+    effects::processFloating(level);
 }

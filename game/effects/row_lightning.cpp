@@ -15,31 +15,31 @@ namespace act = eng::actions;
 void RowLightning::start(Bubble* e) {
     eng::Action* lightning = act::playFrames(eng::sharedAnimations().animation("newLightining"));
     e->setBlendMode(eng::BlendMode::Additive);
-    eng::Node* grid = e->parent();
-    LevelLayer* hw = effects::gameplayOf(e);
-    if (!grid || !hw) return;
-    if (grid->hasActionWithTag(LevelLayer::kScrollDownTag)) grid->pauseActions();
+    eng::Node* bubbleLayer = e->parent();
+    LevelLayer* level = effects::gameplayOf(e);
+    if (!bubbleLayer || !level) return;
+    if (bubbleLayer->hasActionWithTag(LevelLayer::kScrollDownTag)) bubbleLayer->pauseActions();
     e->setLocalZOrder(200);
-    e->setPosition(hw->frame.center.x, e->position().y);
+    e->setPosition(level->frame.center.x, e->position().y);
     e->runAction(act::sequence({act::callWithNode([](eng::Node* n) { strikeRow(static_cast<Bubble*>(n)); }),
-                                act::call([hw] { backdrop::add(hw); }), lightning,
-                                act::call([hw] { backdrop::remove(hw); }), act::removeSelf()}));
-    hw->sounds.play(Sound::RowEliminator);
+                                act::call([level] { backdrop::add(level); }), lightning,
+                                act::call([level] { backdrop::remove(level); }), act::removeSelf()}));
+    level->sounds.play(Sound::RowEliminator);
 }
 
 void RowLightning::strikeRow(Bubble* e) {
-    LevelLayer* hw = effects::gameplayOf(e);
-    if (!hw) return;
-    eng::Node* grid = hw->board->bubbleLayer;
-    if (grid->hasActionWithTag(LevelLayer::kScrollDownTag)) grid->resumeActions();
-    Level& level = *hw->board->level;
-    if (hw->isInGrid(e->cell())) {
-        effects::clearCell(hw, e);
-        const std::vector<Bubble*> row = level.bubbleMatrix[size_t(e->row)];
+    LevelLayer* level = effects::gameplayOf(e);
+    if (!level) return;
+    eng::Node* bubbleLayer = level->board->bubbleLayer;
+    if (bubbleLayer->hasActionWithTag(LevelLayer::kScrollDownTag)) bubbleLayer->resumeActions();
+    Level& grid = *level->board->level;
+    if (level->isInGrid(e->cell())) {
+        effects::clearCell(level, e);
+        const std::vector<Bubble*> row = grid.bubbleMatrix[size_t(e->row)];
         std::vector<Bubble*> handedOn;
         for (Bubble* b : row)
-            if (b && hw->strikeBubble(*b)) handedOn.push_back(b);
-        if (level.type == LevelType::ClearTop || level.type == LevelType::FreeBunny) hw->popEliminatedRow(handedOn);
+            if (b && level->strikeBubble(*b)) handedOn.push_back(b);
+        if (grid.type == LevelType::ClearTop || grid.type == LevelType::FreeBunny) level->popEliminatedRow(handedOn);
     }
-    effects::processFloating(hw);
+    effects::processFloating(level);
 }

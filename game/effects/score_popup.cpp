@@ -26,25 +26,25 @@ std::string formatInt(const char* format, int a) {
 }
 
 // The grid lets go of everything still hanging in it.
-void dropTheGrid(LevelLayer* hw) {
-    BoardGrid& grid = *hw->board;
-    for (auto& row : grid.level->bubbleMatrix)
+void dropTheGrid(LevelLayer* level) {
+    BoardGrid& board = *level->board;
+    for (auto& row : board.level->bubbleMatrix)
         for (Bubble*& b : row) {
             if (!b || b->isPopped) continue;
             Bubble* bubble = b;
             if (bubble->physicsBody() && bubble->physicsBody()->name() == "firedBody") bubble->setPhysicsBody(nullptr);
             b = nullptr;
-            grid.dropAsBodies(std::vector<Bubble*>{bubble});
+            board.dropAsBodies(std::vector<Bubble*>{bubble});
         }
-    hw->trimEmptyRows();
+    level->trimEmptyRows();
 }
 
 }  // namespace
 
-void ScorePopup::award(LevelLayer* hw, eng::Vec2 position, int points, eng::Node* host) {
-    hw->score += points;
-    if (auto* label = dynamic_cast<eng::Label*>(hw->scorePanel->childByName("scoreLable"))) {
-        label->setString(formatInt("%i", hw->score));
+void ScorePopup::award(LevelLayer* level, eng::Vec2 position, int points, eng::Node* host) {
+    level->score += points;
+    if (auto* label = dynamic_cast<eng::Label*>(level->scorePanel->childByName("scoreLable"))) {
+        label->setString(formatInt("%i", level->score));
         label->runAction(act::sequence({act::scaleTo(0.01f, 1.4f), act::scaleTo(0.01f, 1.0f)}));
     }
     eng::Label* popup = eng::Label::create(formatInt("%i", points), "Panel/newFont/score.fnt", eng::TextAlign::Left);
@@ -54,41 +54,41 @@ void ScorePopup::award(LevelLayer* hw, eng::Vec2 position, int points, eng::Node
     // Only points over the grid hold the end of a turn; those on the level
     // layer (the portals', the rotating level's pops) float on unwaited.
     RunningEffects::Hold hold;
-    if (host == hw->board->bubbleLayer) hold = hw->runningEffects.start(RunningEffect::ScorePopup);
+    if (host == level->board->bubbleLayer) hold = level->runningEffects.start(RunningEffect::ScorePopup);
     popup->runAction(act::sequence(
         {act::moveBy(0.2f, {0, 30}), act::fadeOut(0.1f), effects::releaseHold(std::move(hold)), act::removeSelf()}));
-    hw->updateProgressBar();
+    level->updateProgressBar();
 }
 
 void ScorePopup::checkTargetReached(eng::Node* targetLabel) {
-    auto* hw = dynamic_cast<LevelLayer*>(targetLabel->parent() ? targetLabel->parent()->parent() : nullptr);
-    if (!hw) return;
-    Level& level = *hw->board->level;
-    if (hw->targetCount != level.target) return;
-    if (level.type == LevelType::ClearTop) {
-        for (eng::Sprite* atom : level.atoms)
+    auto* level = dynamic_cast<LevelLayer*>(targetLabel->parent() ? targetLabel->parent()->parent() : nullptr);
+    if (!level) return;
+    Level& grid = *level->board->level;
+    if (level->targetCount != grid.target) return;
+    if (grid.type == LevelType::ClearTop) {
+        for (eng::Sprite* atom : grid.atoms)
             if (atom) atom->removeFromParent();
-        level.atoms.clear();
+        grid.atoms.clear();
     }
     eng::Sprite* spark = eng::Sprite::fromFrameName("newlightining0.png");
     spark->setScale(1.5f);
-    spark->setPosition(hw->frame.topMid.x, hw->frame.topMid.y - 100);
-    hw->addChild(spark);
+    spark->setPosition(level->frame.topMid.x, level->frame.topMid.y - 100);
+    level->addChild(spark);
     spark->runAction(act::sequence({
-        act::call([hw] { backdrop::add(hw); }),
+        act::call([level] { backdrop::add(level); }),
         act::playFrames(eng::sharedAnimations().animation("newLightining")),
-        act::call([hw] { backdrop::remove(hw); }),
-        act::call([hw] { dropTheGrid(hw); }),
-        effects::releaseHold(hw->runningEffects.start(RunningEffect::FinalSpark)),
+        act::call([level] { backdrop::remove(level); }),
+        act::call([level] { dropTheGrid(level); }),
+        effects::releaseHold(level->runningEffects.start(RunningEffect::FinalSpark)),
         act::removeSelf(),
     }));
 }
 
-void TargetCounter::refresh(LevelLayer* hw) {
-    auto* label = dynamic_cast<eng::Label*>(hw->targetPanel->childByName("targetLable"));
+void TargetCounter::refresh(LevelLayer* level) {
+    auto* label = dynamic_cast<eng::Label*>(level->targetPanel->childByName("targetLable"));
     if (!label) return;
     char text[32];
-    std::snprintf(text, sizeof text, "%i/%i", hw->targetCount, hw->board->level->target);
+    std::snprintf(text, sizeof text, "%i/%i", level->targetCount, level->board->level->target);
     label->setString(text);
     label->runAction(act::sequence({act::scaleTo(0.03f, 1.5f), act::scaleTo(0.03f, 1.0f),
                                     act::callWithNode([](eng::Node* n) { ScorePopup::checkTargetReached(n); })}));

@@ -12,7 +12,7 @@ class Node;
 
 class ScorePopup {
 public:
-    static void award(LevelLayer* hw, eng::Vec2 position, int points, eng::Node* host);
+    static void award(LevelLayer* level, eng::Vec2 position, int points, eng::Node* host);
     // The target label's pulse ended: when the target is reached, the final
     // lightning plays and every bubble left drops.
     static void checkTargetReached(eng::Node* targetLabel);

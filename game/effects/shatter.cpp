@@ -12,7 +12,7 @@ namespace act = eng::actions;
 
 void Shatter::start(Bubble* bubble, bool remove) {
     if (remove) {
-        if (LevelLayer* hw = effects::gameplayOf(bubble)) effects::clearCell(hw, bubble);
+        if (LevelLayer* level = effects::gameplayOf(bubble)) effects::clearCell(level, bubble);
         bubble->runAction(act::sequence(
             {act::callWithNode([](eng::Node* n) { finish(static_cast<Bubble*>(n)); }), act::removeSelf()}));
     } else {
@@ -21,9 +21,9 @@ void Shatter::start(Bubble* bubble, bool remove) {
 }
 
 void Shatter::finish(Bubble* bubble) {
-    LevelLayer* hw = effects::gameplayOf(bubble);
-    if (!hw) return;
-    const eng::Vec2 p = hw->toNodeSpace(bubble->parent()->toWorldSpace(bubble->position()));
+    LevelLayer* level = effects::gameplayOf(bubble);
+    if (!level) return;
+    const eng::Vec2 p = level->toNodeSpace(bubble->parent()->toWorldSpace(bubble->position()));
     const std::string prefix = (bubble->kind == kind::Wood || bubble->kind == kind::CrackedWood) ? "piece"
                                : bubble->kind == kind::Stone                                     ? "hurdlepiece"
                                                                                                  : "icepiece";
@@ -33,8 +33,8 @@ void Shatter::finish(Bubble* bubble) {
         if (!piece) continue;
         piece->initialize();
         piece->setPosition(p);
-        hw->addChild(piece);
-        hw->fallingPieces.push_back(piece);
+        level->addChild(piece);
+        level->fallingPieces.push_back(piece);
     }
-    effects::processFloating(hw);
+    effects::processFloating(level);
 }

@@ -6,5 +6,5 @@ class LevelLayer;
 
 class TargetCounter {
 public:
-    static void refresh(LevelLayer* hw);
+    static void refresh(LevelLayer* level);
 };

@@ -27,8 +27,8 @@ constexpr float kWallThickness = 3;
 
 // The grid bubble the shot touches at `local`, as the game's contact scan
 // finds it: the lowest row first, then the leftmost; glass is passed.
-const Bubble* touchedBubble(LevelScreen* hw, eng::Vec2 local, Cell cell, std::vector<Cell>& glass) {
-    const auto& matrix = hw->board->level->bubbleMatrix;
+const Bubble* touchedBubble(LevelScreen* levelScreen, eng::Vec2 local, Cell cell, std::vector<Cell>& glass) {
+    const auto& matrix = levelScreen->board->level->bubbleMatrix;
     const int rows = int(matrix.size());
     const int r0 = cell.row, c0 = cell.column;
     for (int r = std::min(rows - 1, r0 + 2); r >= std::max(0, r0 - 2); --r) {
@@ -48,11 +48,11 @@ const Bubble* touchedBubble(LevelScreen* hw, eng::Vec2 local, Cell cell, std::ve
 }
 
 // The cell the shot snaps into, from where it is and what it touched.
-bool snapCell(LevelScreen* hw, eng::Vec2 local, Cell hitCell, Cell& out) {
-    const Level& level = *hw->board->level;
-    Cell own = hw->metrics.cellAt(local);
-    if (!hw->isInGrid(own)) own = hw->stepBackIntoGrid(own);
-    if (hw->isInGrid(own) && !level.bubbleAt(own)) {
+bool snapCell(LevelScreen* levelScreen, eng::Vec2 local, Cell hitCell, Cell& out) {
+    const Level& level = *levelScreen->board->level;
+    Cell own = levelScreen->metrics.cellAt(local);
+    if (!levelScreen->isInGrid(own)) own = levelScreen->stepBackIntoGrid(own);
+    if (levelScreen->isInGrid(own) && !level.bubbleAt(own)) {
         out = own;
         return true;
     }
@@ -60,9 +60,9 @@ bool snapCell(LevelScreen* hw, eng::Vec2 local, Cell hitCell, Cell& out) {
     if (!hit) return false;
     const bool isLeft = local.x <= hit->position().x;
     const bool isAbove = local.y >= hit->position().y;
-    std::optional<Cell> slot = hw->nearestFreeCell(hitCell, isLeft, isAbove);
+    std::optional<Cell> slot = levelScreen->nearestFreeCell(hitCell, isLeft, isAbove);
     if (!slot)
-        for (const std::optional<Cell>& q : hw->neighbourCells(hitCell))
+        for (const std::optional<Cell>& q : levelScreen->neighbourCells(hitCell))
             if (q && !level.bubbleAt(*q)) {
                 slot = q;
                 break;
@@ -77,9 +77,9 @@ struct WallLines {
     float right;
 };
 
-WallLines wallLines(LevelScreen* hw) {
-    const eng::Rect& design = hw->frame.designRect;
-    const auto& mag = hw->cannon->magazine;
+WallLines wallLines(LevelScreen* levelScreen) {
+    const eng::Rect& design = levelScreen->frame.designRect;
+    const auto& mag = levelScreen->cannon->magazine;
     const float width = mag.empty() ? 0 : mag.front()->contentSize().width;
     const float reach = (width > 0 ? width / 2 : 28) - kWallThickness;
     return {design.minX() + reach, design.maxX() - reach};
@@ -87,8 +87,8 @@ WallLines wallLines(LevelScreen* hw) {
 
 }  // namespace
 
-Board boardOf(LevelScreen* hw) {
-    const Level& level = *hw->board->level;
+Board boardOf(LevelScreen* levelScreen) {
+    const Level& level = *levelScreen->board->level;
     Board b;
     b.type = int(level.type);
     b.rows = int(level.bubbleMatrix.size());
@@ -104,28 +104,28 @@ Board boardOf(LevelScreen* hw) {
     for (Cell a : level.reaperCells) b.anchors.push_back(a);
     if (b.type == 3 && !level.anchorCells.empty()) b.pivot = level.anchorCells.front();
     b.reaperTarget = b.type == 1 && !level.reaperCells.empty();
-    b.targetLeft = level.target - hw->targetCount;
+    b.targetLeft = level.target - levelScreen->targetCount;
     for (const eng::Sprite* atom : level.atoms) b.clearTop.push_back(atom != nullptr);
     b.clearTop.resize(size_t(b.columns), false);
     return b;
 }
 
-Landing predictLanding(LevelScreen* hw, float angle) {
+Landing predictLanding(LevelScreen* levelScreen, float angle) {
     Landing landing;
     landing.angle = angle;
-    eng::Node* layer = hw->board->bubbleLayer;
-    const bool scrolling = hw->board->level->type != LevelType::Rotating;
-    const eng::Vec2 origin = hw->cannon->position();
+    eng::Node* layer = levelScreen->board->bubbleLayer;
+    const bool scrolling = levelScreen->board->level->type != LevelType::Rotating;
+    const eng::Vec2 origin = levelScreen->cannon->position();
     const float theta = angle * kRadiansPerDegree;
     const eng::Vec2 dir{std::cos(theta), std::sin(theta)};
-    const WallLines walls = wallLines(hw);
+    const WallLines walls = wallLines(levelScreen);
     // Until the shot first meets a wall it flies along the aim line; from
     // there its own turns decide, not the line's mirror.
     bool turned = false;
     float x = origin.x, dx = dir.x * kStep;
     for (int k = 0; float(k) * kStep <= kPathLength; ++k) {
         const float s = float(k) * kStep;
-        eng::Vec2 p = traceAim(hw, origin + dir * s, angle, 1).dots.front();
+        eng::Vec2 p = traceAim(levelScreen, origin + dir * s, angle, 1).dots.front();
         if (k > 0) x += dx;
         if (turned || x < walls.left || x > walls.right) {
             turned = landing.banked = true;
@@ -135,31 +135,33 @@ Landing predictLanding(LevelScreen* hw, float angle) {
         }
         // The wall reverses the shot after the step that brought it within reach.
         if ((x < walls.left && dx < 0) || (x > walls.right && dx > 0)) dx = -dx;
-        const eng::Vec2 local = layer->toNodeSpace(hw->toWorldSpace(p));
-        Cell cell = hw->metrics.cellAt(local);
+        const eng::Vec2 local = layer->toNodeSpace(levelScreen->toWorldSpace(p));
+        Cell cell = levelScreen->metrics.cellAt(local);
         Cell hit;
         if (scrolling && cell.row <= 0) {
-            if (!hw->isInGrid(cell)) cell = hw->stepBackIntoGrid(cell);
+            if (!levelScreen->isInGrid(cell)) cell = levelScreen->stepBackIntoGrid(cell);
             hit = cell;
             landing.topRow = true;
         } else {
-            if (scrolling && !hw->isInGrid(cell)) continue;
-            const Bubble* b = touchedBubble(hw, local, cell, landing.glass);
+            if (scrolling && !levelScreen->isInGrid(cell)) continue;
+            const Bubble* b = touchedBubble(levelScreen, local, cell, landing.glass);
             if (!b) continue;
             hit = b->cell();
         }
-        landing.lands = snapCell(hw, local, hit, landing.cell);
+        landing.lands = snapCell(levelScreen, local, hit, landing.cell);
         return landing;
     }
     return landing;
 }
 
-eng::Vec2 touchPointFor(LevelScreen* hw, float angle) {
-    const eng::Vec2 origin = hw->cannon->position();
+eng::Vec2 touchPointFor(LevelScreen* levelScreen, float angle) {
+    const eng::Vec2 origin = levelScreen->cannon->position();
     const float theta = angle * kRadiansPerDegree;
     return origin + eng::Vec2{std::cos(theta), std::sin(theta)} * kTouchDistance;
 }
 
-float angleOfTouch(LevelScreen* hw, eng::Vec2 point) { return hw->degreesTowards(hw->cannon->position(), point); }
+float angleOfTouch(LevelScreen* levelScreen, eng::Vec2 point) {
+    return levelScreen->degreesTowards(levelScreen->cannon->position(), point);
+}
 
 }  // namespace bot

@@ -30,12 +30,12 @@ struct Landing {
 };
 
 // The board of the running level as kind codes, with its anchors and targets.
-Board boardOf(LevelScreen* hw);
+Board boardOf(LevelScreen* levelScreen);
 // The landing of a shot fired now at `angle` degrees.
-Landing predictLanding(LevelScreen* hw, float angle);
+Landing predictLanding(LevelScreen* levelScreen, float angle);
 // A point of the gameplay layer to touch so that the cannon fires at `angle`.
-eng::Vec2 touchPointFor(LevelScreen* hw, float angle);
+eng::Vec2 touchPointFor(LevelScreen* levelScreen, float angle);
 // The angle a touch at `point` fires at.
-float angleOfTouch(LevelScreen* hw, eng::Vec2 point);
+float angleOfTouch(LevelScreen* levelScreen, eng::Vec2 point);
 
 }  // namespace bot

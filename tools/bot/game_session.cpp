@@ -73,9 +73,9 @@ void GameSession::flushFrames() {
 }
 
 void GameSession::shoot(float x, float y) {
-    LevelScreen* hw = level();
-    if (!hw) return;
-    const eng::Vec2 world = hw->toWorldSpace({x, y});
+    LevelScreen* levelScreen = level();
+    if (!levelScreen) return;
+    const eng::Vec2 world = levelScreen->toWorldSpace({x, y});
     const std::string sx = scriptNumber(world.x), sy = scriptNumber(world.y);
     // What the script parser reads back is what is played here.
     const eng::Vec2 at{std::strtof(sx.c_str(), nullptr), std::strtof(sy.c_str(), nullptr)};
@@ -83,9 +83,9 @@ void GameSession::shoot(float x, float y) {
 }
 
 void GameSession::tap(float x, float y) {
-    LevelScreen* hw = level();
-    if (!hw) return;
-    const eng::Vec2 world = hw->toWorldSpace({x, y});
+    LevelScreen* levelScreen = level();
+    if (!levelScreen) return;
+    const eng::Vec2 world = levelScreen->toWorldSpace({x, y});
     const std::string sx = scriptNumber(world.x), sy = scriptNumber(world.y);
     const eng::Vec2 at{std::strtof(sx.c_str(), nullptr), std::strtof(sy.c_str(), nullptr)};
     run(command(ScriptCommand::Kind::Tap, at), "tap " + sx + " " + sy);

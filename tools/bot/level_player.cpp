@@ -39,9 +39,9 @@ const ResultPage* resultPage() {
 }
 
 // Where every grid bubble is and what it is, and how the grid layer is turned.
-std::vector<float> boardPicture(LevelScreen* hw) {
-    std::vector<float> picture{hw->board->bubbleLayer->rotation()};
-    for (const auto& row : hw->board->level->bubbleMatrix)
+std::vector<float> boardPicture(LevelScreen* levelScreen) {
+    std::vector<float> picture{levelScreen->board->bubbleLayer->rotation()};
+    for (const auto& row : levelScreen->board->level->bubbleMatrix)
         for (const Bubble* b : row) {
             if (!b) continue;
             picture.insert(picture.end(), {float(b->kind), b->position().x, b->position().y});
@@ -52,13 +52,13 @@ std::vector<float> boardPicture(LevelScreen* hw) {
 // The board at rest is the board the landing predictions are made on: wait
 // until nothing has moved or changed for a few frames (a turning grid, gears
 // and reaper rings still moving their bubbles, a bomb still going off).
-void waitForStillBoard(GameSession& session, LevelScreen* hw) {
-    std::vector<float> last = boardPicture(hw);
+void waitForStillBoard(GameSession& session, LevelScreen* levelScreen) {
+    std::vector<float> last = boardPicture(levelScreen);
     int still = 0;
     session.waitWhile(
         [&] {
-            if (session.level() != hw) return false;
-            std::vector<float> now = boardPicture(hw);
+            if (session.level() != levelScreen) return false;
+            std::vector<float> now = boardPicture(levelScreen);
             still = now == last ? still + 1 : 0;
             last = std::move(now);
             return still < kStillFrames;
@@ -66,9 +66,9 @@ void waitForStillBoard(GameSession& session, LevelScreen* hw) {
         kStillLimit);
 }
 
-std::vector<Landing> sweep(LevelScreen* hw, float step) {
+std::vector<Landing> sweep(LevelScreen* levelScreen, float step) {
     std::vector<Landing> out;
-    for (float a = kLowestAngle; a <= kHighestAngle; a += step) out.push_back(predictLanding(hw, a));
+    for (float a = kLowestAngle; a <= kHighestAngle; a += step) out.push_back(predictLanding(levelScreen, a));
     return out;
 }
 
@@ -111,22 +111,22 @@ GameResult playLevel(const PlaySettings& settings) {
     result.moves = session.level()->board->level->movesLeft;
 
     int refused = 0;
-    while (LevelScreen* hw = session.level()) {
-        Level& level = *hw->board->level;
-        if (hw->targetCount >= level.target || level.movesLeft <= 0 || refused >= kRefusedShotsLimit) break;
-        auto& mag = hw->cannon->magazine;
+    while (LevelScreen* levelScreen = session.level()) {
+        Level& level = *levelScreen->board->level;
+        if (levelScreen->targetCount >= level.target || level.movesLeft <= 0 || refused >= kRefusedShotsLimit) break;
+        auto& mag = levelScreen->cannon->magazine;
         if (mag.size() < 2) break;
 
-        const Board board = boardOf(hw);
-        const AimSweep aims{sweep(hw, settings.angleStep), settings.angleStep, settings.noiseDegrees};
+        const Board board = boardOf(levelScreen);
+        const AimSweep aims{sweep(levelScreen, settings.angleStep), settings.angleStep, settings.noiseDegrees};
         ShotChoice choice = chooseShot(board, aims, mag.front()->kind, mag.back()->kind, true);
         if (choice.swap) {
             const int before = mag.front()->kind;
             const eng::Vec2 spot = mag.back()->position();
             session.tap(spot.x, spot.y);
-            hw = session.level();
-            if (!hw) break;
-            if (hw->cannon->magazine.front()->kind == before) {
+            levelScreen = session.level();
+            if (!levelScreen) break;
+            if (levelScreen->cannon->magazine.front()->kind == before) {
                 // The tap did not swap: choose again for the colour that is loaded.
                 choice = chooseShot(board, aims, before, before, false);
             }
@@ -134,9 +134,9 @@ GameResult playLevel(const PlaySettings& settings) {
         float angle = choice.found ? choice.angle : 90;
         if (settings.noiseDegrees > 0) angle += float(settings.noiseDegrees * hand.gaussian());
         angle = std::clamp(angle, kLowestAngle - 2, kHighestAngle + 2);
-        const eng::Vec2 touch = touchPointFor(hw, angle);
+        const eng::Vec2 touch = touchPointFor(levelScreen, angle);
 
-        const std::vector<int> census = hw->board->coloursOnBoard();
+        const std::vector<int> census = levelScreen->board->coloursOnBoard();
         session.feedCannon(census.empty() ? 0 : census[size_t(feed.below(int(census.size())))]);
         const int movesBefore = level.movesLeft;
         session.shoot(touch.x, touch.y);
@@ -152,14 +152,14 @@ GameResult playLevel(const PlaySettings& settings) {
         if (after) waitForStillBoard(session, after);
     }
 
-    LevelScreen* hw = session.level();
-    const bool reached = hw && hw->targetCount >= hw->board->level->target;
-    if (settings.stopAtTarget && hw) {
+    LevelScreen* levelScreen = session.level();
+    const bool reached = levelScreen && levelScreen->targetCount >= levelScreen->board->level->target;
+    if (settings.stopAtTarget && levelScreen) {
         result.won = reached;
-        result.stars = hw->starCount;
-        result.score = hw->score;
+        result.stars = levelScreen->starCount;
+        result.score = levelScreen->score;
     } else {
-        if (hw) result.states.push_back(session.state());
+        if (levelScreen) result.states.push_back(session.state());
         session.waitWhile([] { return !resultPage(); }, kEndFrames);
         result.states.push_back(session.state());
         if (const ResultPage* page = resultPage()) {

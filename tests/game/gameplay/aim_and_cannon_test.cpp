@@ -27,17 +27,17 @@ namespace {
 const std::vector<int> kTopRow(11, 3);
 constexpr eng::Vec2 kCannon{384, 315};
 
-size_t visibleDots(const LevelScreen& hw) {
+size_t visibleDots(const LevelScreen& levelScreen) {
     size_t n = 0;
-    for (const eng::Sprite* dot : hw.aimLine.dots)
+    for (const eng::Sprite* dot : levelScreen.aimLine.dots)
         if (dot->opacity() > 0) ++n;
     return n;
 }
 
 // Visible dots form one unbroken run from the cannon: the first hidden dot is
 // where the line stops.
-size_t firstHiddenDot(const LevelScreen& hw) {
-    const auto& dots = hw.aimLine.dots;
+size_t firstHiddenDot(const LevelScreen& levelScreen) {
+    const auto& dots = levelScreen.aimLine.dots;
     size_t i = 0;
     while (i < dots.size() && dots[i]->opacity() > 0) ++i;
     return i;
@@ -88,12 +88,13 @@ TEST_P(AimLineBounce, TheAimLineMirrorsOnceAtTheSideOfThePlayArea) {
     // which the line crosses far outside the grid, so all 50 dots show.
     const BounceCase& c = GetParam();
     play(1, 10, {kTopRow}, {1, 2, 4});
-    LevelScreen* hw = level();
-    ASSERT_EQ(hw->aimLine.dots.size(), 50u);
-    for (const eng::Sprite* dot : hw->aimLine.dots) EXPECT_EQ(dot->parent(), hw) << "the dots live on the layer";
+    LevelScreen* levelScreen = level();
+    ASSERT_EQ(levelScreen->aimLine.dots.size(), 50u);
+    for (const eng::Sprite* dot : levelScreen->aimLine.dots)
+        EXPECT_EQ(dot->parent(), levelScreen) << "the dots live on the layer";
 
     down({kCannon.x + c.dx * 320, kCannon.y + 240});
-    EXPECT_EQ(visibleDots(*hw), 50u);
+    EXPECT_EQ(visibleDots(*levelScreen), 50u);
     expectDotAt(0, 384, 315);
     // Dot 7 at x 384 -+ 280 is still inside the margin (104 >= 84.5, 664 <= 683.5).
     expectDotAt(7, 384 + c.dx * 280, 525);
@@ -104,7 +105,7 @@ TEST_P(AimLineBounce, TheAimLineMirrorsOnceAtTheSideOfThePlayArea) {
     // so the far dots run on past the opposite side (dot 49: 384 -+ 1960).
     expectDotAt(49, c.mirroredDot49, 315 + 49 * 30);
     up({kCannon.x + c.dx * 320, kCannon.y + 240});
-    EXPECT_EQ(visibleDots(*hw), 0u) << "releasing hides the line";
+    EXPECT_EQ(visibleDots(*levelScreen), 0u) << "releasing hides the line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, AimLineBounce,
@@ -123,18 +124,18 @@ TEST_F(AimAndCannon, TheAimLineStopsWithinFiftyFiveOfTheFirstBubbleItPasses) {
     std::vector<int> hanging(11, 0);
     hanging[3] = 3;
     play(1, 10, {kTopRow, hanging, hanging, hanging}, {1, 2, 4});
-    LevelScreen* hw = level();
+    LevelScreen* levelScreen = level();
     down({348, 900});
-    EXPECT_EQ(firstHiddenDot(*hw), 17u);
-    EXPECT_EQ(visibleDots(*hw), 17u) << "every dot after the stop stays hidden";
+    EXPECT_EQ(firstHiddenDot(*levelScreen), 17u);
+    EXPECT_EQ(visibleDots(*levelScreen), 17u) << "every dot after the stop stays hidden";
     expectDotAt(16, 334.86f, 1113.49f);
     expectDotAt(17, 331.79f, 1163.40f);
     // Moving the finger straight up from the cannon: dot i at (384, 315 + 50 i).
     // Dot 17 (384, 1165) lies in cell (5,2) with no bubble around it; dot 18
     // (384, 1215) in the free cell (5,1) is 28.5 from (5,0) in the top row.
     move({384, 900});
-    EXPECT_EQ(firstHiddenDot(*hw), 18u);
-    EXPECT_EQ(visibleDots(*hw), 18u);
+    EXPECT_EQ(firstHiddenDot(*levelScreen), 18u);
+    EXPECT_EQ(visibleDots(*levelScreen), 18u);
     expectDotAt(17, 384, 1165);
 }
 
@@ -152,22 +153,22 @@ TEST_P(AimLineAfterSwap, AfterASwapTheAimLineStandsStraightUpAndStaysShown) {
     // occupied cell, (5,0); dot 18 falls in row 1, outside the one-row grid,
     // and shows.
     play(1, 10, {kTopRow}, {1, 2, 4});
-    LevelScreen* hw = level();
-    const BubbleCannon& cannon = *hw->cannon;
+    LevelScreen* levelScreen = level();
+    const BubbleCannon& cannon = *levelScreen->cannon;
     // Aim to the left first: the line is laid out at 143 degrees.
     down({64, 555});
-    ASSERT_EQ(visibleDots(*hw), 50u);
+    ASSERT_EQ(visibleDots(*levelScreen), 50u);
     expectDotAt(8, 106, 555);
     up(GetParam().at);
     EXPECT_EQ(cannon.magazine.front()->kind, 2) << "swapped";
-    EXPECT_EQ(hw->board->level->movesLeft, 10) << "nothing fired";
-    EXPECT_TRUE(hw->shotsInFlight.empty());
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 10) << "nothing fired";
+    EXPECT_TRUE(levelScreen->shotsInFlight.empty());
     EXPECT_FLOAT_EQ(cannon.barrel->rotation(), 0);
-    EXPECT_EQ(firstHiddenDot(*hw), 19u);
-    EXPECT_EQ(visibleDots(*hw), 19u);
-    for (size_t i = 0; i < hw->aimLine.dots.size(); ++i) expectDotAt(i, 384, 315 + 50 * float(i));
+    EXPECT_EQ(firstHiddenDot(*levelScreen), 19u);
+    EXPECT_EQ(visibleDots(*levelScreen), 19u);
+    for (size_t i = 0; i < levelScreen->aimLine.dots.size(); ++i) expectDotAt(i, 384, 315 + 50 * float(i));
     seconds(1);
-    EXPECT_EQ(visibleDots(*hw), 19u) << "still shown until the next touch";
+    EXPECT_EQ(visibleDots(*levelScreen), 19u) << "still shown until the next touch";
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, AimLineAfterSwap,
@@ -184,30 +185,30 @@ TEST_F(AimAndCannon, WithNoMovesLeftTheCannonTakesNoMoreTouches) {
     // panel can come up) and ends after it has landed, when a cannon that
     // still listened would fire.
     play(1, 1, {kTopRow}, {1, 2, 4});
-    LevelScreen* hw = level();
-    const BubbleCannon& cannon = *hw->cannon;
+    LevelScreen* levelScreen = level();
+    const BubbleCannon& cannon = *levelScreen->cannon;
     down({64, 555});
     up({64, 555});
-    EXPECT_EQ(hw->board->level->movesLeft, 0);
-    EXPECT_EQ(hw->movesLabel->string(), "0");
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 0);
+    EXPECT_EQ(levelScreen->movesLabel->string(), "0");
     for (int i = 0; i < 60 && cannon.magazine.size() < 2; ++i) runner().stepFrames(1);
     ASSERT_EQ(cannon.magazine.size(), 2u) << "the next bubble is in the glass";
-    ASSERT_FALSE(hw->shotsInFlight.empty()) << "the shot is still in flight";
+    ASSERT_FALSE(levelScreen->shotsInFlight.empty()) << "the shot is still in flight";
     const int loaded = cannon.magazine.front()->kind;
     const float rotation = cannon.barrel->rotation();
     sounds();
 
     down({640, 555});
-    EXPECT_EQ(visibleDots(*hw), 0u) << "no aim line";
+    EXPECT_EQ(visibleDots(*levelScreen), 0u) << "no aim line";
     EXPECT_FLOAT_EQ(cannon.barrel->rotation(), rotation) << "the cannon does not turn";
-    for (int i = 0; i < 60 && !hw->shotsInFlight.empty(); ++i) runner().stepFrames(1);
-    ASSERT_TRUE(hw->shotsInFlight.empty()) << "the shot has landed";
+    for (int i = 0; i < 60 && !levelScreen->shotsInFlight.empty(); ++i) runner().stepFrames(1);
+    ASSERT_TRUE(levelScreen->shotsInFlight.empty()) << "the shot has landed";
     ASSERT_FALSE(cannon.isBusy);
     up({640, 555});
     runner().stepFrames(5);
-    EXPECT_TRUE(hw->shotsInFlight.empty()) << "no second shot";
-    EXPECT_EQ(hw->board->level->movesLeft, 0);
-    EXPECT_EQ(hw->movesLabel->string(), "0");
+    EXPECT_TRUE(levelScreen->shotsInFlight.empty()) << "no second shot";
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 0);
+    EXPECT_EQ(levelScreen->movesLabel->string(), "0");
     ASSERT_EQ(cannon.magazine.size(), 2u);
     EXPECT_EQ(cannon.magazine.front()->kind, loaded);
     EXPECT_EQ(count(sounds(), Sound::Shoot), 0) << "no shot sound";
@@ -300,13 +301,13 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
     const int moves = GetParam();
     const int bonus = moves - 1;
     play(1, moves, kFiveOfColourOne, {1, 2, 2, 2});
-    LevelScreen* hw = level();
-    ASSERT_EQ(hw->targetCount, 6);
-    ASSERT_GE(hw->board->level->target, 7);
-    ASSERT_LE(hw->board->level->target, 10);
+    LevelScreen* levelScreen = level();
+    ASSERT_EQ(levelScreen->targetCount, 6);
+    ASSERT_GE(levelScreen->board->level->target, 7);
+    ASSERT_LE(levelScreen->board->level->target, 10);
     shootAt(5, 0);
     ASSERT_NE(level(), nullptr);
-    EXPECT_EQ(hw->targetCount, hw->board->level->target);
+    EXPECT_EQ(levelScreen->targetCount, levelScreen->board->level->target);
     for (int c = 0; c < 6; ++c) EXPECT_EQ(at(c, 0), -1) << "column " << c;
     const std::vector<Sound> shot = sounds();
     EXPECT_EQ(count(shot, Sound::Shoot), 1) << "the one shot";
@@ -315,21 +316,21 @@ TEST_P(BonusThrows, EveryMoveLeftAtAWinIsThrownAndBurstsForTwoHundred) {
     // Play on to the result page, watching the throws.
     std::vector<int> throwFrames;
     size_t mostInFlight = 0;
-    int movesLeft = hw->board->level->movesLeft;
-    int score = hw->score;
+    int movesLeft = levelScreen->board->level->movesLeft;
+    int score = levelScreen->score;
     EXPECT_EQ(movesLeft, bonus);
     EXPECT_EQ(score, 120);
     for (int frame = 0; frame < 20 * 60 && level(); ++frame) {
         runner().stepFrames(1);
         if (!level()) break;
-        score = hw->score;
-        const int now = hw->board->level->movesLeft;
+        score = levelScreen->score;
+        const int now = levelScreen->board->level->movesLeft;
         for (; movesLeft > now; --movesLeft) throwFrames.push_back(frame);
         mostInFlight = std::max(mostInFlight,
-                                size_t(std::count_if(hw->children().begin(), hw->children().end(),
+                                size_t(std::count_if(levelScreen->children().begin(), levelScreen->children().end(),
                                                      [](const eng::Node* n) { return n->name() == "bonusbubbles"; })));
         if (now == 0) {
-            EXPECT_EQ(hw->movesLabel->string(), "0");
+            EXPECT_EQ(levelScreen->movesLabel->string(), "0");
         }
     }
     for (int i = 0; i < 120 && sceneName() != "result"; ++i) runner().stepFrames(1);

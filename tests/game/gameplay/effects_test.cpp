@@ -137,11 +137,11 @@ TEST_F(Effects, TheRotatingLevelTurnsAndIsWonWhenThePivotIsFree) {
     rows[11] = {0, 0, 0, 0, 0, 0, 0, 0, 12, 1};
     rows[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     play(3, 10, rows, {1, 1, 2});
-    LevelScreen* hw = level();
-    ASSERT_EQ(hw->board->level->target, 1);
+    LevelScreen* levelScreen = level();
+    ASSERT_EQ(levelScreen->board->level->target, 1);
     shootAt(10, 12);
-    EXPECT_EQ(hw->targetCount, 1) << "the burst left the pivot without neighbours";
-    EXPECT_NE(hw->board->bubbleLayer->rotation(), 0) << "the hit turned the grid";
+    EXPECT_EQ(levelScreen->targetCount, 1) << "the burst left the pivot without neighbours";
+    EXPECT_NE(levelScreen->board->bubbleLayer->rotation(), 0) << "the hit turned the grid";
 }
 
 TEST_F(Effects, ALooseRowEliminatorFiresInARotatingLevelToo) {
@@ -196,16 +196,16 @@ TEST_F(Effects, WoodCrackedByABombFallsWhenItLosesItsHold) {
 TEST_F(Effects, AReaperLevelCountsOnlyItsReapers) {
     // Eight empty top cells would be atoms enough to win before the first shot.
     play(1, 10, {{3, 3, 3}, {3, 3, 3}, {}, {0, 0, 0, 0, 32}, {}, {}}, {0, 0});
-    LevelScreen* hw = level();
-    ASSERT_EQ(hw->board->level->target, 1);
-    EXPECT_EQ(hw->targetCount, 0);
-    const auto& shown = hw->board->bubbleLayer->children();
+    LevelScreen* levelScreen = level();
+    ASSERT_EQ(levelScreen->board->level->target, 1);
+    EXPECT_EQ(levelScreen->targetCount, 0);
+    const auto& shown = levelScreen->board->bubbleLayer->children();
     EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](eng::Node* n) { return dynamic_cast<Bubble*>(n); }))
         << "no atom sprite on the grid";
-    EXPECT_TRUE(std::all_of(hw->board->level->atoms.begin(), hw->board->level->atoms.end(),
+    EXPECT_TRUE(std::all_of(levelScreen->board->level->atoms.begin(), levelScreen->board->level->atoms.end(),
                             [](const eng::Sprite* a) { return a == nullptr; }));
     seconds(3);
     EXPECT_EQ(sceneName(), "level") << "not won on load";
     shootAt(4, 5);  // a colour-0 shot at a cover breaks the reaper's cage
-    EXPECT_EQ(hw->targetCount, 1);
+    EXPECT_EQ(levelScreen->targetCount, 1);
 }

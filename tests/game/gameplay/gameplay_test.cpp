@@ -143,44 +143,44 @@ TEST_F(Gameplay, RunningOutOfMovesLosesAndWritesNothing) {
 // once, never shots for ever nor a count run below the smallest int.
 TEST_F(Gameplay, ALevelWithoutMovesTakesNoShotAndIsLost) {
     play(1, std::numeric_limits<int>::min(), {kTopRow, {1, 1}}, {1, 2, 2});
-    LevelScreen* hw = level();
-    EXPECT_EQ(hw->board->level->movesLeft, 0);
-    const eng::Vec2 aim = hw->toWorldSpace({384, 900});
+    LevelScreen* levelScreen = level();
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 0);
+    const eng::Vec2 aim = levelScreen->toWorldSpace({384, 900});
     runner().touchDown(aim);
     runner().touchUp(aim);
     runner().stepFrames(1);
-    EXPECT_TRUE(hw->shotsInFlight.empty()) << "no shot flies";
-    EXPECT_EQ(hw->board->level->movesLeft, 0);
+    EXPECT_TRUE(levelScreen->shotsInFlight.empty()) << "no shot flies";
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 0);
     for (int i = 0; i < 10 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
     EXPECT_EQ(sceneName(), "result");
 }
 
 TEST_F(Gameplay, TappingTheWaitingBubbleSwapsWithoutAMove) {
     play(1, 10, {kTopRow}, {1, 2, 4});
-    LevelScreen* hw = level();
-    const BubbleCannon& cannon = *hw->cannon;
+    LevelScreen* levelScreen = level();
+    const BubbleCannon& cannon = *levelScreen->cannon;
     ASSERT_EQ(cannon.magazine.size(), 2u);
     EXPECT_EQ(cannon.magazine.front()->kind, 1);
     shootToward(cannon.magazine.back()->position());
     EXPECT_EQ(cannon.magazine.front()->kind, 2);
     EXPECT_EQ(cannon.magazine.back()->kind, 1);
-    EXPECT_EQ(hw->board->level->movesLeft, 10);
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 10);
     EXPECT_TRUE(contains(sounds(), Sound::Exchange));
 }
 
 TEST_F(Gameplay, StarsComeOneAtATimeAboveEachThreshold) {
     play(1, 10, {kTopRow}, {1, 2});
-    LevelScreen* hw = level();
-    const int max = hw->board->level->maxScore;
-    hw->score = max * 30 / 100;
-    hw->updateProgressBar();
-    EXPECT_EQ(hw->starCount, 0) << "exactly 30 % is not above it";
-    hw->score = max * 95 / 100;
-    hw->updateProgressBar();
-    EXPECT_EQ(hw->starCount, 1);
-    hw->updateProgressBar();
-    hw->updateProgressBar();
-    EXPECT_EQ(hw->starCount, 3);
+    LevelScreen* levelScreen = level();
+    const int max = levelScreen->board->level->maxScore;
+    levelScreen->score = max * 30 / 100;
+    levelScreen->updateProgressBar();
+    EXPECT_EQ(levelScreen->starCount, 0) << "exactly 30 % is not above it";
+    levelScreen->score = max * 95 / 100;
+    levelScreen->updateProgressBar();
+    EXPECT_EQ(levelScreen->starCount, 1);
+    levelScreen->updateProgressBar();
+    levelScreen->updateProgressBar();
+    EXPECT_EQ(levelScreen->starCount, 3);
     const std::vector<Sound> heard = sounds();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), Sound::StarEarned), 3) << "a chime for each star";
 }
@@ -236,23 +236,23 @@ TEST_F(Gameplay, SettleWaitsForAScrollAndTheNextShotCounts) {
     std::vector<std::vector<int>> rows(16, std::vector<int>(11, 2));
     rows.push_back({});  // 17 rows: the grid fills the usable rows
     play(1, 10, rows, {5, 5, 4});
-    LevelScreen* hw = level();
-    eng::Node* grid = hw->board->bubbleLayer;
-    const eng::Vec2 aim = hw->toNodeSpace(grid->toWorldSpace(level()->metrics.cellCentre({16, 5})));
-    runner().touchDown(hw->toWorldSpace(aim));
-    runner().touchUp(hw->toWorldSpace(aim));
+    LevelScreen* levelScreen = level();
+    eng::Node* grid = levelScreen->board->bubbleLayer;
+    const eng::Vec2 aim = levelScreen->toNodeSpace(grid->toWorldSpace(level()->metrics.cellCentre({16, 5})));
+    runner().touchDown(levelScreen->toWorldSpace(aim));
+    runner().touchUp(levelScreen->toWorldSpace(aim));
     runner().stepFrames(1);
-    ASSERT_FALSE(hw->shotsInFlight.empty());
-    for (int i = 0; i < 120 && !hw->shotsInFlight.empty(); ++i) runner().stepFrames(1);
+    ASSERT_FALSE(levelScreen->shotsInFlight.empty());
+    for (int i = 0; i < 120 && !levelScreen->shotsInFlight.empty(); ++i) runner().stepFrames(1);
     runner().stepFrames(1);
     EXPECT_TRUE(grid->hasActionWithTag(1)) << "the landing scrolls the full grid up";
     settle();
     EXPECT_FALSE(grid->hasActionWithTag(1));
     EXPECT_FLOAT_EQ(grid->position().y, 50.0f);
     shootAt(5, 17);
-    EXPECT_EQ(hw->board->level->movesLeft, 8) << "the shot after the scroll was taken";
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 8) << "the shot after the scroll was taken";
 
-    hw->scrollRows(1, LevelScreen::Scroll::Down, 0.2f);
+    levelScreen->scrollRows(1, LevelScreen::Scroll::Down, 0.2f);
     EXPECT_TRUE(grid->hasActionWithTag(2)) << "a downward scroll can be found";
     settle();
     EXPECT_FALSE(grid->hasActionWithTag(2));

@@ -25,9 +25,9 @@ constexpr eng::Vec2 kCannon{384, 315};
 // Two rows, colours 3 on top, a row of colour 1 under the left half.
 const std::vector<std::vector<int>> kRows = {std::vector<int>(11, 3), {1, 1, 1, 1, 1, 0, 0, 0, 0, 0}};
 
-size_t visibleDots(const LevelScreen& hw) {
+size_t visibleDots(const LevelScreen& levelScreen) {
     size_t n = 0;
-    for (const eng::Sprite* dot : hw.aimLine.dots)
+    for (const eng::Sprite* dot : levelScreen.aimLine.dots)
         if (dot->opacity() > 0) ++n;
     return n;
 }
@@ -57,15 +57,15 @@ protected:
 
 TEST_F(Keys, HeldKeysTurnTheAimAtASteadyRateWithTheLineShowing) {
     play(1, 10, kRows, {1, 2, 4});
-    LevelScreen* hw = level();
-    EXPECT_EQ(visibleDots(*hw), 0u);
+    LevelScreen* levelScreen = level();
+    EXPECT_EQ(visibleDots(*levelScreen), 0u);
     hold(KeyCode::AimLeft, 20);
     EXPECT_NEAR(aim(), 90 + 20 * 1.5f, 0.01f) << "90 degrees a second, one frame a 60th";
-    EXPECT_NEAR(hw->cannonAngle, aim(), 0.01f);
-    EXPECT_GT(visibleDots(*hw), 0u) << "the line shows the aim";
+    EXPECT_NEAR(levelScreen->cannonAngle, aim(), 0.01f);
+    EXPECT_GT(visibleDots(*levelScreen), 0u) << "the line shows the aim";
     runner().stepFrames(30);
     EXPECT_NEAR(aim(), 120, 0.01f) << "released: the aim stays";
-    EXPECT_GT(visibleDots(*hw), 0u) << "and so does the line";
+    EXPECT_GT(visibleDots(*levelScreen), 0u) << "and so does the line";
     hold(KeyCode::AimRight, 40);
     EXPECT_NEAR(aim(), 60, 0.01f);
 
@@ -90,7 +90,7 @@ TEST_F(Keys, HeldKeysTurnTheAimAtASteadyRateWithTheLineShowing) {
     release(KeyCode::AimLeft);
     runner().stepFrames(10);
     EXPECT_NEAR(aim(), 75, 0.01f);
-    EXPECT_EQ(hw->board->level->movesLeft, 10) << "aiming fires nothing";
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 10) << "aiming fires nothing";
 }
 
 TEST_F(Keys, TheAimStopsAtThePlayAreaSidesOnTheTouchLine) {
@@ -134,18 +134,18 @@ TEST_P(KeyFire, AKeyShotLandsAndScoresAsATouchAtTheSameAngle) {
     TearDown();
     SetUp();
     play(1, 10, kRows, {1, 2, 4});
-    LevelScreen* hw = level();
+    LevelScreen* levelScreen = level();
     sounds();
     hold(c.turn, c.frames);
     ASSERT_NEAR(aim(), angle, 0.01f);
     tap(c.fire);
-    EXPECT_EQ(hw->board->level->movesLeft, 9);
-    EXPECT_EQ(visibleDots(*hw), 0u) << "firing hides the line";
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 9);
+    EXPECT_EQ(visibleDots(*levelScreen), 0u) << "firing hides the line";
     settle();
     EXPECT_EQ(grid(), touchGrid);
-    EXPECT_EQ(hw->score, touchScore);
+    EXPECT_EQ(levelScreen->score, touchScore);
     EXPECT_EQ(sounds(), touchSounds);
-    EXPECT_EQ(hw->cannon->magazine.front()->kind, touchNext);
+    EXPECT_EQ(levelScreen->cannon->magazine.front()->kind, touchNext);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -157,17 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Keys, NoKeyShotWhileTheCannonIsBusyOrWithNoMovesLeft) {
     play(1, 2, kRows, {1, 2, 4});
-    LevelScreen* hw = level();
+    LevelScreen* levelScreen = level();
     sounds();
     tap(KeyCode::Space);
     tap(KeyCode::Space);  // the shot still flies, the next bubble is on its way
     tap(KeyCode::Enter);
-    EXPECT_EQ(hw->board->level->movesLeft, 1);
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 1);
     settle();
     EXPECT_EQ(count(sounds(), Sound::Shoot), 1);
 
     tap(KeyCode::Space);
-    EXPECT_EQ(hw->board->level->movesLeft, 0);
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 0);
     settle();
     sounds();
     const auto board = grid();
@@ -182,8 +182,8 @@ TEST_F(Keys, NoKeyShotWhileTheCannonIsBusyOrWithNoMovesLeft) {
 
 TEST_F(Keys, SwapExchangesTheBubblesAndKeepsTheAim) {
     play(1, 10, kRows, {1, 2, 4});
-    LevelScreen* hw = level();
-    const BubbleCannon& cannon = *hw->cannon;
+    LevelScreen* levelScreen = level();
+    const BubbleCannon& cannon = *levelScreen->cannon;
     hold(KeyCode::AimLeft, 10);
     sounds();
     tap(KeyCode::Swap);
@@ -192,7 +192,7 @@ TEST_F(Keys, SwapExchangesTheBubblesAndKeepsTheAim) {
     seconds(1);
     EXPECT_EQ(cannon.magazine.front()->kind, 2);
     EXPECT_EQ(cannon.magazine.back()->kind, 1);
-    EXPECT_EQ(hw->board->level->movesLeft, 10) << "nothing fired";
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 10) << "nothing fired";
     EXPECT_NEAR(aim(), 105, 0.01f);
     tap(KeyCode::Swap);
     seconds(1);
@@ -203,15 +203,15 @@ TEST_F(Keys, SwapExchangesTheBubblesAndKeepsTheAim) {
 // menu must not leave the cannon turning once play resumes.
 TEST_F(Keys, AnAimKeyLetGoWhilePausedDoesNotTurnOnAfterResuming) {
     play(1, 10, kRows, {1, 2, 4});
-    LevelScreen* hw = level();
+    LevelScreen* levelScreen = level();
     press(KeyCode::AimLeft);
     runner().stepFrames(10);
     tap(KeyCode::Pause);
-    ASSERT_TRUE(hw->isPaused());
+    ASSERT_TRUE(levelScreen->isPaused());
     release(KeyCode::AimLeft);
     runner().stepFrames(5);
     tap(KeyCode::Pause);
-    ASSERT_FALSE(hw->isPaused());
+    ASSERT_FALSE(levelScreen->isPaused());
     const float resumedAt = aim();
     runner().stepFrames(30);
     EXPECT_NEAR(aim(), resumedAt, 0.01f);

@@ -19,10 +19,10 @@ namespace {
 const std::vector<int> kTopRow(11, 3);  // a full row of colour 3 holds the grid up
 
 // Bubbles still shown on the grid whose cells are empty: bursting.
-int burstsShown(const LevelScreen& hw) {
-    const auto& matrix = hw.board->level->bubbleMatrix;
+int burstsShown(const LevelScreen& levelScreen) {
+    const auto& matrix = levelScreen.board->level->bubbleMatrix;
     int n = 0;
-    for (const eng::Node* child : hw.board->bubbleLayer->children()) {
+    for (const eng::Node* child : levelScreen.board->bubbleLayer->children()) {
         const auto* b = dynamic_cast<const Bubble*>(child);
         if (!b) continue;
         const bool inGrid = std::any_of(matrix.begin(), matrix.end(), [b](const std::vector<Bubble*>& row) {
@@ -33,15 +33,15 @@ int burstsShown(const LevelScreen& hw) {
     return n;
 }
 
-int popupsShown(const LevelScreen& hw) {
-    const auto& children = hw.board->bubbleLayer->children();
+int popupsShown(const LevelScreen& levelScreen) {
+    const auto& children = levelScreen.board->bubbleLayer->children();
     return int(std::count_if(children.begin(), children.end(),
                              [](const eng::Node* n) { return dynamic_cast<const eng::Label*>(n) != nullptr; }));
 }
 
-size_t visibleDots(const LevelScreen& hw) {
+size_t visibleDots(const LevelScreen& levelScreen) {
     size_t n = 0;
-    for (const eng::Sprite* dot : hw.aimLine.dots)
+    for (const eng::Sprite* dot : levelScreen.aimLine.dots)
         if (dot->opacity() > 0) ++n;
     return n;
 }
@@ -67,61 +67,62 @@ protected:
 
 TEST_F(LevelEnd, TheLastShotsPopsAndScoresHoldTheLossUntilTheyHaveFinished) {
     play(1, 1, {kTopRow, {0, 0, 0, 0, 1, 1}}, {1, 2, 2});
-    LevelScreen* hw = level();
+    LevelScreen* levelScreen = level();
     fireAt(6, 1);
-    ASSERT_EQ(hw->board->level->movesLeft, 0);
+    ASSERT_EQ(levelScreen->board->level->movesLeft, 0);
 
     // The end check runs every frame here, not every 1.5 s as in play, so
     // that it meets every moment of the group's bursts and score popups.
     int lastBusyFrame = -1, outOfMovesFrame = -1, mostBursts = 0, mostPopups = 0;
     for (int frame = 0; frame < 10 * 60 && outOfMovesFrame < 0; ++frame) {
-        const int bursts = burstsShown(*hw), popups = popupsShown(*hw);
-        EXPECT_EQ(hw->runningEffects.count(RunningEffect::Burst), bursts) << "frame " << frame;
-        EXPECT_EQ(hw->runningEffects.count(RunningEffect::ScorePopup), popups) << "frame " << frame;
+        const int bursts = burstsShown(*levelScreen), popups = popupsShown(*levelScreen);
+        EXPECT_EQ(levelScreen->runningEffects.count(RunningEffect::Burst), bursts) << "frame " << frame;
+        EXPECT_EQ(levelScreen->runningEffects.count(RunningEffect::ScorePopup), popups) << "frame " << frame;
         mostBursts = std::max(mostBursts, bursts);
         mostPopups = std::max(mostPopups, popups);
-        if (bursts > 0 || popups > 0 || !hw->popQueue.empty() || !hw->shotsInFlight.empty()) lastBusyFrame = frame;
-        hw->checkLevelEnd();
-        if (hw->isOutOfMoves()) outOfMovesFrame = frame;
+        if (bursts > 0 || popups > 0 || !levelScreen->popQueue.empty() || !levelScreen->shotsInFlight.empty())
+            lastBusyFrame = frame;
+        levelScreen->checkLevelEnd();
+        if (levelScreen->isOutOfMoves()) outOfMovesFrame = frame;
         runner().stepFrames(1);
     }
     EXPECT_EQ(mostBursts, 3) << "the group of three bursts at once";
     EXPECT_EQ(mostPopups, 3) << "and shows its three scores";
     ASSERT_GE(outOfMovesFrame, 0) << "the level is lost in the end";
     EXPECT_EQ(outOfMovesFrame, lastBusyFrame + 1) << "at the first check after the last score has gone";
-    EXPECT_FALSE(hw->runningEffects.isAnyRunning());
-    EXPECT_EQ(hw->score, 60);
+    EXPECT_FALSE(levelScreen->runningEffects.isAnyRunning());
+    EXPECT_EQ(levelScreen->score, 60);
 }
 
 TEST_F(LevelEnd, OnceOutOfMovesTouchesAndKeysAimNoMore) {
     // No moves at all: the level is lost at its first end check, and the
     // touches, which no shot has stopped, still reach it.
     play(1, 0, {kTopRow, {1, 1}}, {1, 2, 4});
-    LevelScreen* hw = level();
-    ASSERT_FALSE(hw->isOutOfMoves());
-    const float upright = hw->cannon->rotation();
+    LevelScreen* levelScreen = level();
+    ASSERT_FALSE(levelScreen->isOutOfMoves());
+    const float upright = levelScreen->cannon->rotation();
     holdKey(eng::KeyCode::AimRight, 10);
-    EXPECT_GT(hw->cannon->rotation(), upright) << "before the panel a key turns the cannon";
-    const eng::Vec2 left = hw->toWorldSpace({200, 900}), right = hw->toWorldSpace({600, 900});
+    EXPECT_GT(levelScreen->cannon->rotation(), upright) << "before the panel a key turns the cannon";
+    const eng::Vec2 left = levelScreen->toWorldSpace({200, 900}), right = levelScreen->toWorldSpace({600, 900});
     runner().touchDown(left);
     runner().stepFrames(1);
-    EXPECT_LT(hw->cannon->rotation(), 0) << "and so does a touch, to the left";
-    EXPECT_GT(visibleDots(*hw), 0u) << "with the aim line";
+    EXPECT_LT(levelScreen->cannon->rotation(), 0) << "and so does a touch, to the left";
+    EXPECT_GT(visibleDots(*levelScreen), 0u) << "with the aim line";
     runner().touchUp(left);
     runner().stepFrames(1);
-    ASSERT_EQ(visibleDots(*hw), 0u) << "let go, the line hides";
+    ASSERT_EQ(visibleDots(*levelScreen), 0u) << "let go, the line hides";
 
-    for (int i = 0; i < 3 * 60 && !hw->isOutOfMoves(); ++i) runner().stepFrames(1);
-    ASSERT_TRUE(hw->isOutOfMoves());
+    for (int i = 0; i < 3 * 60 && !levelScreen->isOutOfMoves(); ++i) runner().stepFrames(1);
+    ASSERT_TRUE(levelScreen->isOutOfMoves());
     ASSERT_EQ(sceneName(), "level") << "the panel shows before the result page";
-    const float rotation = hw->cannon->rotation();
+    const float rotation = levelScreen->cannon->rotation();
     runner().touchDown(right);
     runner().stepFrames(1);
-    EXPECT_FLOAT_EQ(hw->cannon->rotation(), rotation) << "a touch turns nothing";
-    EXPECT_EQ(visibleDots(*hw), 0u) << "nor shows the aim line";
+    EXPECT_FLOAT_EQ(levelScreen->cannon->rotation(), rotation) << "a touch turns nothing";
+    EXPECT_EQ(visibleDots(*levelScreen), 0u) << "nor shows the aim line";
     runner().touchUp(right);
     runner().stepFrames(1);
     holdKey(eng::KeyCode::AimRight, 10);
-    EXPECT_FLOAT_EQ(hw->cannon->rotation(), rotation) << "nor does a key";
-    EXPECT_EQ(visibleDots(*hw), 0u);
+    EXPECT_FLOAT_EQ(levelScreen->cannon->rotation(), rotation) << "nor does a key";
+    EXPECT_EQ(visibleDots(*levelScreen), 0u);
 }

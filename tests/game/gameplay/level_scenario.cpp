@@ -52,9 +52,9 @@ void LevelScenario::settle() { ::settle(*runner_); }
 void LevelScenario::seconds(double s) { runner_->stepSeconds(s); }
 
 void LevelScenario::shootToward(eng::Vec2 point) {
-    LevelScreen* hw = level();
-    ASSERT_NE(hw, nullptr);
-    const eng::Vec2 world = hw->toWorldSpace(point);
+    LevelScreen* levelScreen = level();
+    ASSERT_NE(levelScreen, nullptr);
+    const eng::Vec2 world = levelScreen->toWorldSpace(point);
     runner_->touchDown(world);
     runner_->touchUp(world);
     runner_->stepFrames(1);
@@ -62,10 +62,11 @@ void LevelScenario::shootToward(eng::Vec2 point) {
 }
 
 void LevelScenario::shootAt(int column, int row) {
-    LevelScreen* hw = level();
-    ASSERT_NE(hw, nullptr);
-    eng::Node* grid = hw->board->bubbleLayer;
-    const eng::Vec2 centre = hw->toNodeSpace(grid->toWorldSpace(hw->metrics.cellCentre({row, column})));
+    LevelScreen* levelScreen = level();
+    ASSERT_NE(levelScreen, nullptr);
+    eng::Node* grid = levelScreen->board->bubbleLayer;
+    const eng::Vec2 centre =
+        levelScreen->toNodeSpace(grid->toWorldSpace(levelScreen->metrics.cellCentre({row, column})));
     shootToward(centre);
 }
 

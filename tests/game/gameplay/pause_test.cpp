@@ -95,9 +95,10 @@ TEST_F(Pause, ThePauseButtonFreezesTheLevelAtAnyMomentAndResumingPlaysOnAlike) {
         int thenFrames;
     };
     const Moment moments[] = {
-        {"the shot in flight", [](LevelScreen* hw) { return !hw->shotsInFlight.empty(); }, 10},
-        {"the group popping", [](LevelScreen* hw) { return !hw->popQueue.empty(); }, 0},
-        {"the loose bubble falling", [](LevelScreen* hw) { return hw->popQueue.empty() && hw->shotsInFlight.empty(); },
+        {"the shot in flight", [](LevelScreen* levelScreen) { return !levelScreen->shotsInFlight.empty(); }, 10},
+        {"the group popping", [](LevelScreen* levelScreen) { return !levelScreen->popQueue.empty(); }, 0},
+        {"the loose bubble falling",
+         [](LevelScreen* levelScreen) { return levelScreen->popQueue.empty() && levelScreen->shotsInFlight.empty(); },
          20},
     };
     for (const auto& [moment, reached, thenFrames] : moments) {

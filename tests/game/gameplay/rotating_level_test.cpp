@@ -60,8 +60,8 @@ TEST_F(RotatingLevel, AHitTurnsTheGridByHalfTheSidewaysPartOfItsDistance) {
     // in the engine's rotation sense, its sign by the side S strikes from and
     // by which way it moves.
     play(3, 10, pivotRows(16), {1, 2});
-    RotateLevel* hw = rotating();
-    ASSERT_NE(hw, nullptr);
+    RotateLevel* levelScreen = rotating();
+    ASSERT_NE(levelScreen, nullptr);
     Bubble* pivot = cell(kPivotColumn, kPivotRow);
     ASSERT_NE(pivot, nullptr);
     struct Case {
@@ -87,11 +87,11 @@ TEST_F(RotatingLevel, AHitTurnsTheGridByHalfTheSidewaysPartOfItsDistance) {
         const eng::Vec2 A = worldOf(pivot);
         Bubble* shot = Bubble::create();
         shot->setCellAndKind(-1, -1, 1);
-        hw->addChild(shot);
-        shot->setPosition(hw->toNodeSpace(A + k.offset));
-        hw->shootDirection = k.direction;
+        levelScreen->addChild(shot);
+        shot->setPosition(levelScreen->toNodeSpace(A + k.offset));
+        levelScreen->shootDirection = k.direction;
         const float before = turn();
-        hw->turnBoard({kPivotRow, kPivotColumn}, shot);
+        levelScreen->turnBoard({kPivotRow, kPivotColumn}, shot);
         shot->removeFromParent();
         EXPECT_FLOAT_EQ(turn(), before) << "the turn takes time";
         seconds(1);
@@ -101,7 +101,7 @@ TEST_F(RotatingLevel, AHitTurnsTheGridByHalfTheSidewaysPartOfItsDistance) {
         if (k.turn != 0) {
             EXPECT_GT(std::fabs(halfway), 0.5f * std::fabs(k.turn)) << "easing out: more than half by 1 s";
         }
-        EXPECT_NEAR(hw->shootDirection.length(), 1, 1e-5) << "the direction is normalised";
+        EXPECT_NEAR(levelScreen->shootDirection.length(), 1, 1e-5) << "the direction is normalised";
         EXPECT_NEAR(worldOf(pivot).distance(A), 0, 0.01) << "the grid turns about the pivot";
     }
 }
@@ -116,31 +116,31 @@ TEST_F(RotatingLevel, AShotTurnsTheGridAsItStrikes) {
     rows[12][10] = 2;
     rows[13][11] = 3;
     play(3, 10, rows, {4, 5});
-    RotateLevel* hw = rotating();
-    ASSERT_NE(hw, nullptr);
+    RotateLevel* levelScreen = rotating();
+    ASSERT_NE(levelScreen, nullptr);
     const eng::Vec2 A = worldOf(cell(kPivotColumn, kPivotRow));
     const eng::Vec2 P = worldOf(cell(11, 13));
-    const eng::Vec2 aim = hw->toNodeSpace(P + eng::Vec2{-30, 0});
-    runner().touchDown(hw->toWorldSpace(aim));
-    runner().touchUp(hw->toWorldSpace(aim));
+    const eng::Vec2 aim = levelScreen->toNodeSpace(P + eng::Vec2{-30, 0});
+    runner().touchDown(levelScreen->toWorldSpace(aim));
+    runner().touchUp(levelScreen->toWorldSpace(aim));
     // Follow the shot: it lands where it was after its last move.
     eng::Vec2 S;
     bool flying = false;
     for (int i = 0; i < 300; ++i) {
         runner().stepFrames(1);
-        if (!hw->shotsInFlight.empty()) {
+        if (!levelScreen->shotsInFlight.empty()) {
             flying = true;
-            S = worldOf(hw->shotsInFlight.front());
+            S = worldOf(levelScreen->shotsInFlight.front());
         } else if (flying) {
             break;
         }
     }
     ASSERT_TRUE(flying);
-    ASSERT_TRUE(hw->shotsInFlight.empty()) << "the shot landed";
+    ASSERT_TRUE(levelScreen->shotsInFlight.empty()) << "the shot landed";
     ASSERT_LE((S - P).length(), 50) << "it struck (11, 13)";
     ASSERT_LT(S.x, P.x);
     ASSERT_LT(S.y, A.y);
-    const float c = hw->shootDirection.x;
+    const float c = levelScreen->shootDirection.x;
     ASSERT_GT(c, 0.1f);
     settle();
     seconds(2.5);

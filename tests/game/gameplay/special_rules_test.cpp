@@ -385,20 +385,20 @@ TEST_P(ReaperCage, BreaksOnlyForAShotOfTheCoversColour) {
     constexpr int coverColour = kind::Placeholder - kind::kPerCategory * category::Covered;
     const std::vector<ColumnRow> covers = {{5, 3}, {5, 2}, {4, 2}, {3, 3}, {4, 4}, {5, 4}};
     play(1, 10, {kTopRow, {}, {}, {0, 0, 0, 0, kind::Reaper}, {}, {}, {}}, {colour});
-    LevelScreen* hw = level();
-    ASSERT_EQ(hw->board->level->target, 1);
+    LevelScreen* levelScreen = level();
+    ASSERT_EQ(levelScreen->board->level->target, 1);
     for (ColumnRow q : covers) ASSERT_EQ(at(q.column, q.row), kind::Placeholder);
 
     shootAt(4, 5);
-    auto& reapers = hw->board->level->reaperCells;
+    auto& reapers = levelScreen->board->level->reaperCells;
     if (colour == coverColour) {
-        EXPECT_EQ(hw->targetCount, 1) << "the cage broke";
+        EXPECT_EQ(levelScreen->targetCount, 1) << "the cage broke";
         EXPECT_EQ(at(4, 3), kind::Empty);
         for (ColumnRow q : covers) EXPECT_EQ(at(q.column, q.row), kind::Empty) << "cover " << q.column << "," << q.row;
         EXPECT_TRUE(reapers.empty());
         return;
     }
-    EXPECT_EQ(hw->targetCount, 0) << "the cage holds";
+    EXPECT_EQ(levelScreen->targetCount, 0) << "the cage holds";
     EXPECT_EQ(at(4, 3), kind::Reaper);
     for (ColumnRow q : covers)
         EXPECT_EQ(at(q.column, q.row), kind::Placeholder) << "cover " << q.column << "," << q.row;
@@ -429,9 +429,9 @@ TEST_P(BunnyMother, AnswersTheSizeOfTheBurst) {
     seconds(3.5);  // the opening "idle-1" has played past any queued delay
     ASSERT_EQ(bunny->currentAnimation(0), "idle-1");
 
-    LevelScreen* hw = level();
+    LevelScreen* levelScreen = level();
     const eng::Vec2 target = level()->metrics.cellCentre({1, size - 1});
-    const eng::Vec2 world = hw->board->bubbleLayer->toWorldSpace(target);
+    const eng::Vec2 world = levelScreen->board->bubbleLayer->toWorldSpace(target);
     runner().touchDown(world);
     runner().touchUp(world);
     // Frame by frame: when the shot lands, and which animations follow when.
@@ -441,8 +441,8 @@ TEST_P(BunnyMother, AnswersTheSizeOfTheBurst) {
     std::string last = bunny->currentAnimation(0);
     for (; frame < 8 * 60; ++frame) {
         runner().stepFrames(1);
-        if (!hw->shotsInFlight.empty()) flying = true;
-        if (flying && landed < 0 && hw->shotsInFlight.empty()) landed = frame;
+        if (!levelScreen->shotsInFlight.empty()) flying = true;
+        if (flying && landed < 0 && levelScreen->shotsInFlight.empty()) landed = frame;
         const std::string now = bunny->currentAnimation(0);
         if (now != last) shown.emplace_back(now, frame);
         last = now;

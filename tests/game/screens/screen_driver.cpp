@@ -77,11 +77,11 @@ eng::ImageControl* ScreenDriver::buttonShowing(const std::string& image) {
 eng::Node* ScreenDriver::levelButton(int level) { return labelShowing(runningLayer(), std::to_string(level)); }
 
 void ScreenDriver::finishLevel(bool won, int stars) {
-    LevelScreen* hw = runningLevel();
-    ASSERT_NE(hw, nullptr);
-    hw->starCount = stars;
-    hw->board->level->movesLeft = 0;
-    if (won) hw->targetCount = hw->board->level->target;
+    LevelScreen* levelScreen = runningLevel();
+    ASSERT_NE(levelScreen, nullptr);
+    levelScreen->starCount = stars;
+    levelScreen->board->level->movesLeft = 0;
+    if (won) levelScreen->targetCount = levelScreen->board->level->target;
     waitFor("result");
 }
 

@@ -321,11 +321,11 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
 
         playIntroLevel();
         EXPECT_EQ(screen(), "level");
-        LevelScreen* hw = runningLevel();
-        ASSERT_NE(hw, nullptr);
-        EXPECT_EQ(dynamic_cast<RotateLevel*>(hw) != nullptr, c.rotates);
-        EXPECT_EQ(hw->levelNumber, c.level);
-        EXPECT_EQ(hw->board->level->movesLeft, c.moves);
+        LevelScreen* levelScreen = runningLevel();
+        ASSERT_NE(levelScreen, nullptr);
+        EXPECT_EQ(dynamic_cast<RotateLevel*>(levelScreen) != nullptr, c.rotates);
+        EXPECT_EQ(levelScreen->levelNumber, c.level);
+        EXPECT_EQ(levelScreen->board->level->movesLeft, c.moves);
     }
 }
 
@@ -338,10 +338,10 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
         openIntro(1);
         playIntroLevel();
         runner_->stepFrames(120);
-        LevelScreen* hw = runningLevel();
-        ASSERT_NE(hw, nullptr);
-        ASSERT_EQ(hw->cannon->magazine.size(), 2u);
-        tap(hw->cannon->magazine.back());
+        LevelScreen* levelScreen = runningLevel();
+        ASSERT_NE(levelScreen, nullptr);
+        ASSERT_EQ(levelScreen->cannon->magazine.size(), 2u);
+        tap(levelScreen->cannon->magazine.back());
         runner_->stepFrames(60);
         finishLevel(won);
         runner_->stepFrames(30);
