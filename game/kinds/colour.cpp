@@ -16,11 +16,6 @@ void popAsColour(LevelLayer& level, Bubble& self) {
 
 namespace {
 
-void burst(LevelLayer&, Bubble& self) {
-    self.isPopped = true;
-    BubblePop::start(&self);
-}
-
 // A bubble of its row that has popped already waits for its burst.
 bool handedOnUnlessPopped(LevelLayer&, Bubble& self) { return !self.isPopped; }
 
@@ -29,7 +24,7 @@ bool handedOnUnlessPopped(LevelLayer&, Bubble& self) { return !self.isPopped; }
 const KindRules kColourRules = [] {
     KindRules r = kind_rules::kDefaults;
     r.popped = popAsColour;
-    r.blasted = burst;
+    r.blasted = kind_rules::bursts;
     r.struck = handedOnUnlessPopped;
     return r;
 }();

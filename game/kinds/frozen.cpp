@@ -13,22 +13,12 @@ bool thaws(LevelLayer&, Bubble& self) {
     return false;
 }
 
-void shatters(LevelLayer&, Bubble& self) {
-    self.isPopped = true;
-    Shatter::start(&self, true);
-}
-
-bool shattersInTheRow(LevelLayer&, Bubble& self) {
-    Shatter::start(&self, true);
-    return false;
-}
-
 }  // namespace
 
 const KindRules kFrozenRules = [] {
     KindRules r = kind_rules::kDefaults;
     r.matched = thaws;
-    r.blasted = shatters;
-    r.struck = shattersInTheRow;
+    r.blasted = kind_rules::shatters;
+    r.struck = kind_rules::shattersInTheRow;
     return r;
 }();

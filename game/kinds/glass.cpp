@@ -24,11 +24,6 @@ bool burstsLoose(LevelLayer& level, Bubble& self) {
     return false;
 }
 
-void bursts(LevelLayer&, Bubble& self) {
-    self.isPopped = true;
-    BubblePop::start(&self);
-}
-
 bool burstsInTheRow(LevelLayer&, Bubble& self) {
     BubblePop::start(&self);
     return false;
@@ -40,7 +35,7 @@ const KindRules kGlassRules = [] {
     KindRules r = kind_rules::kDefaults;
     r.shotPasses = letsTheShotPass;
     r.cutLoose = burstsLoose;
-    r.blasted = bursts;
+    r.blasted = kind_rules::bursts;
     r.struck = burstsInTheRow;
     return r;
 }();

@@ -50,11 +50,6 @@ bool revealedAndFalls(LevelLayer& level, Bubble& self) {
 
 void goesUnseen(LevelLayer& level, Bubble& self) { kind_rules::leaveGrid(level, self); }
 
-bool goesUnseenFromTheRow(LevelLayer& level, Bubble& self) {
-    kind_rules::leaveGrid(level, self);
-    return false;
-}
-
 }  // namespace
 
 const KindRules kHiddenRules = [] {
@@ -64,6 +59,6 @@ const KindRules kHiddenRules = [] {
     r.neighbourPopped = revealedByThePop;
     r.cutLoose = revealedAndFalls;
     r.blasted = goesUnseen;
-    r.struck = goesUnseenFromTheRow;
+    r.struck = kind_rules::leavesTheRow;
     return r;
 }();

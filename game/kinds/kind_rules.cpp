@@ -5,8 +5,10 @@
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
 #include "game/board/level_layer.h"
+#include "game/effects/bubble_pop.h"
 #include "game/effects/cage_break.h"
 #include "game/effects/effect_support.h"
+#include "game/effects/shatter.h"
 #include "game/kinds/all_kinds.h"
 
 namespace kind_rules {
@@ -53,6 +55,33 @@ bool removalUnderway(const LevelLayer& level, const Bubble& b) {
 void leaveGrid(LevelLayer& level, Bubble& b) {
     effects::clearCell(&level, &b);
     b.removeFromParent(true);
+}
+
+void bursts(LevelLayer&, Bubble& self) {
+    self.isPopped = true;
+    BubblePop::start(&self);
+}
+
+void shatters(LevelLayer&, Bubble& self) {
+    self.isPopped = true;
+    Shatter::start(&self, true);
+}
+
+bool shattersInTheRow(LevelLayer&, Bubble& self) {
+    Shatter::start(&self, true);
+    return false;
+}
+
+bool shattersLoose(LevelLayer& level, Bubble& self) {
+    if (removalUnderway(level, self)) return false;
+    Shatter::start(&self, true);
+    effects::clearCell(&level, &self);
+    return false;
+}
+
+bool leavesTheRow(LevelLayer& level, Bubble& self) {
+    leaveGrid(level, self);
+    return false;
 }
 
 void breakCage(Bubble& cage) {

@@ -62,6 +62,18 @@ bool powerFalls(LevelLayer& level, Bubble& self);
 // A power bubble under lightning: leaves the grid unless it has gone off.
 bool powerLeavesTheRow(LevelLayer& level, Bubble& self);
 
+// Reactions several kinds share.
+// Marked popped, it bursts (a colour bubble's burst).
+void bursts(LevelLayer& level, Bubble& self);
+// Marked popped, it shatters into pieces and leaves the grid.
+void shatters(LevelLayer& level, Bubble& self);
+// It shatters where it is and stays out of the pop queue.
+bool shattersInTheRow(LevelLayer& level, Bubble& self);
+// Cut loose, it shatters instead of falling.
+bool shattersLoose(LevelLayer& level, Bubble& self);
+// It leaves the grid unseen and stays out of the pop queue.
+bool leavesTheRow(LevelLayer& level, Bubble& self);
+
 // A popped bubble still in the grid whose removal is underway: it waits in
 // the pop queue, or it is a bomb playing its explosion. Any other popped mark
 // (wood a bomb cracked, a kind the pop timer passes over) holds nothing up.

@@ -4,7 +4,6 @@
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
 #include "game/board/level_layer.h"
-#include "game/effects/bubble_pop.h"
 #include "game/kinds/all_kinds.h"
 
 namespace {
@@ -25,18 +24,13 @@ bool takesTheShotsColour(LevelLayer& level, Bubble& self, Bubble& shot) {
     return false;
 }
 
-void bursts(LevelLayer&, Bubble& self) {
-    self.isPopped = true;
-    BubblePop::start(&self);
-}
-
 }  // namespace
 
 const KindRules kRainbowRules = [] {
     KindRules r = kind_rules::kDefaults;
     r.touched = takesTheShotsColour;
     r.cutLoose = kind_rules::powerFalls;
-    r.blasted = bursts;
+    r.blasted = kind_rules::bursts;
     r.struck = kind_rules::powerLeavesTheRow;
     return r;
 }();

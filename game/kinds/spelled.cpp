@@ -2,7 +2,6 @@
 // every shot, and pops as the colour it shows.
 
 #include "game/board/bubble.h"
-#include "game/effects/bubble_pop.h"
 #include "game/kinds/all_kinds.h"
 #include "game/kinds/colour_pop.h"
 
@@ -13,22 +12,12 @@ void popAsItsColour(LevelLayer& level, Bubble& self) {
     popAsColour(level, self);
 }
 
-void burst(LevelLayer&, Bubble& self) {
-    self.isPopped = true;
-    BubblePop::start(&self);
-}
-
-bool leavesTheRow(LevelLayer& level, Bubble& self) {
-    kind_rules::leaveGrid(level, self);
-    return false;
-}
-
 }  // namespace
 
 const KindRules kSpelledRules = [] {
     KindRules r = kind_rules::kDefaults;
     r.popped = popAsItsColour;
-    r.blasted = burst;
-    r.struck = leavesTheRow;
+    r.blasted = kind_rules::bursts;
+    r.struck = kind_rules::leavesTheRow;
     return r;
 }();

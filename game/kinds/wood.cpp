@@ -4,7 +4,6 @@
 
 #include "game/board/bubble.h"
 #include "game/board/level_layer.h"
-#include "game/effects/effect_support.h"
 #include "game/effects/shatter.h"
 #include "game/kinds/all_kinds.h"
 
@@ -22,34 +21,17 @@ bool breaks(LevelLayer&, Bubble& self, Bubble&) {
     return false;
 }
 
-bool shattersLoose(LevelLayer& level, Bubble& self) {
-    if (kind_rules::removalUnderway(level, self)) return false;
-    Shatter::start(&self, true);
-    effects::clearCell(&level, &self);
-    return false;
-}
-
 void crackedByTheBlast(LevelLayer&, Bubble& self) {
     self.isPopped = true;
     Shatter::start(&self, false);
 }
 
-void brokenByTheBlast(LevelLayer&, Bubble& self) {
-    self.isPopped = true;
-    Shatter::start(&self, true);
-}
-
-bool shattersInTheRow(LevelLayer&, Bubble& self) {
-    Shatter::start(&self, true);
-    return false;
-}
-
 KindRules wood(bool cracked) {
     KindRules r = kind_rules::kDefaults;
     r.touched = cracked ? breaks : cracks;
-    r.cutLoose = shattersLoose;
-    r.blasted = cracked ? brokenByTheBlast : crackedByTheBlast;
-    r.struck = shattersInTheRow;
+    r.cutLoose = kind_rules::shattersLoose;
+    r.blasted = cracked ? kind_rules::shatters : crackedByTheBlast;
+    r.struck = kind_rules::shattersInTheRow;
     return r;
 }
 
