@@ -17,6 +17,8 @@ struct ImageHeader {
 };
 
 // Nothing when the bytes are neither a PNG nor a JPEG with a frame header.
+// A JPEG's size is that of the one frame header before its scan, never zero;
+// a JPEG whose frame is in doubt (none, two, cut short) has none.
 std::optional<ImageHeader> readImageHeader(std::string_view fileBytes);
 std::optional<Size> imageSize(std::string_view fileBytes);
 
