@@ -40,14 +40,28 @@ if(NOT status EQUAL 2 OR NOT err MATCHES "bad.txt:2:")
   message(FATAL_ERROR "a bad script line must exit with 2 and name the line (${status}): ${err}")
 endif()
 
+# A screen too small to show the game (a 1x1 one drew 0-pixel frames).
+run_quillmere(status out err --headless --size 1x1 --script ${WORK}/steps.txt)
+if(NOT status EQUAL 2 OR NOT err MATCHES "--size needs WxH of at least 90x160")
+  message(FATAL_ERROR "a screen below 90x160 must exit with 2 and say so (${status}): ${err}")
+endif()
+
+# A script saved with a byte order mark runs as it reads.
+string(ASCII 239 187 191 bom)
+file(WRITE ${WORK}/bom.txt "${bom}state\n")
+run_quillmere(status out err --headless --data-dir ${WORK}/data --script ${WORK}/bom.txt)
+if(NOT status EQUAL 0 OR NOT out MATCHES "^{\"frame\":0,")
+  message(FATAL_ERROR "a byte order mark before the first command must be skipped (${status}): ${err}")
+endif()
+
 run_quillmere(status out err --headless --script ${WORK}/missing.txt)
 if(NOT status EQUAL 2)
   message(FATAL_ERROR "an unreadable script must exit with 2, got ${status}")
 endif()
 
 run_quillmere(status out err --frobnicate)
-if(NOT status EQUAL 2 OR NOT err MATCHES "frobnicate")
-  message(FATAL_ERROR "a bad flag must exit with 2 and name it (${status}): ${err}")
+if(NOT status EQUAL 2 OR NOT err STREQUAL "quillmere: unknown option '--frobnicate'\nTry 'quillmere --help' for the options.\n")
+  message(FATAL_ERROR "a bad flag must exit with 2, name it in one line and point to --help (${status}): ${err}")
 endif()
 
 # Input that is no script, no level or no time the README allows stops the
