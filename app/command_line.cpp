@@ -13,12 +13,17 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// The smallest screen the game's pages can be laid out on, and the largest.
+constexpr int kLeastScreenWidth = 90;
+constexpr int kLeastScreenHeight = 160;
+constexpr int kMostScreenSide = 16384;
+
 bool parseSize(const std::string& text, eng::Size& out) {
     size_t x = text.find('x');
     if (x == std::string::npos) return false;
     int w = 0, h = 0;
     if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    if (w < kLeastScreenWidth || h < kLeastScreenHeight || w > kMostScreenSide || h > kMostScreenSide) return false;
     out = {float(w), float(h)};
     return true;
 }
@@ -62,7 +67,7 @@ const std::vector<ValueOption>& valueOptions() {
         {"--size", "WxH",
          "the screen whose aspect sets the visible height (default 768x1365 headless, 9:16 fitted to the "
          "display otherwise)",
-         "WxH, for example 768x1365",
+         "WxH of at least 90x160, for example 768x1365",
          [](const std::string& v, CommandLine& cl) {
              eng::Size s;
              if (!parseSize(v, s)) return false;

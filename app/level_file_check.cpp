@@ -6,58 +6,42 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
-#include <cmath>
+#include <map>
+
+#include "game/board/level_file.h"
 
 namespace {
 
 // The stream the game's reader parses from: every byte counts, a NUL too.
 using LevelStream = rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream>;
 
-// Walks the top object's members, noting where the first "leveltype" is and
-// what it holds (the game reads the first one).
-class LevelHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, LevelHandler> {
+// Walks the text only to learn where things are: whether the top value is an
+// object and where each of its members first appears (the game reads the first).
+class MemberFinder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, MemberFinder> {
 public:
-    explicit LevelHandler(const LevelStream& stream) : stream_(stream) {}
+    explicit MemberFinder(const LevelStream& stream) : stream_(stream) {}
 
-    bool Default() { return value(false, 0); }
-    bool Int(int v) { return value(true, v); }
-    bool Uint(unsigned v) { return value(true, int(std::min(v, 4u))); }
-    // The game reads 2.0 as 2, as it would 2.
-    bool Double(double v) { return value(v == std::floor(v) && v >= 0 && v <= 3, int(v >= 0 && v <= 3 ? v : 4)); }
+    bool Default() { return true; }
     bool StartObject() {
         if (depth_ == 0) rootIsObject = true;
-        return open();
+        ++depth_;
+        return true;
     }
-    bool StartArray() { return open(); }
+    bool StartArray() {
+        ++depth_;
+        return true;
+    }
     bool EndObject(rapidjson::SizeType) { return close(); }
     bool EndArray(rapidjson::SizeType) { return close(); }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
-        expectingType_ = depth_ == 1 && !typeSeen && std::string(text, length) == "leveltype";
-        if (expectingType_) typeAt = stream_.Tell();
+        if (depth_ == 1) memberAt.emplace(std::string(text, length), stream_.Tell());
         return true;
     }
 
     bool rootIsObject = false;
-    bool typeSeen = false;
-    bool typeIsWhole = false;
-    int type = 0;
-    size_t typeAt = 0;
+    std::map<std::string, size_t> memberAt;
 
 private:
-    bool value(bool whole, int v) {
-        if (expectingType_) {
-            typeSeen = true;
-            typeIsWhole = whole;
-            type = v;
-            expectingType_ = false;
-        }
-        return true;
-    }
-    bool open() {
-        value(false, 0);
-        ++depth_;
-        return true;
-    }
     bool close() {
         --depth_;
         return true;
@@ -65,7 +49,6 @@ private:
 
     const LevelStream& stream_;
     int depth_ = 0;
-    bool expectingType_ = false;
 };
 
 int lineAt(const std::string& text, size_t offset) {
@@ -90,15 +73,17 @@ std::optional<std::string> levelFileProblem(const std::string& text, const std::
 
     rapidjson::MemoryStream bytes(kept.data(), kept.size());
     LevelStream stream(bytes);
-    LevelHandler handler(stream);
+    MemberFinder finder(stream);
     rapidjson::Reader reader;
     // Iterative, as the game parses: a file nested absurdly deep costs heap, not stack.
-    const rapidjson::ParseResult parsed = reader.Parse<rapidjson::kParseIterativeFlag>(stream, handler);
+    const rapidjson::ParseResult parsed = reader.Parse<rapidjson::kParseIterativeFlag>(stream, finder);
     if (parsed.IsError())
         return problem(parsed.Offset(), std::string("not valid JSON: ") + rapidjson::GetParseError_En(parsed.Code()));
-    if (!handler.rootIsObject) return problem(start, "a level is one JSON object, this is a single value");
-    if (!handler.typeSeen) return problem(kept.find('{'), "it has no \"leveltype\"");
-    if (!handler.typeIsWhole || handler.type < 1 || handler.type > 3)
-        return problem(handler.typeAt, "unknown \"leveltype\", a level is of type 1, 2 or 3");
-    return std::nullopt;
+    if (!finder.rootIsObject) return problem(start, "a level is one JSON object, this is a single value");
+
+    const LevelFileReading reading = readLevelText(text);
+    if (reading.problem.empty()) return std::nullopt;
+    // A missing member, or one the text does not hold, is the object's fault.
+    const auto member = finder.memberAt.find(reading.problemMember);
+    return problem(member != finder.memberAt.end() ? member->second : kept.find('{'), reading.problem);
 }

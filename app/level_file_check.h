@@ -1,10 +1,9 @@
 #pragma once
 // Checks a file named with --level-file before the game reads it. The game's
 // reader forgives almost anything (a value it cannot use reads as 0), which is
-// right for its own level files but leaves a file that is no level at all
-// playing as nothing. A level is one JSON object, read up to its last "}",
-// whose "leveltype" is 1 or 2 (scrolling) or 3 (rotating); the other members
-// are left to the reader.
+// right for its own level files but lets a file that is no level at all play
+// as an empty board, won at once. A file passes when the game's reader finds
+// it exact and playable, as the level tools require (game/board/level_file.h).
 
 #include <optional>
 #include <string>

@@ -37,7 +37,7 @@ namespace {
 const std::vector<std::string> kResourceMarkers = {"res/bg.jpg", "res/icon.png", "levelData/levelData1.json"};
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "quillmere: %s\n%s", message.c_str(), commandLineUsage().c_str());
+    std::fprintf(stderr, "quillmere: %s\nTry 'quillmere --help' for the options.\n", message.c_str());
     return 2;
 }
 

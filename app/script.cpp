@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -16,11 +17,42 @@ bool atEnd(std::istringstream& in) {
     return rest.empty();
 }
 
+// The most of an offending line a message shows.
+constexpr size_t kMaxShownLineBytes = 200;
+
+// A script line as a message may show it on a terminal: control bytes
+// escaped (\t, \r, \xNN), cut to kMaxShownLineBytes with "..." after it.
+std::string shownLine(const std::string& line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        std::string piece;
+        if (byte == '\t') {
+            piece = "\\t";
+        } else if (byte == '\r') {
+            piece = "\\r";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            static const char kHex[] = "0123456789abcdef";
+            piece = {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        } else {
+            piece = char(byte);
+        }
+        if (out.size() + piece.size() > kMaxShownLineBytes) return out + "...";
+        out += piece;
+    }
+    return out;
+}
+
+// A byte order mark that an editor put before the first command.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::string& text, const std::string& name) {
     std::vector<ScriptCommand> commands;
-    std::istringstream lines(text);
+    const std::string_view body = std::string_view(text).substr(
+        std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0);
+    std::istringstream lines{std::string(body)};
     std::string raw;
     int lineNo = 0;
     while (std::getline(lines, raw)) {
@@ -30,7 +62,7 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
         std::string word;
         if (!(in >> word)) continue;
         auto fail = [&](const std::string& why) {
-            return name + ":" + std::to_string(lineNo) + ": " + why + ": " + raw;
+            return name + ":" + std::to_string(lineNo) + ": " + why + ": " + shownLine(raw);
         };
         ScriptCommand c{ScriptCommand::Kind::State, lineNo, {}, 0, 0, {}};
         if (word == "tap" || word == "down" || word == "move" || word == "up" || word == "shoot") {
@@ -69,7 +101,7 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
             if (!atEnd(in)) return fail("'state' takes nothing");
             c.kind = ScriptCommand::Kind::State;
         } else {
-            return fail("unknown command '" + word + "'");
+            return fail("unknown command '" + shownLine(word) + "'");
         }
         commands.push_back(c);
     }

@@ -37,11 +37,12 @@ bool encodePng(SDL_Surface* pixels, std::vector<unsigned char>& bytes, std::stri
     ops->write = appendBytes;
     ops->close = closeStream;
     ops->hidden.unknown.data1 = &bytes;
-    if (IMG_SavePNG_RW(pixels, ops, 1) != 0 || bytes.empty()) {
-        error = IMG_GetError();
-        return false;
-    }
-    return true;
+    // Closed here: SDL_image leaves the stream open when the encoder refuses
+    // the pixels (a 0-pixel surface), even when asked to close it.
+    const bool saved = IMG_SavePNG_RW(pixels, ops, 0) == 0 && !bytes.empty();
+    if (!saved) error = IMG_GetError();
+    SDL_RWclose(ops);
+    return saved;
 }
 
 bool writeAll(int fd, const std::vector<unsigned char>& bytes) {

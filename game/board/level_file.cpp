@@ -24,14 +24,20 @@ int asInt(const rapidjson::Value& v) {
     return 0;
 }
 
+void noteProblem(LevelFileReading& reading, const char* key, const std::string& problem) {
+    if (!reading.problem.empty()) return;
+    reading.problem = problem;
+    reading.problemMember = key;
+}
+
 // The member as the game reads it, noting the first way it is not exact.
-int member(const rapidjson::Value& root, const char* key, std::string& problem) {
+int member(const rapidjson::Value& root, const char* key, LevelFileReading& reading) {
     auto it = root.FindMember(key);
     if (it == root.MemberEnd()) {
-        if (problem.empty()) problem = std::string("missing \"") + key + "\"";
+        noteProblem(reading, "", std::string("missing \"") + key + "\"");
         return 0;
     }
-    if (!it->value.IsInt() && problem.empty()) problem = std::string("\"") + key + "\" must be a whole number";
+    if (!it->value.IsInt()) noteProblem(reading, key, std::string("\"") + key + "\" must be a whole number");
     return asInt(it->value);
 }
 
@@ -91,26 +97,37 @@ LevelFileReading readLevelText(const std::string& text) {
         reading.problem = "the top level must be an object";
         return reading;
     }
-    std::string& problem = reading.problem;
-    level.type = member(doc, "leveltype", problem);
-    level.target = member(doc, "target", problem);
-    level.moves = member(doc, "move", problem);
+    level.type = member(doc, "leveltype", reading);
+    level.target = member(doc, "target", reading);
+    level.moves = member(doc, "move", reading);
     auto grid = doc.FindMember("a");
     if (grid == doc.MemberEnd()) {
-        if (problem.empty()) problem = "missing \"a\"";
+        noteProblem(reading, "", "missing \"a\"");
         return reading;
     }
     if (!grid->value.IsArray()) {
-        if (problem.empty()) problem = "\"a\" must be an array of whole numbers";
+        noteProblem(reading, "a", "\"a\" must be an array of whole numbers");
         return reading;
     }
     size_t index = 0;
     for (const rapidjson::Value& cell : grid->value.GetArray()) {
-        if (!cell.IsInt() && problem.empty()) problem = "\"a\"[" + std::to_string(index) + "] is not a whole number";
+        if (!cell.IsInt()) noteProblem(reading, "a", "\"a\"[" + std::to_string(index) + "] is not a whole number");
         level.cells.push_back(kindOfFileValue(asInt(cell)));
         ++index;
     }
+    if (const std::string why = unplayableReason(level); !why.empty())
+        noteProblem(reading, level.columns() == 0 ? "leveltype" : "a", why);
     return reading;
+}
+
+std::string unplayableReason(const LevelFile& level) {
+    const int columns = level.columns();
+    if (columns == 0) return "\"leveltype\" is " + std::to_string(level.type) + "; it must be 1, 2 or 3";
+    if (level.cells.empty()) return "\"a\" is empty: the level has no grid";
+    if (level.rows() == 0)
+        return "\"a\" holds " + std::to_string(level.cells.size()) + " cells, less than one row of " +
+               std::to_string(columns) + " (type " + std::to_string(level.type) + ")";
+    return {};
 }
 
 std::optional<LevelFile> LevelFile::read(const std::string& path) {

@@ -41,10 +41,19 @@ struct LevelFileReading {
     // The level as the game plays it; nothing when the text is no JSON value.
     std::optional<LevelFile> level;
     // The first thing a strict reader refuses (a missing member, a value that
-    // is no whole number); empty when the file is exact.
+    // is no whole number, a level that cannot be played); empty when the file
+    // is exact.
     std::string problem;
+    // The member the problem is in ("a" for a cell of the grid); empty when
+    // it is in the text as a whole.
+    std::string problemMember;
 };
 LevelFileReading readLevelText(const std::string& text);
+
+// Why the game cannot play the level: a type it has no variant for, or a
+// grid without one whole row (which plays as an empty board, won at once);
+// empty when it can be played.
+std::string unplayableReason(const LevelFile& level);
 
 int columnsFor(int type);
 // The kind code a file value stands for (kind::Empty for 0), and back.

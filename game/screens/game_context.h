@@ -19,7 +19,8 @@ struct GameContext {
     // The planet whose levels the level page shows, from 1.
     int currentPlanet = 0;
     // After loading, go straight into this level (read from startLevelFile,
-    // or from its own file when that is empty) instead of the title.
+    // or from its own file when that is empty) instead of the title. A level
+    // read from startLevelFile stands in for the level: its win is not saved.
     int startLevel = 0;
     std::string startLevelFile;
 };

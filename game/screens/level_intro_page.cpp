@@ -86,7 +86,7 @@ bool LevelIntroPage::init() {
     return true;
 }
 
-bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFile& file) {
+bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile) {
     LevelSetup setup;
     setup.number = number;
     setup.file = file;
@@ -94,11 +94,11 @@ bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFi
     setup.sounds = &context.sounds;
     setup.cannonFeed = &context.cannonFeed;
     setup.exits.back = [&context] { return LevelPage::createScene(context); };
-    setup.exits.result = [&context](int level, int score, bool won, int stars) {
-        return ResultPage::createScene(context, {level, score, won, stars});
+    setup.exits.result = [&context, outsideFile](int level, int score, bool won, int stars) {
+        return ResultPage::createScene(context, {level, score, won, stars, outsideFile});
     };
     // Afresh from the file as it was read: play changes the level, not its file.
-    setup.exits.restart = [&context, number, file] { launchLevel(context, number, file); };
+    setup.exits.restart = [&context, number, file, outsideFile] { launchLevel(context, number, file, outsideFile); };
     setup.exits.pause = [](LevelScreen* running) { PauseMenu::open(running); };
     eng::Scene* level = nullptr;
     if (file.type == 1 || file.type == 2)
@@ -111,6 +111,6 @@ bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFi
 }
 
 void LevelIntroPage::goOn() {
-    if (!launchLevel(context_, number_, file_)) return;
+    if (!launchLevel(context_, number_, file_, false)) return;
     if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
 }

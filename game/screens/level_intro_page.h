@@ -16,8 +16,8 @@ public:
     void goOn();
     // Starts a level read from a file, with its way back to the level page,
     // its result page, its restart and its pause menu; false for a level
-    // type without a variant.
-    static bool launchLevel(GameContext& context, int number, const LevelFile& file);
+    // type without a variant. A level from an outside file saves no win.
+    static bool launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile);
 
     int levelNumber() const { return number_; }
     const LevelFile& levelFile() const { return file_; }

@@ -61,7 +61,8 @@ void LoadingPage::preload() {
         context_.currentPlanet = (level - 1) / 60 + 1;
         const std::string& named = context_.startLevelFile;
         const std::string path = named.empty() ? "levelData/levelData" + std::to_string(level) + ".json" : named;
-        if (LevelIntroPage::launchLevel(context_, level, LevelFile::read(path).value_or(LevelFile{}))) return;
+        if (LevelIntroPage::launchLevel(context_, level, LevelFile::read(path).value_or(LevelFile{}), !named.empty()))
+            return;
     }
     eng::sharedStage().replaceScene(TitlePage::createScene(context_), {eng::TransitionKind::Fade, 0.2f});
 }

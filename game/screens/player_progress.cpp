@@ -17,15 +17,20 @@ void PlayerProgress::load(eng::SettingsStore& settings) {
 
 void PlayerProgress::recordWin(eng::SettingsStore& settings, int level, int score, int levelStars) {
     if (level < 1 || level > progress::kLevelCount) return;
-    if (level <= progress::kLevelCount - 1 && level >= unlockedLevel) unlockedLevel = level + 1;
-    const size_t index = size_t(level - 1);
-    if (bestScores[index] < score) bestScores[index] = score;
-    if (stars[index] < levelStars) stars[index] = levelStars;
+    noteWin(level, score, levelStars);
     // One write for the whole win, so a kill can never keep half of it. A
     // failed save has said why; the progress stays in memory and the next
     // win saves it again.
     progress::save(settings, unlockedLevel, stars, bestScores);
     load(settings);
+}
+
+void PlayerProgress::noteWin(int level, int score, int levelStars) {
+    if (level < 1 || level > progress::kLevelCount) return;
+    if (level <= progress::kLevelCount - 1 && level >= unlockedLevel) unlockedLevel = level + 1;
+    const size_t index = size_t(level - 1);
+    if (bestScores[index] < score) bestScores[index] = score;
+    if (stars[index] < levelStars) stars[index] = levelStars;
 }
 
 int PlayerProgress::unlockedPlanets() const {

@@ -17,6 +17,8 @@ struct PlayerProgress {
     // it in one write, merged with what the file holds; then reads back the
     // file, so that wins of another game on the same folder show here too.
     void recordWin(eng::SettingsStore& settings, int level, int score, int stars);
+    // The same win in memory only, saved nowhere.
+    void noteWin(int level, int score, int stars);
     // Planets with an open level.
     int unlockedPlanets() const;
 

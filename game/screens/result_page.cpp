@@ -38,7 +38,10 @@ bool ResultPage::init() {
         eng::TapMenu* menu = eng::TapMenu::create({next});
         menu->setPosition(0, 0);
         panel->addChild(menu, 11);
-        context_.progress.recordWin(eng::sharedSettings(), result_.level, result_.score, result_.stars);
+        if (result_.outsideFile)
+            context_.progress.noteWin(result_.level, result_.score, result_.stars);
+        else
+            context_.progress.recordWin(eng::sharedSettings(), result_.level, result_.score, result_.stars);
         context_.sounds.play(Sound::LevelCleared);
     } else {
         eng::TapItem* home =
@@ -100,15 +103,25 @@ bool ResultPage::init() {
     return true;
 }
 
+void ResultPage::forgetOutsideWin() {
+    // The pages after this one show the stored progress, and a later win
+    // saves only what is the player's own.
+    if (!result_.outsideFile || !result_.won) return;
+    context_.progress = PlayerProgress();
+    context_.progress.load(eng::sharedSettings());
+}
+
 void ResultPage::goOn() {
     if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
     if (result_.level % 2 == 0) hostBridge().showInterstitialAd();
     const bool toPlanets = result_.won && context_.progress.unlockedLevel % progress::kLevelsPerPlanet == 1;
+    forgetOutsideWin();
     eng::Scene* next = toPlanets ? PlanetPage::createScene(context_) : LevelPage::createScene(context_);
     eng::sharedStage().replaceScene(next, {eng::TransitionKind::MoveInFromRight, 0.2f});
 }
 
 void ResultPage::goHome() {
+    forgetOutsideWin();
     eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::MoveInFromRight, 0.2f});
     if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
 }

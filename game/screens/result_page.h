@@ -10,6 +10,9 @@ struct LevelResult {
     int score = 0;
     bool won = false;
     int stars = 0;
+    // Played from a file of the player's own (--level-file) in the level's
+    // place: the page shows the win, but the stored progress never takes it.
+    bool outsideFile = false;
 };
 
 class ResultPage : public GameScreen {
@@ -26,5 +29,7 @@ protected:
     bool init();
 
 private:
+    void forgetOutsideWin();
+
     LevelResult result_;
 };

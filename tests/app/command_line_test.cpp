@@ -19,11 +19,10 @@ TEST(CommandLine, ReadsEveryFlag) {
 
 TEST(CommandLine, RejectsBadFlagsWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},         {"--size"},
-        {"--size", "800"},   {"--size", "0x100"},
-        {"--size", "12x-4"}, {"--seed", "-1"},
-        {"--seed", "12abc"}, {"--seed", "99999999999"},
-        {"--data-dir"},      {"--script", "x.txt"},  // a script needs --headless
+        {"--bogus"},           {"--size"},           {"--size", "800"},         {"--size", "0x100"},
+        {"--size", "12x-4"},   {"--size", "89x160"}, {"--size", "90x159"},      {"--size", "1x1"},
+        {"--seed", "-1"},      {"--seed", "12abc"},  {"--seed", "99999999999"}, {"--data-dir"},
+        {"--script", "x.txt"},  // a script needs --headless
     };
     for (const auto& args : bad) {
         auto r = parse(args);
@@ -79,6 +78,7 @@ TEST(CommandLine, NamesTheFlagThatIsWrong) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
         {{"--size"}, "--size needs WxH"},
         {{"--size=800"}, "--size needs WxH"},
+        {{"--size=10x10"}, "--size needs WxH of at least 90x160"},
         {{"--seed", "-1"}, "--seed needs"},
         {{"--level=361"}, "--level needs a level from 1 to 360"},
         {{"--cannon=1,9"}, "--cannon needs colour codes"},

@@ -1,5 +1,6 @@
-// A file given with --level-file must be a level: the check names the file
-// and the line of what is wrong, and passes every level the game ships.
+// A file given with --level-file must be a level the game can play: the check
+// names the file and the line of what is wrong, and passes every level the
+// game ships.
 
 #include "app/level_file_check.h"
 
@@ -10,6 +11,13 @@
 #include <sstream>
 
 namespace {
+
+// A level the checker takes: the members in the order the game's files hold them.
+std::string level(const std::string& type, const std::string& moves, const std::string& grid) {
+    return "{\"leveltype\":" + type + ",\n\"target\":0,\n\"move\":" + moves + ",\n\"a\":" + grid + "}";
+}
+
+const std::string kRow = "[1,2,3,4,5,6,7,8,9,1,2]";
 
 TEST(LevelFileCheck, WhatIsNoLevelIsNamedWithItsLine) {
     struct Case {
@@ -25,15 +33,25 @@ TEST(LevelFileCheck, WhatIsNoLevelIsNamedWithItsLine) {
         {"[]", 1, "this is an array"},
         {"\"level\" }", 1, "not valid JSON"},
         {"{\"a\":[1]} {\"leveltype\":1}", 1, "not valid JSON"},
-        {"{\n\"move\":3,\n\"a\":[]}", 1, "no \"leveltype\""},
-        {"{\"move\":3,\n\"leveltype\":7,\"a\":[]}", 2, "unknown \"leveltype\""},
-        {"{\"leveltype\":0}", 1, "unknown \"leveltype\""},
-        {"{\"leveltype\":-1}", 1, "unknown \"leveltype\""},
-        {"{\"leveltype\":4294967297}", 1, "unknown \"leveltype\""},
-        {"{\"leveltype\":1.5}", 1, "unknown \"leveltype\""},
-        {"{\"leveltype\":\"1\"}", 1, "unknown \"leveltype\""},
-        {"{\"leveltype\":[1]}", 1, "unknown \"leveltype\""},
-        {"{\"leveltype\":null,\"leveltype\":1}", 1, "unknown \"leveltype\""},  // the game reads the first
+        {"\n{\n\"target\":0,\"move\":3,\n\"a\":[]}", 2, "missing \"leveltype\""},
+        {"{\"leveltype\":1,\"target\":0,\n\"a\":" + kRow + "}", 1, "missing \"move\""},
+        {level("7", "3", kRow), 1, "\"leveltype\" is 7; it must be 1, 2 or 3"},
+        {level("0", "3", kRow), 1, "it must be 1, 2 or 3"},
+        {level("-1", "3", kRow), 1, "it must be 1, 2 or 3"},
+        {level("4294967297", "3", kRow), 1, "\"leveltype\" must be a whole number"},
+        {level("1.5", "3", kRow), 1, "\"leveltype\" must be a whole number"},
+        {level("2.0", "3", kRow), 1, "\"leveltype\" must be a whole number"},
+        {level("\"1\"", "3", kRow), 1, "\"leveltype\" must be a whole number"},
+        {level("[1]", "3", kRow), 1, "\"leveltype\" must be a whole number"},
+        {"{\"leveltype\":null,\"target\":0,\"move\":3,\"a\":" + kRow + ",\"leveltype\":1}", 1,
+         "\"leveltype\" must be a whole number"},  // the game reads the first
+        // Each of these once played an empty board, won at once.
+        {level("1", "\"20\"", kRow), 3, "\"move\" must be a whole number"},
+        {level("1", "3", "{\"row\":" + kRow + "}"), 4, "\"a\" must be an array"},
+        {level("1", "3", "[]"), 4, "\"a\" is empty"},
+        {level("1", "3", "[1,2,3,4,5,6,7,8,9,1]"), 4, "less than one row of 11"},
+        {level("3", "3", kRow), 4, "less than one row of 15"},
+        {level("1", "3", "[1,2,3,4,5,6,7,8,9,1,\"2\"]"), 4, "\"a\"[10] is not a whole number"},
     };
     for (const Case& c : cases) {
         const std::optional<std::string> problem = levelFileProblem(c.text, "odd.json");
@@ -45,11 +63,11 @@ TEST(LevelFileCheck, WhatIsNoLevelIsNamedWithItsLine) {
 
 TEST(LevelFileCheck, LevelsAsTheGameReadsThemPass) {
     for (const std::string& text : {
-             std::string("{\"leveltype\":1,\"target\":0,\"move\":20,\"a\":[1,2,3]}"),
-             std::string("{\"leveltype\":3}"),  // the reader takes what is missing as 0
-             std::string("{\"a\":[],\"leveltype\":2.0,\"extra\":{\"leveltype\":9}}"),
-             std::string("  {\"leveltype\":2,\"a\":[9,0]},\ntrailing words the game cuts off\n"),
-             std::string("{\"leveltype\":1}\0}", 17),  // the game's parser too ends the text at a NUL
+             level("1", "20", kRow),
+             level("2", "20", "[1,2,3,4,5,6,7,8,9,1,2,0,9]"),  // a part row after the first is not played
+             "{\"extra\":{\"leveltype\":9},\"a\":" + kRow + ",\"move\":5,\"target\":3,\"leveltype\":1}",
+             "  " + level("2", "20", kRow) + ",\ntrailing words the game cuts off\n",
+             level("1", "20", kRow) + std::string("\0}", 2),  // the game's parser too ends the text at a NUL
          })
         EXPECT_EQ(levelFileProblem(text, "fine.json"), std::nullopt) << text;
 }

@@ -10,8 +10,7 @@ separate_arguments(options UNIX_COMMAND "${options}")
 # sets <prefix>_status, _result (the result page's state line) and _err.
 function(win_level_one prefix)
   execute_process(
-    COMMAND ${ARGN} --headless ${options} --level-file ${LEVELS}/levelData1.json
-            --script ${LEVELS}/solutions/level001.txt
+    COMMAND ${ARGN} --headless ${options} --level 1 --script ${LEVELS}/solutions/level001.txt
     WORKING_DIRECTORY ${WORK}/cwd RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
   string(REGEX MATCH "{[^\n]*\"scene\":\"result\"[^\n]*}" result "${out}")
   if(NOT status EQUAL 0 OR NOT result MATCHES "\"result\":\"won\"")
@@ -74,4 +73,22 @@ file(READ ${WORK}/victim victim)
 file(READ ${WORK}/linked/settings.json saved)
 if(NOT victim STREQUAL "precious" OR NOT saved MATCHES "\"unlockedLevels\": 2\n")
   message(FATAL_ERROR "the save must go to settings.json, never through a link: ${victim}")
+endif()
+
+# A level played from a file stands in for its level only for that play: the
+# result page shows the win, the player's stored progress never takes it.
+file(MAKE_DIRECTORY ${WORK}/outside)
+set(own "{\n    \"BestScores\": \"100,0,0${zeros}\",\n    \"StarValues\": \"1,0,0${zeros}\",\n    \"unlockedLevels\": 2\n}\n")
+file(WRITE ${WORK}/outside/settings.json "${own}")
+execute_process(
+  COMMAND ${QUILLMERE} --headless ${options} --level-file ${LEVELS}/levelData1.json --data-dir ${WORK}/outside
+          --script ${LEVELS}/solutions/level001.txt
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+string(REGEX MATCH "{[^\n]*\"scene\":\"result\"[^\n]*}" result "${out}")
+if(NOT status EQUAL 0 OR NOT result MATCHES "\"result\":\"won\"" OR NOT result MATCHES "\"stars\":3")
+  message(FATAL_ERROR "level 1 from its file was not won (${status}): ${err}")
+endif()
+file(READ ${WORK}/outside/settings.json saved)
+if(NOT saved STREQUAL own)
+  message(FATAL_ERROR "a win of a level file must not be saved: ${saved}")
 endif()

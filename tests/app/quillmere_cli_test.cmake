@@ -40,14 +40,28 @@ if(NOT status EQUAL 2 OR NOT err MATCHES "bad.txt:2:")
   message(FATAL_ERROR "a bad script line must exit with 2 and name the line (${status}): ${err}")
 endif()
 
+# A screen too small to show the game (a 1x1 one drew 0-pixel frames).
+run_quillmere(status out err --headless --size 1x1 --script ${WORK}/steps.txt)
+if(NOT status EQUAL 2 OR NOT err MATCHES "--size needs WxH of at least 90x160")
+  message(FATAL_ERROR "a screen below 90x160 must exit with 2 and say so (${status}): ${err}")
+endif()
+
+# A script saved with a byte order mark runs as it reads.
+string(ASCII 239 187 191 bom)
+file(WRITE ${WORK}/bom.txt "${bom}state\n")
+run_quillmere(status out err --headless --data-dir ${WORK}/data --script ${WORK}/bom.txt)
+if(NOT status EQUAL 0 OR NOT out MATCHES "^{\"frame\":0,")
+  message(FATAL_ERROR "a byte order mark before the first command must be skipped (${status}): ${err}")
+endif()
+
 run_quillmere(status out err --headless --script ${WORK}/missing.txt)
 if(NOT status EQUAL 2)
   message(FATAL_ERROR "an unreadable script must exit with 2, got ${status}")
 endif()
 
 run_quillmere(status out err --frobnicate)
-if(NOT status EQUAL 2 OR NOT err MATCHES "frobnicate")
-  message(FATAL_ERROR "a bad flag must exit with 2 and name it (${status}): ${err}")
+if(NOT status EQUAL 2 OR NOT err STREQUAL "quillmere: unknown option '--frobnicate'\nTry 'quillmere --help' for the options.\n")
+  message(FATAL_ERROR "a bad flag must exit with 2, name it in one line and point to --help (${status}): ${err}")
 endif()
 
 # Input that is no script, no level or no time the README allows stops the
@@ -59,8 +73,13 @@ endif()
 
 file(WRITE ${WORK}/bad-json.json "{\"leveltype\":1,\n\"move\":3,\n\"a\":[1,2,]}\n")
 file(WRITE ${WORK}/array.json "[{\"leveltype\":1,\"move\":3,\"a\":[1,2,3]}]\n")
-file(WRITE ${WORK}/odd-type.json "{\"move\":3,\n\"leveltype\":7,\n\"a\":[1,2,3]}\n")
-foreach(level bad-json:3 array:1 odd-type:2)
+file(WRITE ${WORK}/odd-type.json "{\"move\":3,\"target\":0,\n\"leveltype\":7,\n\"a\":[1,2,3]}\n")
+# Files the game once played as an empty board, won at once.
+set(row "1,2,3,4,5,6,7,8,9,1,2")
+file(WRITE ${WORK}/short-grid.json "{\"leveltype\":1,\"target\":0,\"move\":20,\n\"a\":[1,2,3]}\n")
+file(WRITE ${WORK}/grid-object.json "{\"leveltype\":1,\"target\":0,\"move\":20,\n\n\"a\":{\"row\":[${row}]}}\n")
+file(WRITE ${WORK}/move-text.json "{\"leveltype\":1,\"target\":0,\n\"move\":\"20\",\"a\":[${row}]}\n")
+foreach(level bad-json:3 array:1 odd-type:2 short-grid:2 grid-object:3 move-text:2)
   string(REPLACE ":" ";" parts ${level})
   list(GET parts 0 name)
   list(GET parts 1 line)

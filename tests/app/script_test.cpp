@@ -30,6 +30,45 @@ TEST(Script, BadLineNamesFileAndLine) {
     }
 }
 
+// The offending line is shown as it stands, but never raw: control bytes (a
+// terminal escape, a carriage return) are escaped and a long line is cut.
+TEST(Script, BadLineIsShownEscapedAndCut) {
+    struct Case {
+        std::string line;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"jump\x1b[2J", "jump\\x1b[2J"},
+        {"tap 1\r", "tap 1\\r"},
+        {"frames\t\x7f", "frames\\t\\x7f"},
+        {"jump " + std::string(300, 'x'), "jump " + std::string(195, 'x') + "..."},
+        {"jump " + std::string(300, '\x01'), "jump " +
+                                                 [] {
+                                                     std::string s;
+                                                     for (int i = 0; i < 48; ++i) s += "\\x01";
+                                                     return s;
+                                                 }() +
+                                                 "..."},
+    };
+    for (const Case& c : cases) {
+        auto r = parseScript("state\n" + c.line + "\n", "play.txt");
+        ASSERT_TRUE(std::holds_alternative<std::string>(r));
+        const std::string& error = std::get<std::string>(r);
+        EXPECT_EQ(error.substr(error.size() - c.shown.size()), c.shown) << error;
+        for (char ch : error) EXPECT_FALSE(ch >= 0 && ch < 0x20) << error;
+    }
+}
+
+TEST(Script, AByteOrderMarkAtTheStartIsSkipped) {
+    auto r = parseScript("\xEF\xBB\xBFstate\nframes 2\n", "bom.txt");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r)) << std::get<std::string>(r);
+    EXPECT_EQ(std::get<std::vector<ScriptCommand>>(r).size(), 2u);
+    // Only at the very start: anywhere else it is no command.
+    auto inside = parseScript("state\n\xEF\xBB\xBFstate\n", "bom.txt");
+    ASSERT_TRUE(std::holds_alternative<std::string>(inside));
+    EXPECT_EQ(std::get<std::string>(inside).rfind("bom.txt:2: ", 0), 0u);
+}
+
 TEST(Script, TimeRunsAtMostOneDayACommand) {
     auto r = parseScript("frames 5184000\nseconds 86400\n", "day.txt");
     ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r)) << std::get<std::string>(r);

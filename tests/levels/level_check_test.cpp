@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnknownType", levelText(4, 20, kSound), "must be 1, 2 or 3"},
         Case{"NoMoves", levelText(1, 0, kSound), "at least one move"},
         Case{"EmptyGrid", levelText(1, 20, ""), "no grid"},
+        Case{"LessThanOneRow", levelText(1, 20, "1,2,3"), "less than one row of 11"},
         Case{"PartRow", levelText(1, 20, kSound + ",1"), "not a whole number of rows of 11"},
         Case{"RotatingNeedsFifteen", levelText(3, 20, kSound), "rows of 15"},
         Case{"UnknownKind", levelText(1, 20, grid({kFull, {2, 19}})), "unknown kind 19 at (row 1, column 1)"},

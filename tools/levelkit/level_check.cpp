@@ -111,17 +111,18 @@ bool hasErrors(const std::vector<Problem>& problems) {
 
 std::vector<Problem> checkLevel(const LevelFile& level) {
     Report report;
-    if (level.type < 1 || level.type > 3) {
-        report.error("\"leveltype\" is " + std::to_string(level.type) + "; it must be 1, 2 or 3");
+    const std::string unplayable = unplayableReason(level);
+    if (level.columns() == 0) {
+        report.error(unplayable);
         return report.problems;
     }
     if (level.moves < 1)
         report.error("\"move\" is " + std::to_string(level.moves) + "; a level needs at least one move");
-    const int columns = level.columns();
-    if (level.cells.empty()) {
-        report.error("\"a\" is empty: the level has no grid");
+    if (!unplayable.empty()) {
+        report.error(unplayable);
         return report.problems;
     }
+    const int columns = level.columns();
     if (level.cells.size() % size_t(columns) != 0) {
         report.error("\"a\" holds " + std::to_string(level.cells.size()) + " cells, not a whole number of rows of " +
                      std::to_string(columns) + " (type " + std::to_string(level.type) + ")");

@@ -47,4 +47,18 @@ TEST(PngFile, AFullDeviceOrAMissingFolderIsAnError) {
     EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "a device is never removed";
 }
 
+// Pixels the encoder refuses: an error, no file, and (under LeakSanitizer)
+// nothing left allocated.
+TEST(PngFile, PixelsWithoutAreaAreAnErrorThatLeavesNothing) {
+    const ScratchFolder folder;
+    const std::filesystem::path path = folder / "empty.png";
+    SDL_Surface* empty = SDL_CreateRGBSurfaceWithFormat(0, 0, 0, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(empty, nullptr);
+    std::string error;
+    EXPECT_FALSE(eng::writePngFile(empty, path.string(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    SDL_FreeSurface(empty);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "app/level_probe.h"
 #include "engine/media/sprite_frame.h"
 #include "engine/store/shared_settings.h"
 #include "game/board/board_grid.h"
@@ -14,6 +15,7 @@
 #include "game/cannon/bubble_cannon.h"
 #include "game/gameplay/level_screen.h"
 #include "game/screens/planet_page.h"
+#include "game/screens/result_page.h"
 #include "tests/game/gameplay/level_scenario.h"
 
 namespace {
@@ -101,7 +103,9 @@ TEST_F(Gameplay, TopRowEmptyCellsAreAtomsAndFillingOneTakesItBack) {
     EXPECT_EQ(level()->targetCount, 1) << "a filled top cell no longer counts as clear";
 }
 
-TEST_F(Gameplay, FreeingTheLastBunnyWinsAfterBonusThrowsAndOpensTheNextLevel) {
+// The scenario's level is a file standing in for level 3: the result page
+// shows the win as level 3's, but the player's stored progress never takes it.
+TEST_F(Gameplay, FreeingTheLastBunnyWinsAfterBonusThrowsAndSavesNothingForAFileLevel) {
     play(2, 6, {kTopRow, {0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 30}}, {1, 2, 2}, 3);
     ASSERT_EQ(level()->board->level->target, 1);
     shootAt(7, 1);
@@ -110,10 +114,13 @@ TEST_F(Gameplay, FreeingTheLastBunnyWinsAfterBonusThrowsAndOpensTheNextLevel) {
     for (int i = 0; i < 40 * 60 && sceneName() != "result"; ++i) runner().stepFrames(1);
     ASSERT_EQ(sceneName(), "result");
     EXPECT_EQ(context().progress.unlockedLevel, 4);
-    EXPECT_EQ(eng::sharedSettings().getInt("unlockedLevels", 0), 4);
-    EXPECT_NE(eng::sharedSettings().getString("BestScores", "").find("0,0,"), std::string::npos);
-    const std::string scores = eng::sharedSettings().getString("BestScores", "");
-    EXPECT_GT(std::stoi(scores.substr(scores.find(',', scores.find(',') + 1) + 1)), 0) << "level 3's best score";
+    EXPECT_GT(context().progress.bestScores[2], 0) << "level 3's best score, shown";
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "settings.json")) << "the win is saved nowhere";
+    auto* page = dynamic_cast<ResultPage*>(runningLayer());
+    ASSERT_NE(page, nullptr);
+    page->goHome();
+    EXPECT_EQ(context().progress.unlockedLevel, 1) << "past the result page the stored progress shows again";
+    EXPECT_EQ(context().progress.bestScores[2], 0);
 }
 
 TEST_F(Gameplay, AWinOnAScrolledGridLetsTheGridFallAndEnds) {
