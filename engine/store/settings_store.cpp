@@ -13,13 +13,11 @@
 #include <thread>
 #include <utility>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include "engine/base/log.h"
+#include "engine/store/settings_json.h"
 
 namespace eng {
 namespace {
@@ -83,50 +81,6 @@ bool readAll(FileLayer& files, int fd, std::string& out) {
 std::string folderOf(const std::string& filePath) {
     fs::path folder = fs::path(filePath).parent_path();
     return folder.empty() ? std::string(".") : folder.string();
-}
-
-// The value as compact JSON, walked with a stack of its own: a value nested
-// absurdly deep must not exhaust the call stack.
-std::string compactJson(const rapidjson::Value& root) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    struct Open {
-        const rapidjson::Value* value;
-        rapidjson::SizeType next;
-    };
-    std::vector<Open> open;
-    auto start = [&](const rapidjson::Value& value) {
-        if (value.IsArray()) {
-            writer.StartArray();
-            open.push_back({&value, 0});
-        } else if (value.IsObject()) {
-            writer.StartObject();
-            open.push_back({&value, 0});
-        } else {
-            value.Accept(writer);  // a number, true, false or null
-        }
-    };
-    start(root);
-    while (!open.empty()) {
-        const rapidjson::Value& value = *open.back().value;
-        const rapidjson::SizeType next = open.back().next++;
-        if (value.IsArray()) {
-            if (next == value.Size()) {
-                writer.EndArray();
-                open.pop_back();
-            } else {
-                start(value[next]);
-            }
-        } else if (next == value.MemberCount()) {
-            writer.EndObject();
-            open.pop_back();
-        } else {
-            const auto& member = *(value.MemberBegin() + std::ptrdiff_t(next));
-            writer.Key(member.name.GetString(), member.name.GetStringLength());
-            start(member.value);
-        }
-    }
-    return std::string(buffer.GetString(), buffer.GetSize());
 }
 
 // "'a', 'b' and 3 more": a hostile file may hold any number of keys.
@@ -229,29 +183,20 @@ SettingsStore::FileContents SettingsStore::readFile() const {
         return contents;
     }
 
-    rapidjson::Document document;
-    // Iterative: a file nested absurdly deep costs heap, not stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError()) {
+    settings_json::Parsed parsed = settings_json::parseObject(text);
+    if (!parsed.problem.empty()) {
         contents.state = FileState::Damaged;
-        contents.problem = std::string("is not valid JSON (") + rapidjson::GetParseError_En(document.GetParseError()) +
-                           " at byte " + std::to_string(document.GetErrorOffset()) + ")";
-        return contents;
-    }
-    if (!document.IsObject()) {
-        contents.state = FileState::Damaged;
-        contents.problem = "does not hold a JSON object";
+        contents.problem = std::move(parsed.problem);
         return contents;
     }
     contents.state = FileState::Read;
-    for (const auto& member : document.GetObject()) {
-        std::string key(member.name.GetString(), member.name.GetStringLength());
-        if (member.value.IsInt()) {
-            contents.values[key] = member.value.GetInt();
-        } else if (member.value.IsString()) {
-            contents.values[key] = std::string(member.value.GetString(), member.value.GetStringLength());
+    for (auto& [key, member] : parsed.members) {
+        if (const int* number = std::get_if<int>(&member)) {
+            contents.values[key] = *number;
+        } else if (std::string* value = std::get_if<std::string>(&member)) {
+            contents.values[key] = std::move(*value);
         } else {
-            contents.values[key] = RawJson{compactJson(member.value)};
+            contents.values[key] = RawJson{std::move(std::get<settings_json::OtherValue>(member).json)};
             contents.otherKinds.push_back(std::move(key));
         }
     }

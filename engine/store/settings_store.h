@@ -10,9 +10,9 @@
 // new one. A failed save is reported once per cause; the values stay in
 // memory and the next save tries again.
 //
-// Loading. A value that is neither an integer nor a text reads as the
-// caller's fallback and is written back unchanged; the rest of the file
-// loads. Only a file that does not parse as a JSON object is moved aside to
+// Loading. A value that is neither an integer nor a text (a number out of
+// range of any size included) reads as the caller's fallback and is written
+// back unchanged; the rest of the file loads. Only a file that does not parse as a JSON object is moved aside to
 // "<file>.corrupt" (or ".corrupt.N"), and the store starts empty. A file that
 // exists but cannot be read (no permission, an I/O error) is never moved or
 // written: the store stays in memory only, with one warning.

@@ -65,6 +65,26 @@ if(NOT saved MATCHES "\"StarValues\": \"3,3,2,0" OR NOT saved MATCHES "\"BestSco
   message(FATAL_ERROR "the win must be saved onto the damaged file's progress: ${saved}")
 endif()
 
+# Numbers beyond any range are valid JSON too: each reads as its key's
+# default, with one warning, and the rest of the progress loads.
+file(WRITE ${WORK}/huge/settings.json
+  "{\n    \"BestScores\": \"9000,8000,7000${zeros}\",\n    \"StarValues\": \"3,3,2${zeros}\",\n"
+  "    \"unlockedLevels\": 1e400,\n    \"zoom\": -1e999\n}\n")
+win_level_one(huge ${QUILLMERE} --data-dir ${WORK}/huge)
+if(NOT huge_result MATCHES "\"unlocked\":4," OR EXISTS ${WORK}/huge/settings.json.corrupt)
+  message(FATAL_ERROR "numbers out of range must not set the progress aside: ${huge_result}")
+endif()
+string(REGEX MATCHALL "defaults" said "${huge_err}")
+list(LENGTH said times)
+if(NOT times EQUAL 1 OR NOT huge_err MATCHES "'unlockedLevels', 'zoom'")
+  message(FATAL_ERROR "one warning must name both keys: ${huge_err}")
+endif()
+file(READ ${WORK}/huge/settings.json saved)
+if(NOT saved MATCHES "\"BestScores\": \"9200,8000,7000,0" OR NOT saved MATCHES "\"unlockedLevels\": 4,\n"
+   OR NOT saved MATCHES "\"zoom\": -1e999\n")
+  message(FATAL_ERROR "the win must be saved with the unused key kept as written: ${saved}")
+endif()
+
 # A link at the old fixed temporary name is never written through.
 file(MAKE_DIRECTORY ${WORK}/linked)
 file(WRITE ${WORK}/victim "precious")
