@@ -131,7 +131,22 @@ bool SettingsStore::set(const std::vector<Change>& changes) {
     }
     if (!writable_) return false;
     std::string cause;
-    std::string failure = saveChanges(cause);
+    return trySave(lockTimeout_, cause);
+}
+
+bool SettingsStore::saveUnsaved(std::chrono::milliseconds wait) {
+    if (!hasUnsaved()) return true;
+    std::string cause;
+    if (trySave(std::chrono::milliseconds(0), cause)) return true;
+    if (cause != kLockBusy || wait <= std::chrono::milliseconds(0)) return false;
+    logWarning("settings: waiting up to %lld s for another program to let go of '%s%s' to save the changes",
+               static_cast<long long>(std::chrono::ceil<std::chrono::seconds>(wait).count()), path_.c_str(),
+               kLockSuffix);
+    return trySave(wait, cause);
+}
+
+bool SettingsStore::trySave(std::chrono::milliseconds wait, std::string& cause) {
+    std::string failure = saveChanges(cause, wait);
     if (!failure.empty()) {
         reportSaveFailure(cause, failure);
         return false;
@@ -230,7 +245,7 @@ void SettingsStore::load() {
     // A save re-reads the file under the lock and moves it aside if it is
     // still damaged then, so another program mending it first is respected.
     std::string cause;
-    std::string failure = saveChanges(cause);
+    std::string failure = saveChanges(cause, lockTimeout_);
     if (failure.empty()) return;
     values_.clear();
     if (readFile().state == FileState::Damaged) {
@@ -293,7 +308,7 @@ void SettingsStore::removeLeftoverTemporaries(const std::string& folder) {
     for (const std::string& leftover : leftovers) files_->unlink(leftover.c_str());
 }
 
-std::string SettingsStore::saveChanges(std::string& cause) {
+std::string SettingsStore::saveChanges(std::string& cause, std::chrono::milliseconds wait) {
     const std::string folder = folderOf(path_);
     if (std::string failure = createFolders(folder, cause); !failure.empty()) return failure;
 
@@ -315,7 +330,7 @@ std::string SettingsStore::saveChanges(std::string& cause) {
         cause = "lock kind";
         return "the lock file " + inQuotes(lockPath) + " is not a regular file";
     }
-    const auto deadline = std::chrono::steady_clock::now() + lockTimeout_;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (files_->flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
         int error = errno;
         if (error == EINTR) continue;
@@ -324,8 +339,8 @@ std::string SettingsStore::saveChanges(std::string& cause) {
             return "cannot lock " + inQuotes(lockPath) + " (" + errnoText(error) + ")";
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            cause = "lock busy";
-            return "another program has held the lock " + inQuotes(lockPath) + " for too long";
+            cause = kLockBusy;
+            return "another program holds the lock " + inQuotes(lockPath);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -422,8 +437,8 @@ std::string SettingsStore::replaceFile(const Values& values, std::string& cause)
 
 void SettingsStore::reportSaveFailure(const std::string& cause, const std::string& failure) {
     if (!reported_.insert(cause).second) return;
-    logWarning("settings: cannot save '%s': %s; the changes are kept in memory and saved with the next change",
-               path_.c_str(), failure.c_str());
+    logWarning("settings: cannot save '%s': %s; the changes are kept in memory and saved later", path_.c_str(),
+               failure.c_str());
 }
 
 }  // namespace eng

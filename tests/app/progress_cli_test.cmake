@@ -85,6 +85,26 @@ if(NOT saved MATCHES "\"BestScores\": \"9200,8000,7000,0" OR NOT saved MATCHES "
   message(FATAL_ERROR "the win must be saved with the unused key kept as written: ${saved}")
 endif()
 
+# Another program holds the lock. The game never waits for it during play;
+# at the end it waits a while, saying so, then saves the win...
+file(MAKE_DIRECTORY ${WORK}/locked)
+set(lock ${WORK}/locked/settings.json.lock)
+win_level_one(waited sh -c "flock \"$0\" sleep 2 & sleep 0.5 && exec \"$@\"" ${lock} ${QUILLMERE} --data-dir ${WORK}/locked)
+file(READ ${WORK}/locked/settings.json saved)
+if(NOT waited_err MATCHES "waiting" OR NOT saved MATCHES "\"unlockedLevels\": 2\n")
+  message(FATAL_ERROR "the end of the run must wait for the lock and save the win: ${waited_err}")
+endif()
+# ... or, when the lock stays held, says the win is lost and fails.
+file(REMOVE ${WORK}/locked/settings.json)
+execute_process(
+  COMMAND flock ${lock} ${QUILLMERE} --data-dir ${WORK}/locked --headless ${options}
+          --level-file ${LEVELS}/levelData1.json --script ${LEVELS}/solutions/level001.txt
+  WORKING_DIRECTORY ${WORK}/cwd RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(status EQUAL 0 OR NOT out MATCHES "\"result\":\"won\"" OR NOT err MATCHES "waiting" OR NOT err MATCHES "lost"
+   OR EXISTS ${WORK}/locked/settings.json)
+  message(FATAL_ERROR "a win that could not be saved must fail the run (${status}): ${err}")
+endif()
+
 # A link at the old fixed temporary name is never written through.
 file(MAKE_DIRECTORY ${WORK}/linked)
 file(WRITE ${WORK}/victim "precious")

@@ -194,6 +194,38 @@ TEST_F(SettingsSaveTest, ALockHeldTooLongFailsTheSaveWithoutWriting) {
     EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 2) << "the failed change goes out with the next save";
 }
 
+// What a save under another program's lock left in memory goes out when
+// asked: at once when the lock is free, else after waiting for it (saying
+// so), or not at all when the other program holds it throughout.
+TEST_F(SettingsSaveTest, UnsavedChangesWaitForTheLockWhenAsked) {
+    SettingsStore store(path());
+    store.setInt("wins", 1);
+    store.setLockTimeout(std::chrono::milliseconds(0));
+    EXPECT_FALSE(store.hasUnsaved());
+    EXPECT_TRUE(store.saveUnsaved(std::chrono::milliseconds(0))) << "nothing to save";
+    const std::string lockPath = path() + SettingsStore::kLockSuffix;
+    const int other = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    EXPECT_FALSE(store.setInt("wins", 2));
+    EXPECT_TRUE(store.hasUnsaved());
+    EXPECT_FALSE(store.saveUnsaved(std::chrono::milliseconds(0)));
+    EXPECT_FALSE(store.saveUnsaved(std::chrono::milliseconds(20))) << "held throughout";
+    EXPECT_EQ(warnings_.count("waiting"), 1u) << warnings_.listing();
+    EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 1);
+
+    std::thread letGo([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::close(other);
+    });
+    EXPECT_TRUE(store.saveUnsaved(std::chrono::seconds(30)));
+    letGo.join();
+    EXPECT_FALSE(store.hasUnsaved());
+    EXPECT_EQ(warnings_.count("saved '" + path() + "' again"), 1u);
+    EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 2);
+}
+
 // Links placed at the names a save uses are never written through.
 TEST_F(SettingsSaveTest, LinksBesideTheFileAreNeverFollowed) {
     const fs::path victim = folder_ / "victim";
