@@ -104,6 +104,10 @@ SettingsStore::Stored SettingsStore::toStored(const Value& value) {
     return std::visit([](const auto& v) { return Stored(v); }, value);
 }
 
+bool SettingsStore::isReadOnly(const FileContents& contents) {
+    return (contents.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 SettingsStore::SettingsStore(std::string filePath, FileLayer& files) : path_(std::move(filePath)), files_(&files) {
     load();
 }
@@ -191,6 +195,7 @@ SettingsStore::FileContents SettingsStore::readFile() const {
         contents.problem = "is not a regular file";
         return contents;
     }
+    contents.mode = info.st_mode & 07777;
     std::string text;
     if (!readAll(*files_, file.get(), text)) {
         contents.state = FileState::Unreadable;
@@ -234,6 +239,12 @@ void SettingsStore::load() {
             return;
         case FileState::Read:
             values_ = std::move(contents.values);
+            if (isReadOnly(contents)) {
+                // The player's choice: the file stays as it is.
+                writable_ = false;
+                logWarning("settings: '%s' is read-only; it is left as it is and settings are kept in memory only",
+                           path_.c_str());
+            }
             if (!contents.otherKinds.empty())
                 logWarning(
                     "settings: '%s' holds values that are neither integers nor texts under %s; those settings read "
@@ -317,13 +328,14 @@ std::string SettingsStore::saveChanges(std::string& cause, std::chrono::millisec
     const std::string lockPath = path_ + kLockSuffix;
     const int lockFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int lockFd = files_->open(lockPath.c_str(), O_RDWR | O_CREAT | lockFlags, 0644);
-    // Another user's lock file, in a folder both may write: a lock needs no write access.
-    if (lockFd < 0 && errno == EACCES) lockFd = files_->open(lockPath.c_str(), O_RDONLY | lockFlags);
+    const int openError = errno;
+    // Another user's lock file, in a folder both may write: a lock needs no
+    // write access. When there is none to open, the first error says why.
+    if (lockFd < 0 && openError == EACCES) lockFd = files_->open(lockPath.c_str(), O_RDONLY | lockFlags);
     Descriptor lock(*files_, lockFd);
     if (!lock.valid()) {
-        int error = errno;
-        cause = "lock open " + std::to_string(error);
-        return "cannot open the lock file " + inQuotes(lockPath) + " (" + errnoText(error) + ")";
+        cause = "lock open " + std::to_string(openError);
+        return "cannot open the lock file " + inQuotes(lockPath) + " (" + errnoText(openError) + ")";
     }
     struct stat info {};
     if (files_->fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -351,6 +363,10 @@ std::string SettingsStore::saveChanges(std::string& cause, std::chrono::millisec
         cause = "read " + current.problem;
         return inQuotes(path_) + " " + current.problem + " and is not overwritten";
     }
+    if (current.state == FileState::Read && isReadOnly(current)) {
+        cause = "read-only";
+        return inQuotes(path_) + " is read-only and is not overwritten";
+    }
     if (current.state == FileState::Damaged) {
         if (std::string failure = setAside(current.problem); !failure.empty()) {
             cause = "set aside";
@@ -372,13 +388,14 @@ std::string SettingsStore::saveChanges(std::string& cause, std::chrono::millisec
     }
 
     removeLeftoverTemporaries(folder);
-    if (std::string failure = replaceFile(merged, cause); !failure.empty()) return failure;
+    const std::optional<mode_t> mode = current.state == FileState::Read ? current.mode : std::optional<mode_t>();
+    if (std::string failure = replaceFile(merged, mode, cause); !failure.empty()) return failure;
     values_ = std::move(merged);
     unsaved_.clear();
     return {};
 }
 
-std::string SettingsStore::replaceFile(const Values& values, std::string& cause) {
+std::string SettingsStore::replaceFile(const Values& values, std::optional<mode_t> mode, std::string& cause) {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
@@ -407,7 +424,9 @@ std::string SettingsStore::replaceFile(const Values& values, std::string& cause)
         return "cannot create a temporary file beside it (" + errnoText(error) + ")";
     }
     const char* failedStep = nullptr;
-    if (!writeAll(*files_, file.get(), bytes)) {
+    if (mode && files_->fchmod(file.get(), *mode) != 0) {
+        failedStep = "chmod";
+    } else if (!writeAll(*files_, file.get(), bytes)) {
         failedStep = "write";
     } else if (files_->fsync(file.get()) != 0) {
         failedStep = "flush";

@@ -15,7 +15,9 @@
 // back unchanged; the rest of the file loads. Only a file that does not parse as a JSON object is moved aside to
 // "<file>.corrupt" (or ".corrupt.N"), and the store starts empty. A file that
 // exists but cannot be read (no permission, an I/O error) is never moved or
-// written: the store stays in memory only, with one warning.
+// written: the store stays in memory only, with one warning; so is a file
+// with no write permission for anyone (read-only progress). A file replaced
+// by a save keeps its permissions.
 //
 // Not thread-safe; any number of stores, in any processes, may share a file.
 //
@@ -113,7 +115,11 @@ private:
         Values values;
         std::string problem;                  // why it is unreadable or damaged
         std::vector<std::string> otherKinds;  // keys whose values are neither integers nor texts
+        mode_t mode = 0;                      // the permissions of a file read
     };
+    // A file the player made read-only (no write permission for anyone) is
+    // never replaced.
+    static bool isReadOnly(const FileContents& contents);
 
     static std::optional<Value> asValue(const Stored& stored);
     static Stored toStored(const Value& value);
@@ -126,7 +132,8 @@ private:
     std::string saveChanges(std::string& cause, std::chrono::milliseconds wait);
     // saveChanges, saying why it failed or that saving works again; true when saved.
     bool trySave(std::chrono::milliseconds wait, std::string& cause);
-    std::string replaceFile(const Values& values, std::string& cause);
+    // Writes a new file in place of the old one, with the old one's permissions (mode) when there was one.
+    std::string replaceFile(const Values& values, std::optional<mode_t> mode, std::string& cause);
     std::string createFolders(const std::string& folder, std::string& cause);
     void removeLeftoverTemporaries(const std::string& folder);
     // Says why a save failed, once for each cause until a save succeeds.

@@ -105,6 +105,20 @@ if(status EQUAL 0 OR NOT out MATCHES "\"result\":\"won\"" OR NOT err MATCHES "wa
   message(FATAL_ERROR "a win that could not be saved must fail the run (${status}): ${err}")
 endif()
 
+# A settings file the player made read-only is read, played on in memory
+# and left as it was, with one message.
+file(WRITE ${WORK}/readonly/settings.json "{\n    \"unlockedLevels\": 7\n}\n")
+execute_process(COMMAND chmod 0444 ${WORK}/readonly/settings.json)
+win_level_one(readonly ${QUILLMERE} --data-dir ${WORK}/readonly)
+file(READ ${WORK}/readonly/settings.json saved)
+execute_process(COMMAND stat -c %a ${WORK}/readonly/settings.json OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX MATCHALL "read-only" said "${readonly_err}")
+list(LENGTH said times)
+if(NOT readonly_result MATCHES "\"unlocked\":7," OR NOT times EQUAL 1 OR NOT mode STREQUAL "444"
+   OR NOT saved STREQUAL "{\n    \"unlockedLevels\": 7\n}\n")
+  message(FATAL_ERROR "a read-only file must stay as it is (${mode}): ${readonly_err}")
+endif()
+
 # A link at the old fixed temporary name is never written through.
 file(MAKE_DIRECTORY ${WORK}/linked)
 file(WRITE ${WORK}/victim "precious")

@@ -226,6 +226,25 @@ TEST_F(SettingsSaveTest, UnsavedChangesWaitForTheLockWhenAsked) {
     EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 2);
 }
 
+// A lock file that can be neither created nor opened: the warning gives the
+// reason it could not be created, not that of the read-only retry after it.
+TEST_F(SettingsSaveTest, ALockFileThatCannotBeCreatedSaysWhy) {
+    FaultLayer probe;
+    SettingsStore(path(), probe).setInt("wins", 1);
+    const std::vector<std::string>& calls = probe.names();
+    const auto firstOpen = std::find(calls.begin(), calls.end(), "open");  // the file, on load
+    const int lockOpen = int(std::find(firstOpen + 1, calls.end(), "open") - calls.begin()) + 1;
+    fs::remove_all(folder_.path());
+    warnings_.clear();
+
+    FaultLayer layer;
+    layer.failAt(lockOpen, EACCES);
+    SettingsStore store(path(), layer);
+    EXPECT_FALSE(store.setInt("wins", 1));
+    EXPECT_EQ(warnings_.count("lock file", "Permission denied"), 1u) << warnings_.listing();
+    EXPECT_EQ(warnings_.count("No such file"), 0u);
+}
+
 // Links placed at the names a save uses are never written through.
 TEST_F(SettingsSaveTest, LinksBesideTheFileAreNeverFollowed) {
     const fs::path victim = folder_ / "victim";

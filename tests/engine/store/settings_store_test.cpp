@@ -302,6 +302,35 @@ TEST_F(SettingsStoreTest, FileThatTurnsUnreadableIsNotOverwritten) {
     EXPECT_EQ(reloaded.getInt("music", 0), 1);
 }
 
+// A save keeps the permissions the player gave the file; a file with no
+// write permission is read-only progress, played on in memory and never
+// replaced, also when it turns read-only while the game runs.
+TEST_F(SettingsStoreTest, TheFileKeepsThePermissionsThePlayerGaveIt) {
+    const auto permissions = [this] { return fs::status(settingsPath()).permissions() & fs::perms::mask; };
+    writeFile(settingsPath(), "{\"volume\": 4}");
+    fs::permissions(settingsPath(), fs::perms(0640));
+    SettingsStore store(settingsPath().string());
+    EXPECT_TRUE(store.setInt("volume", 5));
+    EXPECT_EQ(permissions(), fs::perms(0640));
+
+    fs::permissions(settingsPath(), fs::perms(0444));
+    const std::string readOnly = readFile(settingsPath());
+    EXPECT_FALSE(store.setInt("volume", 6));
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), "read-only", "not overwritten"));
+
+    warnings_.clear();
+    SettingsStore reloaded(settingsPath().string());
+    EXPECT_EQ(reloaded.getInt("volume", 0), 5);
+    EXPECT_FALSE(reloaded.isWritable());
+    reloaded.setInt("volume", 7);
+    reloaded.setInt("music", 1);
+    EXPECT_EQ(reloaded.getInt("volume", 0), 7);
+    EXPECT_EQ(warnings_.size(), 1u) << warnings_.listing();
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), "read-only", "memory only"));
+    EXPECT_EQ(readFile(settingsPath()), readOnly);
+    EXPECT_EQ(permissions(), fs::perms(0444));
+}
+
 TEST_F(SettingsStoreTest, LaterCorruptFilesTakeTheNextFreeNumber) {
     const std::vector<std::string> contents = {"first bad", "second bad", "third bad"};
     for (const std::string& bytes : contents) {
