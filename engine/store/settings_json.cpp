@@ -89,7 +89,7 @@ Swapped swapHugeNumbers(const std::string& text) {
 
 // Collects the root object's members as the parser reads them; a member of
 // another kind is written out compactly as it goes, so no depth of nesting
-// costs stack.
+// costs stack. Its functions bear the names the parser calls them by.
 class MemberCollector : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, MemberCollector> {
 public:
     MemberCollector(const rapidjson::MemoryStream& stream, const std::map<size_t, std::string>& hugeNumbers)
