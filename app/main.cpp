@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +112,21 @@ constexpr const char* kProgramName = "quillmere";
 // One of the desktop icons, drawn with the rest of the art.
 constexpr const char* kWindowIcon = "icons/hicolor/128x128/apps/quillmere.png";
 
+// How long the end of a run waits for another program's lock to save what
+// the run recorded.
+constexpr std::chrono::seconds kFinalSaveWait{5};
+
+// The run's exit status once what it recorded is saved. A save that found
+// the lock held (or failed otherwise) is tried once more; a run that loses
+// progress says so and fails.
+int afterFinalSave(int status) {
+    eng::SettingsStore& settings = eng::sharedSettings();
+    if (settings.saveUnsaved(kFinalSaveWait)) return status;
+    std::fprintf(stderr, "quillmere: the progress of this run could not be saved to '%s' and is lost\n",
+                 settings.path().c_str());
+    return status != 0 ? status : 1;
+}
+
 int runHeadless(const CommandLine& cl, QuillmereApp& app, const std::vector<ScriptCommand>& commands) {
     // A landscape --size gets the game's own shape, as a window does.
     eng::HeadlessRunner runner(eng::pillarboxedFrame(cl.screen.value_or(kHeadlessScreen)));
@@ -160,7 +176,7 @@ int main(int argc, char** argv) {
         app.context().startLevel = cl.level;
         app.context().startLevelFile = levelFile;
     }
-    if (cl.headless) return runHeadless(cl, app, std::get<std::vector<ScriptCommand>>(script));
+    if (cl.headless) return afterFinalSave(runHeadless(cl, app, std::get<std::vector<ScriptCommand>>(script)));
 #ifdef __EMSCRIPTEN__
     setHostBridge(std::make_unique<BrowserHostBridge>());
     exposeToPage(app.context());
@@ -176,5 +192,6 @@ int main(int argc, char** argv) {
     // For measuring a window from outside (bench/window_cpu.sh).
     if (const char* every = std::getenv("QUILLMERE_FRAME_REPORT")) desktop.reportEverySeconds = std::atof(every);
     if (const char* whole = std::getenv("QUILLMERE_WHOLE_REDRAWS")) desktop.wholeRedraws = std::atoi(whole) != 0;
-    return eng::runDesktop(app, desktop);
+    // In the browser runDesktop never returns: its saves go on with the page.
+    return afterFinalSave(eng::runDesktop(app, desktop));
 }

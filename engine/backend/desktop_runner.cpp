@@ -23,6 +23,7 @@
 #include "engine/audio/shared_audio.h"
 #include "engine/backend/game_pads.h"
 #include "engine/backend/input_map.h"
+#include "engine/backend/settings_retry.h"
 #include "engine/backend/window_host.h"
 #include "engine/backend/window_painter.h"
 #include "engine/base/log.h"
@@ -329,6 +330,7 @@ public:
             stats.stepsLetGo += pacer_.stepsLetGo() - letGoBefore;
             for (int i = 0; i < steps && !done_; ++i) {
                 stage_.advanceFrame(float(stage_.frameInterval()));
+                retryUnsavedSettings(stage_.frameCount());
                 ++stats.steps;
                 done_ = quitAsked() || (config_.maxFrames > 0 && stats.steps >= config_.maxFrames);
             }

@@ -9,6 +9,7 @@
 #include "engine/audio/shared_audio.h"
 #include "engine/backend/png_file.h"
 #include "engine/backend/sdl_canvas.h"
+#include "engine/backend/settings_retry.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
@@ -77,8 +78,11 @@ bool HeadlessRunner::saveScreenshot(const std::string& path, std::string* why) {
 void HeadlessRunner::launch(AppHooks& hooks) { hooks.launched(); }
 
 void HeadlessRunner::stepFrames(long frames) {
-    for (long i = 0; i < frames; ++i)
-        if (sharedStage().isLoopRunning()) sharedStage().advanceFrame(kFrameSeconds);
+    for (long i = 0; i < frames; ++i) {
+        if (!sharedStage().isLoopRunning()) continue;
+        sharedStage().advanceFrame(kFrameSeconds);
+        retryUnsavedSettings(sharedStage().frameCount());
+    }
 }
 
 void HeadlessRunner::stepSeconds(double seconds) {

@@ -28,6 +28,7 @@ public:
     int fsync(int fd) override { return files_.fsync(fd); }
     int close(int fd) override { return files_.close(fd); }
     int fstat(int fd, struct stat* info) override { return files_.fstat(fd, info); }
+    int fchmod(int fd, mode_t mode) override { return files_.fchmod(fd, mode); }
     int flock(int fd, int operation) override { return files_.flock(fd, operation); }
     int rename(const char* from, const char* to) override;
     int unlink(const char* path) override { return files_.unlink(path); }

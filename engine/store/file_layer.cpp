@@ -22,6 +22,8 @@ int FileLayer::close(int fd) { return ::close(fd); }
 
 int FileLayer::fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
 
+int FileLayer::fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+
 int FileLayer::flock(int fd, int operation) { return ::flock(fd, operation); }
 
 int FileLayer::rename(const char* from, const char* to) { return std::rename(from, to); }

@@ -27,6 +27,7 @@ public:
     virtual int fsync(int fd);
     virtual int close(int fd);
     virtual int fstat(int fd, struct stat* info);
+    virtual int fchmod(int fd, mode_t mode);
     // An advisory lock over the whole file (flock: LOCK_EX, LOCK_NB, LOCK_UN).
     virtual int flock(int fd, int operation);
     virtual int rename(const char* from, const char* to);

@@ -13,13 +13,11 @@
 #include <thread>
 #include <utility>
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include "engine/base/log.h"
+#include "engine/store/settings_json.h"
 
 namespace eng {
 namespace {
@@ -85,50 +83,6 @@ std::string folderOf(const std::string& filePath) {
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-// The value as compact JSON, walked with a stack of its own: a value nested
-// absurdly deep must not exhaust the call stack.
-std::string compactJson(const rapidjson::Value& root) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    struct Open {
-        const rapidjson::Value* value;
-        rapidjson::SizeType next;
-    };
-    std::vector<Open> open;
-    auto start = [&](const rapidjson::Value& value) {
-        if (value.IsArray()) {
-            writer.StartArray();
-            open.push_back({&value, 0});
-        } else if (value.IsObject()) {
-            writer.StartObject();
-            open.push_back({&value, 0});
-        } else {
-            value.Accept(writer);  // a number, true, false or null
-        }
-    };
-    start(root);
-    while (!open.empty()) {
-        const rapidjson::Value& value = *open.back().value;
-        const rapidjson::SizeType next = open.back().next++;
-        if (value.IsArray()) {
-            if (next == value.Size()) {
-                writer.EndArray();
-                open.pop_back();
-            } else {
-                start(value[next]);
-            }
-        } else if (next == value.MemberCount()) {
-            writer.EndObject();
-            open.pop_back();
-        } else {
-            const auto& member = *(value.MemberBegin() + std::ptrdiff_t(next));
-            writer.Key(member.name.GetString(), member.name.GetStringLength());
-            start(member.value);
-        }
-    }
-    return std::string(buffer.GetString(), buffer.GetSize());
-}
-
 // "'a', 'b' and 3 more": a hostile file may hold any number of keys.
 std::string keyList(const std::vector<std::string>& keys) {
     constexpr size_t kShown = 5;
@@ -148,6 +102,10 @@ std::optional<SettingsStore::Value> SettingsStore::asValue(const Stored& stored)
 
 SettingsStore::Stored SettingsStore::toStored(const Value& value) {
     return std::visit([](const auto& v) { return Stored(v); }, value);
+}
+
+bool SettingsStore::isReadOnly(const FileContents& contents) {
+    return (contents.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 SettingsStore::SettingsStore(std::string filePath, FileLayer& files) : path_(std::move(filePath)), files_(&files) {
@@ -177,7 +135,22 @@ bool SettingsStore::set(const std::vector<Change>& changes) {
     }
     if (!writable_) return false;
     std::string cause;
-    std::string failure = saveChanges(cause);
+    return trySave(lockTimeout_, cause);
+}
+
+bool SettingsStore::saveUnsaved(std::chrono::milliseconds wait) {
+    if (!hasUnsaved()) return true;
+    std::string cause;
+    if (trySave(std::chrono::milliseconds(0), cause)) return true;
+    if (cause != kLockBusy || wait <= std::chrono::milliseconds(0)) return false;
+    logWarning("settings: waiting up to %lld s for another program to let go of '%s%s' to save the changes",
+               static_cast<long long>(std::chrono::ceil<std::chrono::seconds>(wait).count()), path_.c_str(),
+               kLockSuffix);
+    return trySave(wait, cause);
+}
+
+bool SettingsStore::trySave(std::chrono::milliseconds wait, std::string& cause) {
+    std::string failure = saveChanges(cause, wait);
     if (!failure.empty()) {
         reportSaveFailure(cause, failure);
         return false;
@@ -222,6 +195,7 @@ SettingsStore::FileContents SettingsStore::readFile() const {
         contents.problem = "is not a regular file";
         return contents;
     }
+    contents.mode = info.st_mode & 07777;
     std::string text;
     if (!readAll(*files_, file.get(), text)) {
         contents.state = FileState::Unreadable;
@@ -229,29 +203,20 @@ SettingsStore::FileContents SettingsStore::readFile() const {
         return contents;
     }
 
-    rapidjson::Document document;
-    // Iterative: a file nested absurdly deep costs heap, not stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError()) {
+    settings_json::Parsed parsed = settings_json::parseObject(text);
+    if (!parsed.problem.empty()) {
         contents.state = FileState::Damaged;
-        contents.problem = std::string("is not valid JSON (") + rapidjson::GetParseError_En(document.GetParseError()) +
-                           " at byte " + std::to_string(document.GetErrorOffset()) + ")";
-        return contents;
-    }
-    if (!document.IsObject()) {
-        contents.state = FileState::Damaged;
-        contents.problem = "does not hold a JSON object";
+        contents.problem = std::move(parsed.problem);
         return contents;
     }
     contents.state = FileState::Read;
-    for (const auto& member : document.GetObject()) {
-        std::string key(member.name.GetString(), member.name.GetStringLength());
-        if (member.value.IsInt()) {
-            contents.values[key] = member.value.GetInt();
-        } else if (member.value.IsString()) {
-            contents.values[key] = std::string(member.value.GetString(), member.value.GetStringLength());
+    for (auto& [key, member] : parsed.members) {
+        if (const int* number = std::get_if<int>(&member)) {
+            contents.values[key] = *number;
+        } else if (std::string* value = std::get_if<std::string>(&member)) {
+            contents.values[key] = std::move(*value);
         } else {
-            contents.values[key] = RawJson{compactJson(member.value)};
+            contents.values[key] = RawJson{std::move(std::get<settings_json::OtherValue>(member).json)};
             contents.otherKinds.push_back(std::move(key));
         }
     }
@@ -274,6 +239,12 @@ void SettingsStore::load() {
             return;
         case FileState::Read:
             values_ = std::move(contents.values);
+            if (isReadOnly(contents)) {
+                // The player's choice: the file stays as it is.
+                writable_ = false;
+                logWarning("settings: '%s' is read-only; it is left as it is and settings are kept in memory only",
+                           path_.c_str());
+            }
             if (!contents.otherKinds.empty())
                 logWarning(
                     "settings: '%s' holds values that are neither integers nor texts under %s; those settings read "
@@ -285,7 +256,7 @@ void SettingsStore::load() {
     // A save re-reads the file under the lock and moves it aside if it is
     // still damaged then, so another program mending it first is respected.
     std::string cause;
-    std::string failure = saveChanges(cause);
+    std::string failure = saveChanges(cause, lockTimeout_);
     if (failure.empty()) return;
     values_.clear();
     if (readFile().state == FileState::Damaged) {
@@ -348,7 +319,7 @@ void SettingsStore::removeLeftoverTemporaries(const std::string& folder) {
     for (const std::string& leftover : leftovers) files_->unlink(leftover.c_str());
 }
 
-std::string SettingsStore::saveChanges(std::string& cause) {
+std::string SettingsStore::saveChanges(std::string& cause, std::chrono::milliseconds wait) {
     const std::string folder = folderOf(path_);
     if (std::string failure = createFolders(folder, cause); !failure.empty()) return failure;
 
@@ -357,20 +328,21 @@ std::string SettingsStore::saveChanges(std::string& cause) {
     const std::string lockPath = path_ + kLockSuffix;
     const int lockFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     int lockFd = files_->open(lockPath.c_str(), O_RDWR | O_CREAT | lockFlags, 0644);
-    // Another user's lock file, in a folder both may write: a lock needs no write access.
-    if (lockFd < 0 && errno == EACCES) lockFd = files_->open(lockPath.c_str(), O_RDONLY | lockFlags);
+    const int openError = errno;
+    // Another user's lock file, in a folder both may write: a lock needs no
+    // write access. When there is none to open, the first error says why.
+    if (lockFd < 0 && openError == EACCES) lockFd = files_->open(lockPath.c_str(), O_RDONLY | lockFlags);
     Descriptor lock(*files_, lockFd);
     if (!lock.valid()) {
-        int error = errno;
-        cause = "lock open " + std::to_string(error);
-        return "cannot open the lock file " + inQuotes(lockPath) + " (" + errnoText(error) + ")";
+        cause = "lock open " + std::to_string(openError);
+        return "cannot open the lock file " + inQuotes(lockPath) + " (" + errnoText(openError) + ")";
     }
     struct stat info {};
     if (files_->fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
         cause = "lock kind";
         return "the lock file " + inQuotes(lockPath) + " is not a regular file";
     }
-    const auto deadline = std::chrono::steady_clock::now() + lockTimeout_;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (files_->flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
         int error = errno;
         if (error == EINTR) continue;
@@ -379,8 +351,8 @@ std::string SettingsStore::saveChanges(std::string& cause) {
             return "cannot lock " + inQuotes(lockPath) + " (" + errnoText(error) + ")";
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            cause = "lock busy";
-            return "another program has held the lock " + inQuotes(lockPath) + " for too long";
+            cause = kLockBusy;
+            return "another program holds the lock " + inQuotes(lockPath);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -390,6 +362,10 @@ std::string SettingsStore::saveChanges(std::string& cause) {
         // Writing now would throw away whatever the file holds.
         cause = "read " + current.problem;
         return inQuotes(path_) + " " + current.problem + " and is not overwritten";
+    }
+    if (current.state == FileState::Read && isReadOnly(current)) {
+        cause = "read-only";
+        return inQuotes(path_) + " is read-only and is not overwritten";
     }
     if (current.state == FileState::Damaged) {
         if (std::string failure = setAside(current.problem); !failure.empty()) {
@@ -412,13 +388,14 @@ std::string SettingsStore::saveChanges(std::string& cause) {
     }
 
     removeLeftoverTemporaries(folder);
-    if (std::string failure = replaceFile(merged, cause); !failure.empty()) return failure;
+    const std::optional<mode_t> mode = current.state == FileState::Read ? current.mode : std::optional<mode_t>();
+    if (std::string failure = replaceFile(merged, mode, cause); !failure.empty()) return failure;
     values_ = std::move(merged);
     unsaved_.clear();
     return {};
 }
 
-std::string SettingsStore::replaceFile(const Values& values, std::string& cause) {
+std::string SettingsStore::replaceFile(const Values& values, std::optional<mode_t> mode, std::string& cause) {
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();
@@ -447,7 +424,9 @@ std::string SettingsStore::replaceFile(const Values& values, std::string& cause)
         return "cannot create a temporary file beside it (" + errnoText(error) + ")";
     }
     const char* failedStep = nullptr;
-    if (!writeAll(*files_, file.get(), bytes)) {
+    if (mode && files_->fchmod(file.get(), *mode) != 0) {
+        failedStep = "chmod";
+    } else if (!writeAll(*files_, file.get(), bytes)) {
         failedStep = "write";
     } else if (files_->fsync(file.get()) != 0) {
         failedStep = "flush";
@@ -477,8 +456,8 @@ std::string SettingsStore::replaceFile(const Values& values, std::string& cause)
 
 void SettingsStore::reportSaveFailure(const std::string& cause, const std::string& failure) {
     if (!reported_.insert(cause).second) return;
-    logWarning("settings: cannot save '%s': %s; the changes are kept in memory and saved with the next change",
-               path_.c_str(), failure.c_str());
+    logWarning("settings: cannot save '%s': %s; the changes are kept in memory and saved later", path_.c_str(),
+               failure.c_str());
 }
 
 }  // namespace eng

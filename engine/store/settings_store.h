@@ -8,14 +8,16 @@
 // and replaces the file in one step: a new temporary file with a unique name
 // beside it, fsync, rename. A kill at any moment leaves the old file or the
 // new one. A failed save is reported once per cause; the values stay in
-// memory and the next save tries again.
+// memory, and the next save or saveUnsaved tries again.
 //
-// Loading. A value that is neither an integer nor a text reads as the
-// caller's fallback and is written back unchanged; the rest of the file
-// loads. Only a file that does not parse as a JSON object is moved aside to
+// Loading. A value that is neither an integer nor a text (a number out of
+// range of any size included) reads as the caller's fallback and is written
+// back unchanged; the rest of the file loads. Only a file that does not parse as a JSON object is moved aside to
 // "<file>.corrupt" (or ".corrupt.N"), and the store starts empty. A file that
 // exists but cannot be read (no permission, an I/O error) is never moved or
-// written: the store stays in memory only, with one warning.
+// written: the store stays in memory only, with one warning; so is a file
+// with no write permission for anyone (read-only progress). A file replaced
+// by a save keeps its permissions.
 //
 // Not thread-safe; any number of stores, in any processes, may share a file.
 //
@@ -80,13 +82,20 @@ public:
     bool setInt(const std::string& key, int value) { return set({{key, value}}); }
     bool setString(const std::string& key, std::string value) { return set({{key, std::move(value)}}); }
 
+    // True when a save failed and changes set here are not yet in the file.
+    bool hasUnsaved() const { return writable_ && !unsaved_.empty(); }
+    // Saves what failed saves left in memory: at once when the lock is free;
+    // when another program holds it, waiting up to `wait` for it (saying so).
+    // True when nothing is left unsaved.
+    bool saveUnsaved(std::chrono::milliseconds wait);
+
     const std::string& path() const { return path_; }
     // False when the store is memory-only (no path, a file that cannot be
     // read, or a bad file that could not be moved aside); sets then never
     // touch the disk.
     bool isWritable() const { return writable_; }
-    // How long a save waits for another program's lock before it fails
-    // (5 s unless changed).
+    // How long set() waits for another program's lock before it fails
+    // (5 s unless changed; 0: never waits).
     void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
     // "$XDG_DATA_HOME/<program>" when XDG_DATA_HOME is an absolute path, else
@@ -99,13 +108,18 @@ private:
     };
     using Stored = std::variant<int, std::string, RawJson>;
     using Values = std::map<std::string, Stored>;
+    static constexpr const char* kLockBusy = "lock busy";  // the cause of a save that found the lock held
     enum class FileState { Missing, Read, Unreadable, Damaged };
     struct FileContents {
         FileState state = FileState::Missing;
         Values values;
         std::string problem;                  // why it is unreadable or damaged
         std::vector<std::string> otherKinds;  // keys whose values are neither integers nor texts
+        mode_t mode = 0;                      // the permissions of a file read
     };
+    // A file the player made read-only (no write permission for anyone) is
+    // never replaced.
+    static bool isReadOnly(const FileContents& contents);
 
     static std::optional<Value> asValue(const Stored& stored);
     static Stored toStored(const Value& value);
@@ -115,8 +129,11 @@ private:
     std::string setAside(const std::string& problem);
     // Under the lock: re-reads, merges the changed keys, replaces the file.
     // An error text (and its cause, to report each cause once), empty on success.
-    std::string saveChanges(std::string& cause);
-    std::string replaceFile(const Values& values, std::string& cause);
+    std::string saveChanges(std::string& cause, std::chrono::milliseconds wait);
+    // saveChanges, saying why it failed or that saving works again; true when saved.
+    bool trySave(std::chrono::milliseconds wait, std::string& cause);
+    // Writes a new file in place of the old one, with the old one's permissions (mode) when there was one.
+    std::string replaceFile(const Values& values, std::optional<mode_t> mode, std::string& cause);
     std::string createFolders(const std::string& folder, std::string& cause);
     void removeLeftoverTemporaries(const std::string& folder);
     // Says why a save failed, once for each cause until a save succeeds.

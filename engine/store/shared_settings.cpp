@@ -27,6 +27,7 @@ void openSharedSettings(const std::string& folder, FileLayer& files) {
         return;
     }
     instance() = std::make_unique<SettingsStore>(folder + "/" + SettingsStore::kFileName, files);
+    instance()->setLockTimeout(std::chrono::milliseconds(0));
 }
 
 }  // namespace eng

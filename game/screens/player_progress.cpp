@@ -19,8 +19,8 @@ void PlayerProgress::recordWin(eng::SettingsStore& settings, int level, int scor
     if (level < 1 || level > progress::kLevelCount) return;
     noteWin(level, score, levelStars);
     // One write for the whole win, so a kill can never keep half of it. A
-    // failed save has said why; the progress stays in memory and the next
-    // win saves it again.
+    // failed save has said why; the win stays in memory, and later frames,
+    // the next win or the end of the run save it.
     progress::save(settings, unlockedLevel, stars, bestScores);
     load(settings);
 }

@@ -64,6 +64,60 @@ if(NOT saved MATCHES "\"StarValues\": \"3,3,2,0" OR NOT saved MATCHES "\"BestSco
   message(FATAL_ERROR "the win must be saved onto the damaged file's progress: ${saved}")
 endif()
 
+# Numbers beyond any range are valid JSON too: each reads as its key's
+# default, with one warning, and the rest of the progress loads.
+file(WRITE ${WORK}/huge/settings.json
+  "{\n    \"BestScores\": \"9000,8000,7000${zeros}\",\n    \"StarValues\": \"3,3,2${zeros}\",\n"
+  "    \"unlockedLevels\": 1e400,\n    \"zoom\": -1e999\n}\n")
+win_level_one(huge ${QUILLMERE} --data-dir ${WORK}/huge)
+if(NOT huge_result MATCHES "\"unlocked\":4," OR EXISTS ${WORK}/huge/settings.json.corrupt)
+  message(FATAL_ERROR "numbers out of range must not set the progress aside: ${huge_result}")
+endif()
+string(REGEX MATCHALL "defaults" said "${huge_err}")
+list(LENGTH said times)
+if(NOT times EQUAL 1 OR NOT huge_err MATCHES "'unlockedLevels', 'zoom'")
+  message(FATAL_ERROR "one warning must name both keys: ${huge_err}")
+endif()
+file(READ ${WORK}/huge/settings.json saved)
+if(NOT saved MATCHES "\"BestScores\": \"9200,8000,7000,0" OR NOT saved MATCHES "\"unlockedLevels\": 4,\n"
+   OR NOT saved MATCHES "\"zoom\": -1e999\n")
+  message(FATAL_ERROR "the win must be saved with the unused key kept as written: ${saved}")
+endif()
+
+# Another program holds the lock. The game never waits for it during play;
+# at the end it waits a while, saying so, then saves the win...
+file(MAKE_DIRECTORY ${WORK}/locked)
+set(lock ${WORK}/locked/settings.json.lock)
+win_level_one(waited sh -c "flock \"$0\" sleep 2 & sleep 0.5 && exec \"$@\"" ${lock} ${QUILLMERE} --data-dir ${WORK}/locked)
+file(READ ${WORK}/locked/settings.json saved)
+if(NOT waited_err MATCHES "waiting" OR NOT saved MATCHES "\"unlockedLevels\": 2\n")
+  message(FATAL_ERROR "the end of the run must wait for the lock and save the win: ${waited_err}")
+endif()
+# ... or, when the lock stays held, says the win is lost and fails.
+file(REMOVE ${WORK}/locked/settings.json)
+execute_process(
+  COMMAND flock ${lock} ${QUILLMERE} --data-dir ${WORK}/locked --headless ${options}
+          --level-file ${LEVELS}/levelData1.json --script ${LEVELS}/solutions/level001.txt
+  WORKING_DIRECTORY ${WORK}/cwd RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(status EQUAL 0 OR NOT out MATCHES "\"result\":\"won\"" OR NOT err MATCHES "waiting" OR NOT err MATCHES "lost"
+   OR EXISTS ${WORK}/locked/settings.json)
+  message(FATAL_ERROR "a win that could not be saved must fail the run (${status}): ${err}")
+endif()
+
+# A settings file the player made read-only is read, played on in memory
+# and left as it was, with one message.
+file(WRITE ${WORK}/readonly/settings.json "{\n    \"unlockedLevels\": 7\n}\n")
+execute_process(COMMAND chmod 0444 ${WORK}/readonly/settings.json)
+win_level_one(readonly ${QUILLMERE} --data-dir ${WORK}/readonly)
+file(READ ${WORK}/readonly/settings.json saved)
+execute_process(COMMAND stat -c %a ${WORK}/readonly/settings.json OUTPUT_VARIABLE mode OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX MATCHALL "read-only" said "${readonly_err}")
+list(LENGTH said times)
+if(NOT readonly_result MATCHES "\"unlocked\":7," OR NOT times EQUAL 1 OR NOT mode STREQUAL "444"
+   OR NOT saved STREQUAL "{\n    \"unlockedLevels\": 7\n}\n")
+  message(FATAL_ERROR "a read-only file must stay as it is (${mode}): ${readonly_err}")
+endif()
+
 # A link at the old fixed temporary name is never written through.
 file(MAKE_DIRECTORY ${WORK}/linked)
 file(WRITE ${WORK}/victim "precious")

@@ -64,6 +64,7 @@ public:
         return go ? result : -1;
     }
     int fstat(int fd, struct stat* info) override { return proceed("fstat") ? eng::FileLayer::fstat(fd, info) : -1; }
+    int fchmod(int fd, mode_t mode) override { return proceed("fchmod") ? eng::FileLayer::fchmod(fd, mode) : -1; }
     int flock(int fd, int operation) override { return proceed("flock") ? eng::FileLayer::flock(fd, operation) : -1; }
     int rename(const char* from, const char* to) override {
         return proceed("rename") ? eng::FileLayer::rename(from, to) : -1;

@@ -194,6 +194,57 @@ TEST_F(SettingsSaveTest, ALockHeldTooLongFailsTheSaveWithoutWriting) {
     EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 2) << "the failed change goes out with the next save";
 }
 
+// What a save under another program's lock left in memory goes out when
+// asked: at once when the lock is free, else after waiting for it (saying
+// so), or not at all when the other program holds it throughout.
+TEST_F(SettingsSaveTest, UnsavedChangesWaitForTheLockWhenAsked) {
+    SettingsStore store(path());
+    store.setInt("wins", 1);
+    store.setLockTimeout(std::chrono::milliseconds(0));
+    EXPECT_FALSE(store.hasUnsaved());
+    EXPECT_TRUE(store.saveUnsaved(std::chrono::milliseconds(0))) << "nothing to save";
+    const std::string lockPath = path() + SettingsStore::kLockSuffix;
+    const int other = ::open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    EXPECT_FALSE(store.setInt("wins", 2));
+    EXPECT_TRUE(store.hasUnsaved());
+    EXPECT_FALSE(store.saveUnsaved(std::chrono::milliseconds(0)));
+    EXPECT_FALSE(store.saveUnsaved(std::chrono::milliseconds(20))) << "held throughout";
+    EXPECT_EQ(warnings_.count("waiting"), 1u) << warnings_.listing();
+    EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 1);
+
+    std::thread letGo([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::close(other);
+    });
+    EXPECT_TRUE(store.saveUnsaved(std::chrono::seconds(30)));
+    letGo.join();
+    EXPECT_FALSE(store.hasUnsaved());
+    EXPECT_EQ(warnings_.count("saved '" + path() + "' again"), 1u);
+    EXPECT_EQ(SettingsStore(path()).getInt("wins", 0), 2);
+}
+
+// A lock file that can be neither created nor opened: the warning gives the
+// reason it could not be created, not that of the read-only retry after it.
+TEST_F(SettingsSaveTest, ALockFileThatCannotBeCreatedSaysWhy) {
+    FaultLayer probe;
+    SettingsStore(path(), probe).setInt("wins", 1);
+    const std::vector<std::string>& calls = probe.names();
+    const auto firstOpen = std::find(calls.begin(), calls.end(), "open");  // the file, on load
+    const int lockOpen = int(std::find(firstOpen + 1, calls.end(), "open") - calls.begin()) + 1;
+    fs::remove_all(folder_.path());
+    warnings_.clear();
+
+    FaultLayer layer;
+    layer.failAt(lockOpen, EACCES);
+    SettingsStore store(path(), layer);
+    EXPECT_FALSE(store.setInt("wins", 1));
+    EXPECT_EQ(warnings_.count("lock file", "Permission denied"), 1u) << warnings_.listing();
+    EXPECT_EQ(warnings_.count("No such file"), 0u);
+}
+
 // Links placed at the names a save uses are never written through.
 TEST_F(SettingsSaveTest, LinksBesideTheFileAreNeverFollowed) {
     const fs::path victim = folder_ / "victim";

@@ -195,16 +195,27 @@ TEST_P(CorruptFileTest, IsSetAsideAndReplacedByAFreshFile) {
 INSTANTIATE_TEST_SUITE_P(Contents, CorruptFileTest,
                          ::testing::Values("", "not json", "{\"good\": 1,", "{\"good\": 1} {}", "[1, 2]", "42",
                                            "\"text\"", "{\"good\": 1, \"bad\": 1.5", "{\"good\": 1, \"bad\": nul}",
-                                           "{\"good\": 1, \"bad\": 1e999}"));
+                                           "{\"good\": 1, \"bad\": 1e400e5}", "{\"good\": 1, \"bad\": 1e400", "1e400",
+                                           "{1e400: 1}"));
 
 // A value that is neither an integer nor a text reads as the fallback while
 // every other key loads, and is written back as it was.
 TEST_F(SettingsStoreTest, OneBadValueFallsBackAloneAndIsKept) {
-    const std::vector<std::string> bad = {"1.5",         "true",
-                                          "null",        "[1, {\"x\": 2}]",
-                                          "{}",          "3000000000",
-                                          "-3000000000", "5000000000",
-                                          "-0.0",        std::string(300000, '[') + std::string(300000, ']')};
+    // Numbers beyond a double's range are valid JSON too, and are kept as written.
+    const std::vector<std::string> bad = {"1.5",
+                                          "true",
+                                          "null",
+                                          "[1, {\"x\": 2}]",
+                                          "{}",
+                                          "3000000000",
+                                          "-3000000000",
+                                          "5000000000",
+                                          "-0.0",
+                                          std::string(300000, '[') + std::string(300000, ']'),
+                                          "1e400",
+                                          "-1e999",
+                                          "1" + std::string(400, '0'),
+                                          "[1,-2.5E+400,{\"n\":1e309},\"1e400\"]"};
     for (const std::string& value : bad) {
         SCOPED_TRACE(value.substr(0, 40));
         writeFile(settingsPath(), "{\"good\": 1, \"bad\": " + value + ", \"text\": \"t\"}");
@@ -224,17 +235,22 @@ TEST_F(SettingsStoreTest, OneBadValueFallsBackAloneAndIsKept) {
         EXPECT_EQ(readFile(settingsPath()), before) << "loading alone writes nothing";
 
         store.setInt("good", 2);
-        rapidjson::Document saved, original;
-        saved.Parse<rapidjson::kParseIterativeFlag>(readFile(settingsPath()).c_str());
+        const std::string savedText = readFile(settingsPath());
+        EXPECT_NE(savedText.find("\"good\": 2"), std::string::npos) << savedText;
+        EXPECT_NE(savedText.find("\"text\": \"t\""), std::string::npos) << savedText;
+        rapidjson::Document original;
         original.Parse<rapidjson::kParseIterativeFlag>(value.c_str());
-        ASSERT_TRUE(saved.IsObject());
-        EXPECT_EQ(saved["good"].GetInt(), 2);
-        EXPECT_STREQ(saved["text"].GetString(), "t");
-        // Compared as text when too deep for a recursive comparison.
-        if (value.size() < 100)
+        // Compared as text when too deep for a recursive comparison or beyond the parser's range.
+        if (value.size() < 100 && !original.HasParseError()) {
+            rapidjson::Document saved;
+            saved.Parse<rapidjson::kParseIterativeFlag>(savedText.c_str());
+            ASSERT_TRUE(saved.IsObject());
             EXPECT_TRUE(saved["bad"] == original) << "the bad value is written back unchanged";
-        else
-            EXPECT_NE(readFile(settingsPath()).find(value), std::string::npos);
+        } else {
+            EXPECT_NE(savedText.find(value), std::string::npos) << "the bad value is written back unchanged";
+        }
+        SettingsStore reloaded(settingsPath().string());
+        EXPECT_EQ(reloaded.getInt("good", 0), 2) << "the file written loads again";
         fs::remove(settingsPath());
     }
 }
@@ -284,6 +300,35 @@ TEST_F(SettingsStoreTest, FileThatTurnsUnreadableIsNotOverwritten) {
     SettingsStore reloaded(settingsPath().string());
     EXPECT_EQ(reloaded.getInt("volume", 0), 9);
     EXPECT_EQ(reloaded.getInt("music", 0), 1);
+}
+
+// A save keeps the permissions the player gave the file; a file with no
+// write permission is read-only progress, played on in memory and never
+// replaced, also when it turns read-only while the game runs.
+TEST_F(SettingsStoreTest, TheFileKeepsThePermissionsThePlayerGaveIt) {
+    const auto permissions = [this] { return fs::status(settingsPath()).permissions() & fs::perms::mask; };
+    writeFile(settingsPath(), "{\"volume\": 4}");
+    fs::permissions(settingsPath(), fs::perms(0640));
+    SettingsStore store(settingsPath().string());
+    EXPECT_TRUE(store.setInt("volume", 5));
+    EXPECT_EQ(permissions(), fs::perms(0640));
+
+    fs::permissions(settingsPath(), fs::perms(0444));
+    const std::string readOnly = readFile(settingsPath());
+    EXPECT_FALSE(store.setInt("volume", 6));
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), "read-only", "not overwritten"));
+
+    warnings_.clear();
+    SettingsStore reloaded(settingsPath().string());
+    EXPECT_EQ(reloaded.getInt("volume", 0), 5);
+    EXPECT_FALSE(reloaded.isWritable());
+    reloaded.setInt("volume", 7);
+    reloaded.setInt("music", 1);
+    EXPECT_EQ(reloaded.getInt("volume", 0), 7);
+    EXPECT_EQ(warnings_.size(), 1u) << warnings_.listing();
+    EXPECT_TRUE(warnings_.has(settingsPath().string(), "read-only", "memory only"));
+    EXPECT_EQ(readFile(settingsPath()), readOnly);
+    EXPECT_EQ(permissions(), fs::perms(0444));
 }
 
 TEST_F(SettingsStoreTest, LaterCorruptFilesTakeTheNextFreeNumber) {

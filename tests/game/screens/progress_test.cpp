@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -287,4 +291,29 @@ TEST_F(ProgressFileTest, FailedSavesSayWhyOnceAndPlayGoesOn) {
     layer.heal();
     player.recordWin(eng::sharedSettings(), 4, 400, 2);
     EXPECT_EQ(loadedFrom(data(), 3), (Progress{5, 1, 300}));
+}
+
+// Another program holds the lock when a win is recorded: the game does not
+// wait for it, the win stays in memory, and a later frame saves it as soon
+// as the lock is free, with no new change to carry it.
+TEST_F(ProgressFileTest, AWinIsSavedOnceAnotherProgramLetsGoOfTheLock) {
+    CapturedWarnings warnings;
+    eng::openSharedSettings(data().string());
+    player.load(eng::sharedSettings());
+    player.recordWin(eng::sharedSettings(), 1, 100, 1);
+    const int other = ::open((data() / "settings.json.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    auto saved = [this] { return eng::SettingsStore((data() / "settings.json").string()).getInt("unlockedLevels", 0); };
+
+    player.recordWin(eng::sharedSettings(), 2, 400, 2);
+    EXPECT_EQ(player.unlockedLevel, 3) << "play goes on with the win in memory";
+    runner().stepFrames(60);
+    EXPECT_EQ(saved(), 2) << "nothing is written under another program's lock";
+    EXPECT_EQ(warnings.count("another program holds the lock"), 1u) << warnings.listing();
+
+    ::close(other);
+    runner().stepFrames(60);
+    EXPECT_EQ(saved(), 3);
+    EXPECT_EQ(loadedFrom(data(), 2), (Progress{3, 2, 400}));
 }
