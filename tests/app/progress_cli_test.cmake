@@ -97,7 +97,7 @@ endif()
 file(REMOVE ${WORK}/locked/settings.json)
 execute_process(
   COMMAND flock ${lock} ${QUILLMERE} --data-dir ${WORK}/locked --headless ${options}
-          --level-file ${LEVELS}/levelData1.json --script ${LEVELS}/solutions/level001.txt
+          --level 1 --script ${LEVELS}/solutions/level001.txt
   WORKING_DIRECTORY ${WORK}/cwd RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(status EQUAL 0 OR NOT out MATCHES "\"result\":\"won\"" OR NOT err MATCHES "waiting" OR NOT err MATCHES "lost"
    OR EXISTS ${WORK}/locked/settings.json)
