@@ -151,8 +151,7 @@
 
   // Takes what another tab wrote into this tab's folder and has the game read
   // its settings again.
-  function takeIn(entry) {
-    var stored = entry ? new TextDecoder().decode(entry.contents) : null;
+  function takeIn(entry, stored) {
     var mine = readLocal();
     if (mine === known) {
       if (entry) IDBFS.storeLocalEntry(settingsPath, entry, function () {});
@@ -202,7 +201,7 @@
       readStored(function (error, entry) {
         if (error) return finish(error);
         var stored = entry ? new TextDecoder().decode(entry.contents) : null;
-        if (stored !== known) takeIn(entry);
+        if (stored !== known) takeIn(entry, stored);
         if (!unwritten) return finish(null);
         unwritten = false;
         var written = readLocal();
@@ -258,7 +257,6 @@
   }
 
   Module['quillmereProgress'] = progress;
-  // Called by the engine after each settings save that landed.
   Module['quillmereKeepProgress'] = saved;
   Module['preRun'] = [].concat(Module['preRun'] || [], load);
   // Hidden or left, the page writes what it has not written yet; shown
