@@ -5,14 +5,28 @@
 // right after it. IDBFS writes all changed files in one IndexedDB
 // transaction, so the browser holds the old progress or the new, never half.
 // Where IndexedDB is refused the game plays on, keeping progress for the visit.
+//
+// Every tab of the game has a folder of its own in memory, over the same
+// IndexedDB. A write therefore runs under a lock all tabs share (Web Locks)
+// and first takes in what another tab wrote since this one last looked: the
+// progress merged as the game's saves merge under the store's lock (the best
+// of both), other keys as this tab changed them or else as the other did.
+// After each write the other tabs are told (BroadcastChannel) and take it in,
+// so the game reads it the next time it reads the progress.
 (function () {
   // SettingsStore::defaultFolder("quillmere") under emscripten's HOME.
   var folder = '/home/web_user/.local/share/quillmere';
+  var settingsPath = folder + '/settings.json';  // SettingsStore::kFileName
   // Read by the page's tests: 'loading', then 'kept' or 'visit' (refused).
   var progress = { storage: 'loading', writing: false, writes: 0, failures: 0 };
-  var again = false;    // a save landed while a write was running
-  var failing = false;  // the last write failed (said once until one succeeds)
+  var again = false;      // asked for while a write was running
+  var unwritten = false;  // a save landed that IndexedDB does not hold yet
+  var failing = false;    // the last write failed (said once until one succeeds)
   var finishWrite = null;
+  // The settings file as this tab last read it from or wrote it to IndexedDB
+  // (null: none there): what both tabs' changes are told apart from.
+  var known = null;
+  var tabs = typeof BroadcastChannel === 'function' ? new BroadcastChannel('quillmere-progress') : null;
 
   function reason(error) {
     if (!error) return 'no reason given';
@@ -63,7 +77,112 @@
     }
   }
 
-  function write() {
+  // Runs `task(done)` holding the lock every tab of the page takes to write;
+  // without Web Locks (a page not served securely) the tabs write unlocked.
+  function withLock(task) {
+    if (!navigator.locks) return task(function () {});
+    var started = false;
+    navigator.locks.request('quillmere-progress', function () {
+      started = true;
+      return new Promise(function (release) { task(release); });
+    }).catch(function (error) {
+      if (!started) task(function () {}, error);
+    });
+  }
+
+  function readLocal() {
+    try {
+      return FS.readFile(settingsPath, { encoding: 'utf8' });
+    } catch (e) {
+      return null;  // no settings saved yet
+    }
+  }
+
+  // The settings file's entry in IndexedDB ({timestamp, mode, contents}), or null.
+  function readStored(callback) {
+    IDBFS.getDB(folder, function (error, db) {
+      if (error) return callback(error);
+      var request;
+      try {
+        request = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME).get(settingsPath);
+      } catch (e) {
+        return callback(e);
+      }
+      request.onsuccess = function () { callback(null, request.result || null); };
+      request.onerror = function (event) {
+        event.preventDefault();
+        callback(request.error || new Error('cannot read the stored settings'));
+      };
+    });
+  }
+
+  function parsed(text) {
+    try {
+      var value = text === null ? {} : JSON.parse(text);
+      return value && typeof value === 'object' && !Array.isArray(value) ? value : {};
+    } catch (e) {
+      return {};
+    }
+  }
+
+  // What a key holds when this tab and another changed it both: a progress
+  // key the better of both, by the game's own rule; any other this tab's.
+  function mergedValue(key, theirs, mine) {
+    var kind = typeof mine;
+    if (typeof theirs !== kind || (kind !== 'string' && !Number.isInteger(mine))) return mine;
+    var best = Module.ccall('quillmere_merge_progress', 'string', ['string', 'string', 'string'],
+                            [key, String(theirs), String(mine)]);
+    if (best === '') return mine;
+    return kind === 'number' ? Number(best) : best;
+  }
+
+  // The settings file of this tab (mine) laid over the one another tab wrote
+  // (theirs), both grown from the one this tab last knew (base).
+  function mergedSettings(base, mine, theirs) {
+    var merged = {};
+    Object.keys(theirs).forEach(function (key) { merged[key] = theirs[key]; });
+    Object.keys(mine).forEach(function (key) {
+      var changedHere = !(key in base) || JSON.stringify(base[key]) !== JSON.stringify(mine[key]);
+      if (!(key in theirs)) merged[key] = mine[key];
+      else if (changedHere) merged[key] = mergedValue(key, theirs[key], mine[key]);
+    });
+    return JSON.stringify(merged, null, 4);
+  }
+
+  // Takes what another tab wrote into this tab's folder and has the game read
+  // its settings again.
+  function takeIn(entry, stored) {
+    var mine = readLocal();
+    if (mine === known) {
+      if (entry) IDBFS.storeLocalEntry(settingsPath, entry, function () {});
+    } else {
+      var merged = mergedSettings(parsed(known), parsed(mine), parsed(stored));
+      if (merged !== mine) FS.writeFile(settingsPath, merged);
+      unwritten = true;
+    }
+    known = stored;
+    if (Module['calledRun']) Module.ccall('quillmere_reload_settings', null, [], []);
+  }
+
+  function ended(error) {
+    if (error) {
+      progress.failures++;
+      if (!failing) {
+        failing = true;
+        console.warn('progress: cannot write it to the browser\'s storage (' + reason(error) +
+                     '); it is tried again with the next save');
+      }
+    } else {
+      progress.writes++;
+      if (failing) {
+        failing = false;
+        console.warn('progress: written to the browser\'s storage again');
+      }
+    }
+  }
+
+  // Takes in what another tab wrote, then writes what this tab saved.
+  function exchange() {
     if (progress.storage !== 'kept') return;
     if (progress.writing) {
       again = true;
@@ -71,24 +190,39 @@
     }
     progress.writing = true;
     again = false;
-    sync(false, function (error) {
-      progress.writing = false;
-      if (error) {
-        progress.failures++;
-        if (!failing) {
-          failing = true;
-          console.warn('progress: cannot write it to the browser\'s storage (' + reason(error) +
-                       '); it is tried again with the next save');
-        }
-      } else {
-        progress.writes++;
-        if (failing) {
-          failing = false;
-          console.warn('progress: written to the browser\'s storage again');
-        }
+    withLock(function (unlock, lockError) {
+      function finish(error) {
+        if (error) ended(error);
+        unlock();
+        progress.writing = false;
+        if (again) exchange();
       }
-      if (again) write();
+      if (lockError) return finish(lockError);
+      readStored(function (error, entry) {
+        if (error) return finish(error);
+        var stored = entry ? new TextDecoder().decode(entry.contents) : null;
+        if (stored !== known) takeIn(entry, stored);
+        if (!unwritten) return finish(null);
+        unwritten = false;
+        var written = readLocal();
+        sync(false, function (error) {
+          if (error) {
+            unwritten = true;
+            return finish(error);
+          }
+          ended(null);
+          known = written;
+          if (tabs) tabs.postMessage('written');
+          finish(null);
+        });
+      });
     });
+  }
+
+  // Called by the engine after each settings save that landed.
+  function saved() {
+    unwritten = true;
+    exchange();
   }
 
   function load() {
@@ -108,6 +242,7 @@
         return;
       }
       progress.storage = 'kept';
+      known = readLocal();
       removeRunDependency('quillmere-progress');
     });
   }
@@ -122,11 +257,11 @@
   }
 
   Module['quillmereProgress'] = progress;
-  // Called by the engine after each settings save that landed.
-  Module['quillmereKeepProgress'] = write;
+  Module['quillmereKeepProgress'] = saved;
   Module['preRun'] = [].concat(Module['preRun'] || [], load);
-  document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') write();
-  });
-  window.addEventListener('pagehide', write);
+  // Hidden or left, the page writes what it has not written yet; shown
+  // again, it takes in what another tab wrote meanwhile.
+  document.addEventListener('visibilitychange', exchange);
+  window.addEventListener('pagehide', exchange);
+  if (tabs) tabs.onmessage = exchange;
 })();

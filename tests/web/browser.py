@@ -1,6 +1,7 @@
 """Debian's chromium, headless, driven over the DevTools protocol.
 
-One Browser is one chromium with a fresh profile and one page. Taps, touches
+One Browser is one chromium with a fresh profile and one page (`new_tab`
+gives another page of the same chromium, driven the same way). Taps, touches
 and keys are given in CSS pixels of the page; what the page logs is kept in
 `console`, its uncaught exceptions in `errors`.
 
@@ -31,23 +32,31 @@ class BrowserError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, width=450, height=800, phone=False):
+    def __init__(self, width=450, height=800, phone=False, _tab_of=None):
         self.width, self.height, self.phone = width, height, phone
         self.console = []
         self.errors = []
-        self._profile = tempfile.mkdtemp(prefix="quillmere-chromium-")
-        self._process = subprocess.Popen(
-            [CHROMIUM, "--headless", "--no-sandbox", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
-             "--no-first-run", "--no-default-browser-check", "--remote-debugging-port=0",
-             f"--user-data-dir={self._profile}", f"--window-size={width},{height}", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._replies = {}
         self._next_id = 0
         self._lock = threading.Condition()
         self._closed = False
+        # A tab of another Browser shares its chromium: (that Browser, the tab's target id).
+        self._tab_of = _tab_of
+        if _tab_of:
+            owner, target = _tab_of
+            self._port = owner._port
+            address = f"ws://127.0.0.1:{self._port}/devtools/page/{target}"
+        else:
+            self._profile = tempfile.mkdtemp(prefix="quillmere-chromium-")
+            self._process = subprocess.Popen(
+                [CHROMIUM, "--headless", "--no-sandbox", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
+                 "--no-first-run", "--no-default-browser-check", "--remote-debugging-port=0",
+                 f"--user-data-dir={self._profile}", f"--window-size={width},{height}", "about:blank"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            self._socket = websocket.create_connection(self._page_socket(), timeout=None,
-                                                       enable_multithread=True)
+            if not _tab_of:
+                address = self._page_socket()
+            self._socket = websocket.create_connection(address, timeout=None, enable_multithread=True)
             self._reader = threading.Thread(target=self._read, daemon=True)
             self._reader.start()
             self.send("Runtime.enable")
@@ -60,6 +69,12 @@ class Browser:
         except BaseException:
             self.close()
             raise
+
+    def new_tab(self):
+        """Another tab of this chromium, with the same profile (and so the same
+        storage), in front of this one; closed with it or by its own close()."""
+        target = self.send("Target.createTarget", url="about:blank")["targetId"]
+        return Browser(self.width, self.height, self.phone, _tab_of=(self, target))
 
     def __enter__(self):
         return self
@@ -78,8 +93,8 @@ class Browser:
                 raise BrowserError(f"chromium ended at start with status {self._process.returncode}")
             try:
                 with open(active) as f:
-                    port = int(f.readline())
-                with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=2) as r:
+                    self._port = int(f.readline())
+                with urllib.request.urlopen(f"http://127.0.0.1:{self._port}/json/list", timeout=2) as r:
                     pages = [t for t in json.load(r) if t.get("type") == "page"]
                 if pages:
                     return pages[0]["webSocketDebuggerUrl"]
@@ -197,6 +212,13 @@ class Browser:
                 socket.close()
             except Exception:
                 pass
+        if self._tab_of:
+            owner, target = self._tab_of
+            try:
+                owner.send("Target.closeTarget", targetId=target)
+            except BrowserError:
+                pass  # the chromium is closed already
+            return
         if self._process.poll() is None:
             self._process.terminate()
             try:

@@ -1,11 +1,12 @@
 """The player's progress kept by the browser in IndexedDB: there whole after a
-win, back after a reload, not lost when a save lands while a write runs, and
-a browser that refuses IndexedDB or a write still lets the game play."""
+win, back after a reload, not lost when a save lands while a write runs, nor
+when two tabs win at once, nor when the page is left right after a win; and a
+browser that refuses IndexedDB or a write still lets the game play."""
 
 import json
 
-from game import Game, phone
-from test_play import go_to_level, solution
+from game import Game, page_url, phone
+from test_play import PLAY_ON_LEVEL_PAGE, go_to_level, solution
 
 FOLDER = "/home/web_user/.local/share/quillmere"
 
@@ -85,6 +86,23 @@ def save_a_note(browser, name, text):
 
 def progress_lines(browser):
     return [line for line in browser.console if line.startswith("progress:")]
+
+
+def stored_progress(browser):
+    """What IndexedDB holds of the progress: (unlocked level, stars, best scores)."""
+    stored = browser.eval(STORED_FILES)
+    settings = json.loads(stored.get(FOLDER + "/settings.json", "{}"))
+    return (settings.get("unlockedLevels"), [int(n) for n in settings.get("StarValues", "").split(",") if n],
+            [int(n) for n in settings.get("BestScores", "").split(",") if n])
+
+
+def open_level(game, level):
+    """A level opened by the page's address, with its solution's seed and cannon."""
+    seed, cannon, script = solution(level)
+    game.open(seed=seed, cannon=cannon, level=level)
+    game.wait_scene("level")
+    assert progress(game.browser)["storage"] == "kept", progress(game.browser)
+    return script
 
 
 def win_level_1(game):
@@ -183,3 +201,82 @@ def test_a_hidden_page_writes_what_a_failed_write_left():
         browser.send("Target.closeTarget", targetId=other)
         assert browser.eval(STORED_FILES) == {FOLDER + "/a": "1"}
         assert not browser.errors, browser.errors
+
+
+# The result page's button that goes on, where the level's page has its play button.
+NEXT_ON_RESULT = PLAY_ON_LEVEL_PAGE
+
+
+def test_wins_in_two_tabs_are_both_kept_and_shown_in_both():
+    with phone() as first:
+        before_each_page(first, HOLD_WRITES)
+        one = Game(first)
+        script_1 = open_level(one, 1)
+        with first.new_tab() as second:
+            two = Game(second)
+            script_2 = open_level(two, 2)  # before the first tab saved anything
+            # Level 1 won in the first tab; its write stored, then held before it ends.
+            first.send("Page.bringToFront")
+            first.eval("window.holdWrites = true")
+            one.run_script(script_1)
+            won_1 = one.wait_scene("result")
+            assert won_1["result"] == "won", won_1
+            first.wait_for("window.heldWrites.length === 1")
+            # Level 2 won in the second tab, saved over what it read before that win.
+            second.send("Page.bringToFront")
+            two.run_script(script_2)
+            won_2 = two.wait_scene("result")
+            assert won_2["result"] == "won", won_2
+            first.eval("window.releaseWrites()")
+            wait_written(first, 1)
+            wait_written(second, 1)
+            second.wait_for("!Module.quillmereProgress.writing")
+
+            unlocked, stars, scores = stored_progress(second)
+            kept = (unlocked, stars[:3], scores[:3])
+            assert kept == (3, [won_1["stars"], won_2["stars"], 0], [won_1["score"], won_2["score"], 0]), kept
+
+            # The first tab shows the second tab's win when it next reads the progress.
+            first.send("Page.bringToFront")
+            first.wait_for("!Module.quillmereProgress.writing")
+            one.settle()
+            one.tap(*NEXT_ON_RESULT)
+            one.wait_scene("levelPage")
+            one.settle()
+            first.eval("history.back(), true")
+            assert one.wait_scene("planetMap")["unlocked"] == 3
+            assert progress_lines(first) == [] and progress_lines(second) == []
+            assert not first.errors and not second.errors, (first.errors, second.errors)
+
+
+def win_then_leave(browser, delay_ms):
+    """Level 1 won, and the page left for another of the site `delay_ms` after
+    the win's save landed; True when IndexedDB holds the win."""
+    game = Game(browser)
+    script = open_level(game, 1)
+    leave_for = page_url().split("?")[0] + "privacy.html"
+    browser.eval(f"""(() => {{
+        const keep = Module.quillmereKeepProgress;
+        Module.quillmereKeepProgress = () => {{
+          keep();
+          setTimeout(() => {{ location.href = {json.dumps(leave_for)}; }}, {delay_ms});
+        }};
+        return true;
+      }})()""")
+    # The last shot wins; the page is left while the game plays on from there.
+    lines = script.splitlines()
+    last_shot = max(i for i, line in enumerate(lines) if line.startswith("shoot"))
+    game.run_script("\n".join(lines[:last_shot]))
+    game.tap(*map(float, lines[last_shot].split()[1:3]))
+    browser.wait_for(f"location.href === {json.dumps(leave_for)} && document.readyState === 'complete'", 30)
+    unlocked, stars, scores = stored_progress(browser)
+    return unlocked == 2 and stars[0] > 0 and scores[0] > 0
+
+
+def test_a_win_just_before_the_page_is_left_is_kept():
+    # Left in the very task after the save (0 ms) the page is torn down before
+    # any storage can answer; bench/web_leaving.py measures the whole range.
+    for delay_ms in (10, 100):
+        with phone() as browser:
+            assert win_then_leave(browser, delay_ms), f"the win was lost when the page was left {delay_ms} ms after it"
+            assert not browser.errors, browser.errors
