@@ -1,7 +1,8 @@
 """How often a win survives the page being left right after it: level 1 won
 in the browser page, then the page left for another page of the site a
 delay after the win's save landed, spread evenly over 0 to 100 ms; then
-what IndexedDB holds is read.
+the game opened again and, once it is done writing, what IndexedDB holds is
+read (the win, and no pending copy left in localStorage).
 
     /usr/bin/python3 bench/web_leaving.py PAGE_DIR [RUNS] [AT_ONCE]
 

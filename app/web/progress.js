@@ -13,10 +13,17 @@
 // of both), other keys as this tab changed them or else as the other did.
 // After each write the other tabs are told (BroadcastChannel) and take it in,
 // so the game reads it the next time it reads the progress.
+//
+// A page torn down right after a save may never see its IndexedDB write
+// finish. Hidden or left with a save not yet written, the page therefore also
+// keeps the settings file in localStorage, which is written at once; the next
+// load merges that pending copy into what IndexedDB holds before the game
+// reads its settings, and drops it once that is written.
 (function () {
   // SettingsStore::defaultFolder("quillmere") under emscripten's HOME.
   var folder = '/home/web_user/.local/share/quillmere';
   var settingsPath = folder + '/settings.json';  // SettingsStore::kFileName
+  var pendingKey = 'quillmere-pending-settings';
   // Read by the page's tests: 'loading', then 'kept' or 'visit' (refused).
   var progress = { storage: 'loading', writing: false, writes: 0, failures: 0 };
   var again = false;      // asked for while a write was running
@@ -26,6 +33,8 @@
   // The settings file as this tab last read it from or wrote it to IndexedDB
   // (null: none there): what both tabs' changes are told apart from.
   var known = null;
+  // The pending copy this load merged in, dropped once a write holds it.
+  var recovered = null;
   var tabs = typeof BroadcastChannel === 'function' ? new BroadcastChannel('quillmere-progress') : null;
 
   function reason(error) {
@@ -212,11 +221,81 @@
           }
           ended(null);
           known = written;
+          if (recovered !== null) dropPending(recovered);
           if (tabs) tabs.postMessage('written');
           finish(null);
         });
       });
     });
+  }
+
+  function readPending() {
+    try {
+      return localStorage.getItem(pendingKey);
+    } catch (e) {
+      return null;  // no localStorage here: only IndexedDB keeps the progress
+    }
+  }
+
+  // Removes the pending copy unless another page has put a newer one since.
+  function dropPending(text) {
+    recovered = null;
+    try {
+      if (localStorage.getItem(pendingKey) === text) localStorage.removeItem(pendingKey);
+    } catch (e) {
+      // nothing kept there, nothing to drop
+    }
+  }
+
+  // A settings file as a plain object, or null when it is not one.
+  function settingsObject(text) {
+    try {
+      var value = JSON.parse(text);
+      return value && typeof value === 'object' && !Array.isArray(value) ? value : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // Hidden or left: what IndexedDB may not hold yet, kept where it lands at
+  // once. A pending copy another tab left is merged in, so that neither is lost.
+  function keepPending() {
+    if (progress.storage !== 'kept') return;
+    var mine = readLocal();
+    if (mine === null || mine === known) return;
+    var earlier = readPending();
+    var earlierSettings = earlier === null ? null : settingsObject(earlier);
+    var copy = earlierSettings ? mergedSettings({}, parsed(mine), earlierSettings) : mine;
+    try {
+      localStorage.setItem(pendingKey, copy);
+    } catch (e) {
+      console.warn('progress: cannot keep a pending copy (' + reason(e) + ')');
+    }
+  }
+
+  // Before main: a pending copy left by a page torn down before its write
+  // finished, merged into what IndexedDB holds (the best of both progress,
+  // other keys as the pending copy has them) and written back.
+  function takeInPending() {
+    var text = readPending();
+    if (text === null) return;
+    var pending = settingsObject(text);
+    if (!pending) {
+      console.warn('progress: a pending copy of the settings is not valid and is dropped');
+      dropPending(text);
+      return;
+    }
+    var stored = readLocal();
+    var merged = mergedSettings({}, pending, parsed(stored));
+    if (merged !== stored) FS.writeFile(settingsPath, merged);
+    recovered = text;
+    unwritten = true;
+    exchange();
+  }
+
+  function leaving() {
+    if (document.visibilityState === 'hidden') keepPending();
+    exchange();
   }
 
   // Called by the engine after each settings save that landed.
@@ -243,6 +322,7 @@
       }
       progress.storage = 'kept';
       known = readLocal();
+      addOnPreMain(takeInPending);  // the runtime is up then, for the merge
       removeRunDependency('quillmere-progress');
     });
   }
@@ -261,7 +341,10 @@
   Module['preRun'] = [].concat(Module['preRun'] || [], load);
   // Hidden or left, the page writes what it has not written yet; shown
   // again, it takes in what another tab wrote meanwhile.
-  document.addEventListener('visibilitychange', exchange);
-  window.addEventListener('pagehide', exchange);
+  document.addEventListener('visibilitychange', leaving);
+  window.addEventListener('pagehide', function () {
+    keepPending();
+    exchange();
+  });
   if (tabs) tabs.onmessage = exchange;
 })();

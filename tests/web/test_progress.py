@@ -84,6 +84,13 @@ def save_a_note(browser, name, text):
                  " Module.quillmereKeepProgress(); true")
 
 
+PENDING_KEY = "quillmere-pending-settings"
+
+
+def pending_copy(browser):
+    return browser.eval(f"localStorage.getItem({json.dumps(PENDING_KEY)})")
+
+
 def progress_lines(browser):
     return [line for line in browser.console if line.startswith("progress:")]
 
@@ -251,7 +258,8 @@ def test_wins_in_two_tabs_are_both_kept_and_shown_in_both():
 
 def win_then_leave(browser, delay_ms):
     """Level 1 won, and the page left for another of the site `delay_ms` after
-    the win's save landed; True when IndexedDB holds the win."""
+    the win's save landed; True when, the game opened again and done writing,
+    IndexedDB holds the win and no pending copy is left."""
     game = Game(browser)
     script = open_level(game, 1)
     leave_for = page_url().split("?")[0] + "privacy.html"
@@ -269,14 +277,88 @@ def win_then_leave(browser, delay_ms):
     game.run_script("\n".join(lines[:last_shot]))
     game.tap(*map(float, lines[last_shot].split()[1:3]))
     browser.wait_for(f"location.href === {json.dumps(leave_for)} && document.readyState === 'complete'", 30)
+    game.open()
+    browser.wait_for("!Module.quillmereProgress.writing")
     unlocked, stars, scores = stored_progress(browser)
-    return unlocked == 2 and stars[0] > 0 and scores[0] > 0
+    return unlocked == 2 and stars[0] > 0 and scores[0] > 0 and pending_copy(browser) is None
 
 
 def test_a_win_just_before_the_page_is_left_is_kept():
-    # Left in the very task after the save (0 ms) the page is torn down before
-    # any storage can answer; bench/web_leaving.py measures the whole range.
-    for delay_ms in (10, 100):
+    # 0 ms: left in the very task after the save; bench/web_leaving.py
+    # measures the whole range.
+    for delay_ms in (0, 10, 100):
         with phone() as browser:
             assert win_then_leave(browser, delay_ms), f"the win was lost when the page was left {delay_ms} ms after it"
             assert not browser.errors, browser.errors
+
+
+HOLD_AFTER_THE_LOAD = """
+let readwrites = 0;
+const held = IDBDatabase.prototype.transaction;
+IDBDatabase.prototype.transaction = function (names, mode) {
+  if (mode === 'readwrite' && ++readwrites === 2) window.holdWrites = true;
+  return held.apply(this, arguments);
+};
+"""
+
+
+def load_again(game):
+    """The page loaded again and running: not the old page answering."""
+    game.browser.eval("window.oldPage = true")
+    game.browser.reload()
+    game.browser.wait_for("!window.oldPage && typeof Module !== 'undefined' && Module.calledRun === true", 30)
+
+
+def levels(values):
+    return ",".join(map(str, values + [0] * (360 - len(values))))
+
+
+def test_a_pending_copy_is_merged_in_and_dropped_once_written():
+    stored = {"unlockedLevels": 4, "StarValues": levels([3, 1, 2]), "BestScores": levels([900, 100, 500]),
+              "musicOn": True}
+    pending = {"unlockedLevels": 2, "StarValues": levels([1, 3]), "BestScores": levels([400, 700]),
+               "musicOn": False}
+    with phone() as browser:
+        before_each_page(browser, HOLD_WRITES)
+        game = Game(browser)
+        game.open()
+        save_a_note(browser, "settings.json", json.dumps(stored))
+        wait_written(browser, 1)
+        browser.eval(f"localStorage.setItem({json.dumps(PENDING_KEY)}, {json.dumps(json.dumps(pending))}), true")
+        # The next load's write held (its read, IDBFS's first readwrite
+        # transaction, is not): the pending copy stays until it is done.
+        before_each_page(browser, HOLD_AFTER_THE_LOAD)
+        load_again(game)
+        # What the game read as it started: the merged file in its folder.
+        read = json.loads(browser.eval(f"FS.readFile({json.dumps(FOLDER + '/settings.json')}, {{encoding: 'utf8'}})"))
+        assert (read["unlockedLevels"], read["musicOn"]) == (4, False), read
+        browser.wait_for("window.heldWrites.length === 1")
+        assert pending_copy(browser) is not None
+        browser.eval("window.releaseWrites()")
+        wait_written(browser, 1)
+        assert pending_copy(browser) is None
+        unlocked, stars, scores = stored_progress(browser)
+        assert (unlocked, stars[:3], scores[:3]) == (4, [3, 3, 2], [900, 700, 500]), (unlocked, stars[:3], scores[:3])
+        settings = json.loads(browser.eval(STORED_FILES)[FOLDER + "/settings.json"])
+        assert settings["musicOn"] is False, settings
+        assert progress_lines(browser) == [], progress_lines(browser)
+        assert not browser.errors, browser.errors
+
+
+def test_a_pending_copy_that_is_not_valid_is_dropped_with_one_warning():
+    stored = json.dumps({"unlockedLevels": 3})
+    with phone() as browser:
+        game = Game(browser)
+        game.open()
+        save_a_note(browser, "settings.json", stored)
+        wait_written(browser, 1)
+        for warnings, text in enumerate(["{\"unlockedLevels\": 9", "[1, 2]", "\"text\"", "null", ""], 1):
+            browser.eval(f"localStorage.setItem({json.dumps(PENDING_KEY)}, {json.dumps(text)}), true")
+            load_again(game)
+            browser.wait_for("!Module.quillmereProgress.writing")
+            assert pending_copy(browser) is None, text
+            assert progress(browser)["writes"] == 0, text
+            assert browser.eval(STORED_FILES)[FOLDER + "/settings.json"] == stored, text
+            lines = progress_lines(browser)
+            assert len(lines) == warnings and "not valid" in lines[-1], (text, lines)
+        assert not browser.errors, browser.errors
