@@ -4,8 +4,8 @@
   scripts/solution-states.py record PROGRAM   replays every solution through PROGRAM
                                               (the built quillmere) and writes its .states
   scripts/solution-states.py compare REV      checks that every .states differs from the
-                                              one at git revision REV only by the screen
-                                              and host-call ids below
+                                              one at git revision REV only by one map of
+                                              screen and host-call ids, and prints the map
 
 `record` is for a change of what a state line says, not of play: the replays
 themselves (.txt and .args) stay as they are. `compare` shows that such a
@@ -22,15 +22,6 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEVELS = os.path.join(ROOT, "assets", "levelData")
 SOLUTIONS = os.path.join(LEVELS, "solutions")
-
-# What the state lines named by C++ class and method before the screens and
-# host calls had ids of their own.
-SCREEN_IDS = {
-    "Loading": "loading", "MainPage": "title", "PlanetPage": "planetMap", "LevelPage": "levelPage",
-    "GameOverPage": "intro", "ScrollLevel": "level", "RotateLevel": "level", "WinLoose": "result",
-}
-HOST_IDS = {"loadIntestial": "loadInterstitialAd", "showIntestial": "showInterstitialAd"}
-
 
 def name(level):
     return f"level{level:03d}"
@@ -58,28 +49,47 @@ def record(program):
     print("recorded 360 solutions")
 
 
-def mapped(old):
-    if old.get("scene") in SCREEN_IDS:
-        old["scene"] = SCREEN_IDS[old["scene"]]
-    old["host"] = [HOST_IDS.get(call, call) for call in old.get("host", [])]
-    return old
+def learn(ids, old, new):
+    """Adds old -> new to the map; False when old already stands for another id."""
+    return ids.setdefault(old, new) == new
+
+
+def same_but_ids(old_line, new_line, screens, hosts):
+    old, new = json.loads(old_line), json.loads(new_line)
+    # Every field but the ids equal, in the same order.
+    if list(old) != list(new):
+        return False
+    for key in old:
+        if key == "scene":
+            if not learn(screens, old[key], new[key]):
+                return False
+        elif key == "host":
+            if len(old[key]) != len(new[key]):
+                return False
+            if not all(learn(hosts, o, n) for o, n in zip(old[key], new[key])):
+                return False
+        elif old[key] != new[key]:
+            return False
+    return True
 
 
 def compare(rev):
-    differing = []
+    # The maps are learnt from the lines themselves: each old name must stand
+    # for one new id throughout all 360 files.
+    screens, hosts, differing = {}, {}, []
     for level in range(1, 361):
         path = f"assets/levelData/solutions/{name(level)}.states"
         old = subprocess.run(["git", "-C", ROOT, "show", f"{rev}:{path}"], capture_output=True, text=True,
                              check=True).stdout.splitlines()
         with open(os.path.join(ROOT, path)) as f:
             new = f.read().splitlines()
-        # Parsed, so that the comparison is of every field; the key order is
-        # compared too, as the lines are.
-        if [list(mapped(json.loads(l)).items()) for l in old] != [list(json.loads(l).items()) for l in new]:
+        if len(old) != len(new) or not all(same_but_ids(o, n, screens, hosts) for o, n in zip(old, new)):
             differing.append(level)
     if differing:
-        raise SystemExit(f"{len(differing)} solutions differ by more than the ids: {differing[:20]}")
-    print("all 360 solutions: the state lines differ only by the screen and host-call ids")
+        raise SystemExit(f"{len(differing)} solutions differ by more than one id map: {differing[:20]}")
+    print("all 360 solutions: the state lines differ only by one map of ids")
+    for what, ids in (("screens", screens), ("host calls", hosts)):
+        print(f"  {what}: " + ", ".join(f"{o} -> {n}" for o, n in sorted(ids.items())))
 
 
 if __name__ == "__main__":

@@ -130,6 +130,8 @@ std::string unplayableReason(const LevelFile& level) {
     return {};
 }
 
+std::string LevelFile::pathOf(int level) { return "levelData/levelData" + std::to_string(level) + ".json"; }
+
 std::optional<LevelFile> LevelFile::read(const std::string& path) {
     const std::string fullPath = eng::sharedFiles().fullPath(path);
     std::optional<std::string> text = fullPath.empty() ? std::nullopt : eng::sharedFiles().readText(fullPath);

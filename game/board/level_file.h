@@ -34,6 +34,8 @@ struct LevelFile {
     // The level in a file of the game's data, as the game plays it; nothing
     // (and a warning) when the file is missing, unreadable or not JSON.
     static std::optional<LevelFile> read(const std::string& path);
+    // Where the game's data keeps the file of a numbered level.
+    static std::string pathOf(int level);
 };
 
 // What reading a level's text found.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/board/board_grid.h"
 #include "game/board/bubble.h"
 #include "game/board/level_layer.h"
 #include "game/effects/bubble_pop.h"

@@ -7,7 +7,6 @@
 #include "engine/scene/skeleton_node.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/tap_menu.h"
-#include "game/board/bubble.h"
 #include "game/board/level_file.h"
 #include "game/platform/screen_frame.h"
 #include "game/screens/level_page.h"
@@ -27,7 +26,7 @@ eng::Scene* LevelIntroPage::createScene(GameContext& context, int level) {
 
 bool LevelIntroPage::init() {
     // A file that cannot be read is no level: it shows no goal and plays nothing.
-    file_ = LevelFile::read("levelData/levelData" + std::to_string(number_) + ".json").value_or(LevelFile{});
+    file_ = LevelFile::read(LevelFile::pathOf(number_)).value_or(LevelFile{});
     context_.sounds.playMusic(false);
     addBackground(this, context_.frame, "bg1.jpg", -98);
 

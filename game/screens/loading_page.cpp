@@ -60,7 +60,7 @@ void LoadingPage::preload() {
         context_.progress.load(eng::sharedSettings());
         context_.currentPlanet = (level - 1) / 60 + 1;
         const std::string& named = context_.startLevelFile;
-        const std::string path = named.empty() ? "levelData/levelData" + std::to_string(level) + ".json" : named;
+        const std::string path = named.empty() ? LevelFile::pathOf(level) : named;
         if (LevelIntroPage::launchLevel(context_, level, LevelFile::read(path).value_or(LevelFile{}), !named.empty()))
             return;
     }
