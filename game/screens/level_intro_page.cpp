@@ -6,9 +6,11 @@
 #include "engine/scene/label.h"
 #include "engine/scene/skeleton_node.h"
 #include "engine/stage/stage.h"
+#include "engine/store/shared_settings.h"
 #include "engine/ui/tap_menu.h"
 #include "game/board/level_file.h"
 #include "game/platform/screen_frame.h"
+#include "game/screens/hint_card.h"
 #include "game/screens/level_page.h"
 #include "game/screens/pause_menu.h"
 #include "game/screens/result_page.h"
@@ -85,7 +87,7 @@ bool LevelIntroPage::init() {
     return true;
 }
 
-bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile) {
+LevelScreen* LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile) {
     LevelSetup setup;
     setup.number = number;
     setup.file = file;
@@ -104,12 +106,19 @@ bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFi
         level = ScrollLevel::createScene(setup);
     else if (file.type == 3)
         level = RotateLevel::createScene(setup);
-    if (!level) return false;
+    if (!level) return nullptr;
     eng::sharedStage().replaceScene(level, {eng::TransitionKind::Fade, 0.5f});
-    return true;
+    for (eng::Node* child : level->children())
+        if (auto* screen = dynamic_cast<LevelScreen*>(child)) return screen;
+    return nullptr;
 }
 
 void LevelIntroPage::goOn() {
-    if (!launchLevel(context_, number_, file_, false)) return;
+    LevelScreen* level = launchLevel(context_, number_, file_, false);
+    if (!level) return;
+    // Only here, on the player's way in: a level started from the command
+    // line (the replays, the bot, the tools) plays at once, as recorded.
+    eng::SettingsStore& settings = eng::sharedSettings();
+    HintCard::open(level, unseenTopicsOf(file_, settings), settings);
     if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
 }

@@ -1,0 +1,173 @@
+#include "game/screens/how_to_play_page.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/action/actions.h"
+#include "engine/input/event_dispatcher.h"
+#include "engine/media/animation.h"
+#include "engine/scene/label.h"
+#include "engine/scene/skeleton_node.h"
+#include "engine/scene/sprite.h"
+#include "engine/stage/stage.h"
+#include "engine/ui/paged_pane.h"
+#include "engine/ui/push_button.h"
+#include "game/board/bubble.h"
+#include "game/screens/screen_layout.h"
+
+namespace act = eng::actions;
+
+namespace {
+
+constexpr const char* kFont = "Panel/newFont/targetpanel.fnt";
+constexpr const char* kPanel = "Panel/howtoplay.png";
+
+void addText(eng::Node* panel, const char* text, eng::Vec2 at) {
+    eng::Label* label = eng::Label::create(text, kFont, eng::TextAlign::Center);
+    label->setPosition(at);
+    panel->addChild(label, 2);
+}
+
+eng::Sprite* addFrame(eng::Node* panel, const std::string& frame, eng::Vec2 at, float scale = 1.0f) {
+    eng::Sprite* sprite = eng::Sprite::fromFrameName(frame);
+    sprite->setPosition(at);
+    sprite->setScale(scale);
+    panel->addChild(sprite, 2);
+    return sprite;
+}
+
+// A colour bubble's picture, as the grid draws colour `colour`.
+std::string colourBubble(int colour) { return Bubble::frameName(colour, category::Colour); }
+
+// Aim dots from `from` along `points`, pulsing one after another as the
+// level's aim line does.
+void addDots(eng::Node* panel, const std::vector<eng::Vec2>& points) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        eng::Sprite* dot = eng::Sprite::fromFile("particle.png");
+        dot->setPosition(points[i]);
+        panel->addChild(dot, 2);
+        dot->runAction(
+            act::forever(act::sequence({act::wait(float(i) * 0.1f), act::scaleBy(0.1f, 3), act::scaleTo(0.1f, 1),
+                                        act::wait(float(points.size() - i) * 0.1f)})));
+    }
+}
+
+// Evenly spaced points on the segment, ends excluded.
+std::vector<eng::Vec2> between(eng::Vec2 a, eng::Vec2 b, int count) {
+    std::vector<eng::Vec2> points;
+    for (int i = 1; i <= count; ++i) {
+        const float t = float(i) / float(count + 1);
+        points.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    }
+    return points;
+}
+
+eng::Node* addPanel(eng::Node* page, const char* title, float scale) {
+    eng::Sprite* panel = eng::Sprite::fromFile(kPanel);
+    panel->setScale(scale);
+    panel->setPosition(page->contentSize().width / 2, page->contentSize().height / 2 - 20);
+    page->addChild(panel);
+    eng::Label* caption = eng::Label::create(title, kFont, eng::TextAlign::Center);
+    caption->setScale(1.3f);
+    caption->setPosition(panel->contentSize().width / 2, panel->contentSize().height - 52);
+    panel->addChild(caption, 2);
+    return panel;
+}
+
+void fillAimingPage(eng::Node* panel) {
+    const float w = panel->contentSize().width;
+    // Aiming: the cannon and its line straight to a bubble.
+    addFrame(panel, colourBubble(2), {w / 2 + 120, 770});
+    addFrame(panel, "cannon-new.png", {w / 2, 640}, 0.6f);
+    addDots(panel, between({w / 2, 650}, {w / 2 + 120, 770}, 4));
+    addText(panel, "Press above the cannon and drag,\nor point with the mouse, to aim.\nLet go or click to fire.",
+            {w / 2, 530});
+    // Bouncing: the line meets the side and goes on.
+    const eng::Vec2 cannon{w / 2 + 60, 300}, wall{70, 390}, target{w / 2 - 60, 470};
+    addFrame(panel, "cannon-new.png", cannon, 0.6f);
+    addFrame(panel, colourBubble(4), target);
+    addDots(panel, between(cannon, wall, 4));
+    addDots(panel, between(wall, target, 3));
+    addText(panel, "Shots bounce off the walls:\naim at a side to get round\nthe bubbles in the way.", {w / 2, 210});
+    // Swapping the cannon's two bubbles.
+    addFrame(panel, colourBubble(1), {w / 2 - 50, 110});
+    addFrame(panel, colourBubble(5), {w / 2 + 50, 110});
+    addText(panel, "Tap the cannon, or press Tab,\nto swap its two bubbles.", {w / 2, 62});
+}
+
+void fillStarsPage(eng::Node* panel) {
+    const float w = panel->contentSize().width;
+    for (int k = 0; k < 3; ++k)
+        addFrame(panel, "Panel/star" + std::to_string(k) + ".png", {w / 2 + float(k - 1) * 150, 700});
+    addText(panel,
+            "Every bubble you pop or drop\nfills the score bar at the top.\nPass its first mark for one\nstar, the "
+            "second for two\nand the third for three.",
+            {w / 2, 470});
+    addText(panel, "Groups that drop lots of\nbubbles score the most. Win\nthe level to keep your stars.",
+            {w / 2, 210});
+}
+
+void fillLevelsPage(eng::Node* panel) {
+    const float w = panel->contentSize().width;
+    eng::Sprite* atom = addFrame(panel, "atomic0.png", {130, 700}, 1.6f);
+    atom->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("atomic"))));
+    addText(panel, "Clear the top: pop the top\nrow's bubbles until the\ncounter reaches its goal.", {w / 2 + 70, 700});
+
+    eng::SkeletonNode* bunny =
+        eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);
+    bunny->setPosition(130, 440);
+    bunny->setAnimation(0, "trapped", true);
+    panel->addChild(bunny, 2);
+    addText(panel, "Free the bunnies: cut every\ncaged bunny loose from\nthe bubbles above it.", {w / 2 + 70, 480});
+
+    // A pivot and the ring of bubbles that turns about it.
+    const eng::Vec2 pivot{130, 240};
+    addFrame(panel, Bubble::frameName(kind::Anchor % kind::kPerCategory, category::Obstacle), pivot);
+    for (int i = 0; i < 6; ++i) {
+        const float a = float(i) * 60 * eng::kDegreesToRadians;
+        addFrame(panel, colourBubble(i % 3 + 1), {pivot.x + 56 * std::cos(a), pivot.y + 56 * std::sin(a)});
+    }
+    addText(panel, "The turning board: clear\nevery bubble around the\nmiddle one it turns on.", {w / 2 + 70, 240});
+    addText(panel, "Win before your shots run out!", {w / 2, 80});
+}
+
+}  // namespace
+
+eng::Scene* HowToPlayPage::createScene(GameContext& context, std::function<eng::Scene*()> back) {
+    eng::Scene* scene = eng::Scene::create();
+    auto* layer = new HowToPlayPage(context, std::move(back));
+    if (layer->init()) scene->addChild(layer);
+    return scene;
+}
+
+bool HowToPlayPage::init() {
+    const ScreenFrame& f = context_.frame;
+    addBackground(this, f, "bg1.jpg", -98);
+    pages_ = eng::PagedPane::create(f.visibleSize);
+    pages_->setPosition(f.visibleOrigin);
+    addChild(pages_);
+    // The panel leaves room for the back button above it and the page dots below.
+    const float scale = std::min(1.0f, (f.visibleSize.height - 200) / 900);
+    fillAimingPage(addPanel(pages_->addPage(), "Aim and fire", scale));
+    fillStarsPage(addPanel(pages_->addPage(), "Stars", scale));
+    fillLevelsPage(addPanel(pages_->addPage(), "Three kinds of level", scale));
+
+    eng::PushButton* back = eng::PushButton::create("Panel/button/howtoplayback.png");
+    back->setPosition(f.visibleOrigin.x + 90, f.visibleOrigin.y + f.visibleSize.height - 60);
+    back->setOnClick([this](eng::PushButton*) { goBack(); });
+    addChild(back, 5, "backButton");
+
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
+        if (key != eng::KeyCode::Back) return;
+        event.stopPropagation();
+        goBack();
+    };
+    eng::sharedInput().addKeyListener(keys, this);
+    return true;
+}
+
+void HowToPlayPage::goBack() {
+    if (eng::sharedStage().isInTransition()) return;
+    eng::sharedStage().replaceScene(back_(), {eng::TransitionKind::Fade, 0.3f});
+}
