@@ -77,22 +77,22 @@ eng::Node* addPanel(eng::Node* page, const char* title, float scale) {
 void fillAimingPage(eng::Node* panel) {
     const float w = panel->contentSize().width;
     // Aiming: the cannon and its line straight to a bubble.
-    addFrame(panel, colourBubble(2), {w / 2 + 120, 770});
-    addFrame(panel, "cannon-new.png", {w / 2, 640}, 0.6f);
-    addDots(panel, between({w / 2, 650}, {w / 2 + 120, 770}, 4));
+    addFrame(panel, colourBubble(2), {w / 2 + 120, 780});
+    addFrame(panel, "cannon-new.png", {w / 2, 665}, 0.6f);
+    addDots(panel, between({w / 2, 675}, {w / 2 + 120, 780}, 4));
     addText(panel, "Press above the cannon and drag,\nor point with the mouse, to aim.\nLet go or click to fire.",
-            {w / 2, 530});
+            {w / 2, 560});
     // Bouncing: the line meets the side and goes on.
-    const eng::Vec2 cannon{w / 2 + 60, 300}, wall{70, 390}, target{w / 2 - 60, 470};
+    const eng::Vec2 cannon{w / 2 + 60, 350}, wall{70, 410}, target{w / 2 - 60, 460};
     addFrame(panel, "cannon-new.png", cannon, 0.6f);
     addFrame(panel, colourBubble(4), target);
     addDots(panel, between(cannon, wall, 4));
     addDots(panel, between(wall, target, 3));
-    addText(panel, "Shots bounce off the walls:\naim at a side to get round\nthe bubbles in the way.", {w / 2, 210});
+    addText(panel, "Shots bounce off the walls:\naim at a side to get round\nthe bubbles in the way.", {w / 2, 255});
     // Swapping the cannon's two bubbles.
-    addFrame(panel, colourBubble(1), {w / 2 - 50, 110});
-    addFrame(panel, colourBubble(5), {w / 2 + 50, 110});
-    addText(panel, "Tap the cannon, or press Tab,\nto swap its two bubbles.", {w / 2, 62});
+    addFrame(panel, colourBubble(1), {w / 2 - 50, 150});
+    addFrame(panel, colourBubble(5), {w / 2 + 50, 150});
+    addText(panel, "Tap the cannon, or press Tab,\nto swap its two bubbles.", {w / 2, 70});
 }
 
 void fillStarsPage(eng::Node* panel) {
@@ -111,23 +111,24 @@ void fillLevelsPage(eng::Node* panel) {
     const float w = panel->contentSize().width;
     eng::Sprite* atom = addFrame(panel, "atomic0.png", {130, 700}, 1.6f);
     atom->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("atomic"))));
-    addText(panel, "Clear the top: pop the top\nrow's bubbles until the\ncounter reaches its goal.", {w / 2 + 70, 700});
+    addText(panel, "Clear the top: pop the top\nrow's bubbles until the\ncounter reaches its goal.", {w / 2 + 80, 700});
 
     eng::SkeletonNode* bunny =
         eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);
-    bunny->setPosition(130, 440);
+    bunny->setPosition(120, 420);
+    bunny->setScale(2.5f);
     bunny->setAnimation(0, "trapped", true);
     panel->addChild(bunny, 2);
-    addText(panel, "Free the bunnies: cut every\ncaged bunny loose from\nthe bubbles above it.", {w / 2 + 70, 480});
+    addText(panel, "Free the bunnies: cut every\ncaged bunny loose from\nthe bubbles above it.", {w / 2 + 80, 480});
 
     // A pivot and the ring of bubbles that turns about it.
-    const eng::Vec2 pivot{130, 240};
+    const eng::Vec2 pivot{110, 240};
     addFrame(panel, Bubble::frameName(kind::Anchor % kind::kPerCategory, category::Obstacle), pivot);
     for (int i = 0; i < 6; ++i) {
         const float a = float(i) * 60 * eng::kDegreesToRadians;
         addFrame(panel, colourBubble(i % 3 + 1), {pivot.x + 56 * std::cos(a), pivot.y + 56 * std::sin(a)});
     }
-    addText(panel, "The turning board: clear\nevery bubble around the\nmiddle one it turns on.", {w / 2 + 70, 240});
+    addText(panel, "The turning board: clear\nevery bubble around the\nmiddle one it turns on.", {w / 2 + 90, 240});
     addText(panel, "Win before your shots run out!", {w / 2, 80});
 }
 
@@ -150,7 +151,7 @@ bool HowToPlayPage::init() {
     const float scale = std::min(1.0f, (f.visibleSize.height - 200) / 900);
     fillAimingPage(addPanel(pages_->addPage(), "Aim and fire", scale));
     fillStarsPage(addPanel(pages_->addPage(), "Stars", scale));
-    fillLevelsPage(addPanel(pages_->addPage(), "Three kinds of level", scale));
+    fillLevelsPage(addPanel(pages_->addPage(), "Kinds of level", scale));
 
     eng::PushButton* back = eng::PushButton::create("Panel/button/howtoplayback.png");
     back->setPosition(f.visibleOrigin.x + 90, f.visibleOrigin.y + f.visibleSize.height - 60);
