@@ -22,7 +22,7 @@ int explainedKind(int code) {
 }  // namespace
 
 const std::vector<HintTopic>& allHintTopics() {
-    static const std::vector<HintTopic> topics = {
+    static const std::vector<HintTopic> kTopics = {
         {"clearTop", "hintSeen.clearTop", "Clear the top",
          "Pop the bubbles of the top row.\nEach cleared cell counts, and\nthe goal is a new number from\n7 to 10 each "
          "time you play.",
@@ -67,7 +67,7 @@ const std::vector<HintTopic>& allHintTopics() {
         {"frozen", "hintSeen.frozen", "Frozen bubble",
          "A match thaws it into a plain\nbubble of its colour; match\nit again to pop it.", kind::Frozen, 0},
     };
-    return topics;
+    return kTopics;
 }
 
 std::vector<const HintTopic*> topicsOf(const LevelFile& level) {
