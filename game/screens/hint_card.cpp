@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/action/actions.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/media/animation.h"
 #include "engine/media/bitmap_font.h"
 #include "engine/media/texture.h"
 #include "engine/scene/color_layer.h"
@@ -13,6 +11,7 @@
 #include "engine/stage/stage.h"
 #include "game/board/bubble.h"
 #include "game/gameplay/level_screen.h"
+#include "game/screens/goal_pictures.h"
 
 namespace {
 
@@ -20,16 +19,13 @@ constexpr const char* kPanel = "Panel/hintcard.png";
 constexpr const char* kFont = "Panel/newFont/targetpanel.fnt";
 // The largest side of a card's picture; big bubbles are drawn smaller to fit.
 constexpr float kPictureSize = 150;
+// The widest a title may be to stay on the ribbon.
+constexpr float kTitleWidth = 360;
 
 // The topic's bubble, made and dressed as the level makes and dresses its
 // own, or for a level type without one its goal's picture.
 eng::Node* topicPicture(LevelScreen& level, const HintTopic& topic) {
-    if (topic.pictureKind == kind::Empty) {
-        eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
-        atom->setScale(2.0f);
-        atom->runAction(eng::actions::forever(eng::actions::playFrames(eng::sharedAnimations().animation("atomic"))));
-        return atom;
-    }
+    if (topic.pictureKind == kind::Empty) return topic.levelType == 3 ? turningBoardPicture() : clearTopPicture();
     Bubble* bubble = Bubble::create();
     bubble->setCellAndKind(0, 0, topic.pictureKind);
     bubble->setSpriteFrame(Bubble::frameName(bubble->kind % kind::kPerCategory, bubble->category));
@@ -95,7 +91,7 @@ void HintCard::showCard() {
     const float w = panel->contentSize().width, h = panel->contentSize().height;
 
     eng::Label* title = eng::Label::create(topic.title, kFont, eng::TextAlign::Center);
-    title->setScale(1.3f);
+    title->setScale(std::min(1.3f, kTitleWidth / std::max(1.0f, title->contentSize().width)));
     title->setPosition(w / 2, h - 52);
     panel->addChild(title, 2, "hintTitle");
     eng::Node* picture = topicPicture(*level_, topic);

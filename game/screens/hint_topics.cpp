@@ -33,7 +33,7 @@ const std::vector<HintTopic>& allHintTopics() {
         {"turningBoard", "hintSeen.turningBoard", "The turning board",
          "The board hangs on its middle\nbubble and turns as you hit it.\nClear every bubble around the\nmiddle one to "
          "win.",
-         kind::Anchor, 3},
+         kNoBubble, 3},
         {"stone", "hintSeen.stone", "Stone",
          "Stones never pop. Cut away\nthe bubbles holding them up\nand they crumble.", kind::Stone, 0},
         {"hidden", "hintSeen.hidden", "Mystery bubble", "It hides its colour until a\nshot lands beside it.",

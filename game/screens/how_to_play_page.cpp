@@ -1,11 +1,9 @@
 #include "game/screens/how_to_play_page.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/action/actions.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/media/animation.h"
 #include "engine/scene/label.h"
 #include "engine/scene/skeleton_node.h"
 #include "engine/scene/sprite.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/paged_pane.h"
 #include "engine/ui/push_button.h"
 #include "game/board/bubble.h"
+#include "game/screens/goal_pictures.h"
 #include "game/screens/screen_layout.h"
 
 namespace act = eng::actions;
@@ -68,7 +67,8 @@ eng::Node* addPanel(eng::Node* page, const char* title, float scale) {
     panel->setPosition(page->contentSize().width / 2, page->contentSize().height / 2 - 20);
     page->addChild(panel);
     eng::Label* caption = eng::Label::create(title, kFont, eng::TextAlign::Center);
-    caption->setScale(1.3f);
+    // As large as the ribbon holds.
+    caption->setScale(std::min(1.3f, 360 / std::max(1.0f, caption->contentSize().width)));
     caption->setPosition(panel->contentSize().width / 2, panel->contentSize().height - 52);
     panel->addChild(caption, 2);
     return panel;
@@ -103,15 +103,19 @@ void fillStarsPage(eng::Node* panel) {
             "Every bubble you pop or drop\nfills the score bar at the top.\nPass its first mark for one\nstar, the "
             "second for two\nand the third for three.",
             {w / 2, 470});
-    addText(panel, "Groups that drop lots of\nbubbles score the most. Win\nthe level to keep your stars.",
-            {w / 2, 210});
+    addText(
+        panel,
+        "Bubbles that fall score again\nin the portals below, the middle\none most. Win the level to\nkeep your stars.",
+        {w / 2, 210});
 }
 
 void fillLevelsPage(eng::Node* panel) {
     const float w = panel->contentSize().width;
-    eng::Sprite* atom = addFrame(panel, "atomic0.png", {130, 700}, 1.6f);
-    atom->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("atomic"))));
-    addText(panel, "Clear the top: pop the top\nrow's bubbles until the\ncounter reaches its goal.", {w / 2 + 80, 700});
+    eng::Node* atom = clearTopPicture();
+    atom->setPosition(130, 700);
+    atom->setScale(1.6f);
+    panel->addChild(atom, 2);
+    addText(panel, "Clear the top: pop the top\nrow's bubbles until the\ncounter reaches its goal.", {w / 2 + 70, 700});
 
     eng::SkeletonNode* bunny =
         eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);
@@ -119,15 +123,11 @@ void fillLevelsPage(eng::Node* panel) {
     bunny->setScale(2.5f);
     bunny->setAnimation(0, "trapped", true);
     panel->addChild(bunny, 2);
-    addText(panel, "Free the bunnies: cut every\ncaged bunny loose from\nthe bubbles above it.", {w / 2 + 80, 480});
+    addText(panel, "Free the bunnies: cut\nevery caged bunny loose\nfrom the bubbles above.", {w / 2 + 70, 480});
 
-    // A pivot and the ring of bubbles that turns about it.
-    const eng::Vec2 pivot{110, 240};
-    addFrame(panel, Bubble::frameName(kind::Anchor % kind::kPerCategory, category::Obstacle), pivot);
-    for (int i = 0; i < 6; ++i) {
-        const float a = float(i) * 60 * eng::kDegreesToRadians;
-        addFrame(panel, colourBubble(i % 3 + 1), {pivot.x + 56 * std::cos(a), pivot.y + 56 * std::sin(a)});
-    }
+    eng::Node* ring = turningBoardPicture();
+    ring->setPosition(110, 240);
+    panel->addChild(ring, 2);
     addText(panel, "The turning board: clear\nevery bubble around the\nmiddle one it turns on.", {w / 2 + 90, 240});
     addText(panel, "Win before your shots run out!", {w / 2, 80});
 }
