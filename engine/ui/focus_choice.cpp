@@ -22,7 +22,11 @@ std::optional<size_t> nearestSpot(const Rect& from, const std::vector<FocusSpot>
     for (size_t i = 0; i < spots.size(); ++i) {
         const Rect& r = spots[i].rect;
         const float along = sign * (across ? r.midX() - from.midX() : r.midY() - from.midY());
-        if (along < kLeast) continue;
+        // Its near edge too must be past the middle: a control mostly below
+        // does not count as lying to the right because it sits a little right.
+        const float nearEdge = across ? (sign > 0 ? r.minX() : r.maxX()) : (sign > 0 ? r.minY() : r.maxY());
+        const float middle = across ? from.midX() : from.midY();
+        if (along < kLeast || sign * (nearEdge - middle) < 0) continue;
         const float gap = across ? gapBetween(from.minY(), from.maxY(), r.minY(), r.maxY())
                                  : gapBetween(from.minX(), from.maxX(), r.minX(), r.maxX());
         const float score = along + 2 * gap;

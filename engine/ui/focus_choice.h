@@ -19,7 +19,8 @@ struct FocusSpot {
 };
 
 // The spot a direction key moves to from `from`: among the spots whose
-// centre lies that way, the nearest along the direction, with what lies off
+// centre and near edge lie that way past the middle of `from`, the nearest
+// along the direction, with what lies off
 // to the side (beyond the overlap of the two rectangles) counted twice. None
 // when nothing lies that way.
 std::optional<size_t> nearestSpot(const Rect& from, const std::vector<FocusSpot>& spots, FocusDirection direction);

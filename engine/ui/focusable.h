@@ -28,9 +28,14 @@ public:
     // one the focus starts on the first control in view, in reading order.
     void setFocusedFirst(bool first) { focusedFirst_ = first; }
     bool isFocusedFirst() const { return focusedFirst_; }
+    // Left out of the keys' reach: on a screen that keeps the keys for
+    // itself (a level), a control they could never press.
+    void setKeyReachable(bool reachable) { keyReachable_ = reachable; }
+    bool isKeyReachable() const { return keyReachable_; }
 
 private:
     bool focusedFirst_ = false;
+    bool keyReachable_ = true;
 };
 
 }  // namespace eng

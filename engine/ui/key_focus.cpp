@@ -98,7 +98,7 @@ std::vector<Node*> KeyFocus::reachableControls() {
     std::vector<FocusSpot> spots;
     for (auto it = from; it != order.end(); ++it) {
         Focusable* control = asFocusable(*it);
-        if (!control || !control->acceptsFocus() || !isInReach(**it, screen)) continue;
+        if (!control || !control->isKeyReachable() || !control->acceptsFocus() || !isInReach(**it, screen)) continue;
         found.push_back(*it);
         spots.push_back(spotOf(**it));
     }
@@ -167,7 +167,10 @@ void KeyFocus::keyReleased(KeyCode key) {
     letGoOfPress();
     if (target.get() != focused_) return;
     const std::vector<Node*> controls = reachableControls();
-    if (std::count(controls.begin(), controls.end(), target.get())) asFocusable(target.get())->activateByKey();
+    if (!std::count(controls.begin(), controls.end(), target.get())) return;
+    asFocusable(target.get())->activateByKey();
+    // What it did may have hidden it (a question put up in its place).
+    settle();
 }
 
 void KeyFocus::pointerUsed() {

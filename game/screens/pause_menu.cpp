@@ -106,7 +106,8 @@ bool PauseMenu::init() {
     addButton(question_, "Panel/button/yes.png", "leaveYes", {panelWidth / 2 - 125, panelHeight - 430},
               [this](eng::PushButton*) { leave(); });
     addButton(question_, "Panel/button/no.png", "leaveNo", {panelWidth / 2 + 125, panelHeight - 430},
-              [this](eng::PushButton*) { stay(); });
+              [this](eng::PushButton*) { stay(); })
+        ->setFocusedFirst(true);
     return true;
 }
 
