@@ -55,6 +55,7 @@ bool LevelPage::init() {
                                               : pageHeight + 50 - (float(r) * bh + bh / 2 + float(r) - 20);
                 button->setPosition(x, y);
                 button->setOnClick([this, level](eng::PushButton*) { levelPressed(level); });
+                button->setFocusedFirst(level == context_.progress.unlockedLevel);
                 if (open) {
                     eng::Label* number = eng::Label::create(numberText(level), "lfont.fnt", eng::TextAlign::Center);
                     number->setPosition(bw / 2, bh / 2 + 30);
