@@ -58,7 +58,8 @@ void HintCard::preloadArt() {
 bool HintCard::init() {
     addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
     eng::TouchListener* touches = eng::TouchListener::create();
-    touches->swallowsTouches = true;
+    // Nothing behind the card answers a touch or takes the key focus.
+    touches->isModal = true;
     touches->onBegan = [](const eng::Touch&, eng::InputEvent&) { return true; };
     touches->onEnded = [this](const eng::Touch&, eng::InputEvent&) {
         // A tap or key while the level fades in was meant for the page before.

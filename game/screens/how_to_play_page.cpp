@@ -159,6 +159,13 @@ bool HowToPlayPage::init() {
     addChild(back, 5, "backButton");
 
     eng::KeyListener* keys = eng::KeyListener::create();
+    // Left and right turn the pages, which hold no control for the focus to reach.
+    keys->onKeyPressed = [this](eng::KeyCode key, eng::InputEvent& event) {
+        if (key != eng::KeyCode::AimLeft && key != eng::KeyCode::AimRight) return;
+        event.stopPropagation();
+        const float notch = eng::PagedPane::kWheelNotch;
+        pages_->turnByWheel(key == eng::KeyCode::AimLeft ? notch : -notch);
+    };
     keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();

@@ -1,7 +1,8 @@
 #pragma once
-// How to play: three pages a finger or the wheel turns (aiming and firing,
-// stars, the three kinds of level), drawn with the game's own art, and a way
-// back by its button or the back key to the screen it was opened from.
+// How to play: three pages (aiming and firing, stars, the three kinds of
+// level) drawn with the game's own art, turned by a finger, the wheel or the
+// left and right keys, and a way back by its button or the back key to the
+// screen it was opened from.
 
 #include <functional>
 

@@ -134,6 +134,12 @@ TEST_F(HintCards, HowToPlayOpensWithItsPagesAndTheButtonAndTheBackKeyReturn) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->pages()->pageCount(), 3u);
     EXPECT_NE(labelShowing(page, "Stars"), nullptr);
+    runner_->key(eng::KeyCode::AimRight);
+    runner_->stepFrames(30);
+    EXPECT_EQ(page->pages()->currentPage(), 1u) << "the right key turns on";
+    runner_->key(eng::KeyCode::AimLeft);
+    runner_->stepFrames(30);
+    EXPECT_EQ(page->pages()->currentPage(), 0u);
     back();
     waitFor("title");
     open();
