@@ -73,9 +73,9 @@ bool LevelPage::init() {
                     }
                 } else {
                     // Smaller and dimmed in the band above the padlock.
-                    number->setScale(0.6f);
+                    number->setScale(0.55f);
                     number->setOpacity(kLockedNumberOpacity);
-                    number->setPosition(bw / 2, bh / 2 + 40);
+                    number->setPosition(bw / 2, bh / 2 + 45);
                     button->addChild(number, 0, "lockedNumber");
                 }
                 page->addChild(button);
