@@ -61,6 +61,7 @@ bool LevelPage::init() {
                                               : pageHeight + 50 - (float(r) * bh + bh / 2 + float(r) - 20);
                 button->setPosition(x, y);
                 button->setOnClick([this, level](eng::PushButton* pressed) { levelPressed(level, pressed); });
+                button->setFocusedFirst(level == context_.progress.unlockedLevel);
                 eng::Label* number = eng::Label::create(numberText(level), "lfont.fnt", eng::TextAlign::Center);
                 if (open) {
                     number->setPosition(bw / 2, bh / 2 + 30);

@@ -51,6 +51,7 @@ bool PlanetPage::init() {
         planet->setSwallowsTouches(true);
         planet->setPosition(kPlanetPositions[i]);
         planet->setOnClick([this, i](eng::PushButton* pressed) { planetPressed(i, pressed); });
+        planet->setFocusedFirst(i + 1 == unlockedPlanets);
         map->inner()->addChild(planet, 1);
         if (i >= unlockedPlanets) {
             eng::Sprite* lock = eng::Sprite::fromFile("res/lockedPlanet.png");

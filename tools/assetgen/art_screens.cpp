@@ -180,6 +180,18 @@ Image levelTile(bool open) {
     return img;
 }
 
+// The ring around the control the keyboard's focus is on, cut in nine by
+// the game: each quarter is a corner, the middle row and column stretch. A
+// gold line with a warm glow on both sides, in the panels' gold.
+Image focusRing() {
+    Image img(96, 96);
+    const Shape ring = outline(roundRect(10, 10, 76, 76, 38), 6);
+    glow(img, ring, withAlpha(hex(0xffb020), 1.0f), 7, Blend::Add);
+    fill(img, ring, linear({0, 10}, {0, 86}, {{0, hex(0xfff3c0)}, {1, hex(0xffcf5a)}}));
+    stroke(img, ring, 1, withAlpha(hex(0x8a4a05), 0.6f));
+    return img;
+}
+
 // The best stars of a level, drawn in the lower part of the picture so they
 // sit under the number when the picture is centred on the button.
 Image starRow(int filled) {
@@ -212,6 +224,7 @@ void drawScreens(ArtContext& ctx) {
     o.addFileAndFrame(sheets::kPanels, "unlocked.png", levelTile(true));
     o.addFileAndFrame(sheets::kPanels, "locked.png", levelTile(false));
     for (int k = 1; k <= 3; ++k) o.writePng("star" + std::to_string(k) + ".png", starRow(k));
+    o.writePng("focus_ring.png", focusRing());
 }
 
 void drawDesktopIcons(ArtContext& ctx) {
