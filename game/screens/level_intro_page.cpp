@@ -58,6 +58,8 @@ bool LevelIntroPage::init() {
     eng::TapItem* play =
         eng::TapItem::create("Panel/button/play.png", "Panel/button/play.png", [this](eng::TapItem*) { goOn(); });
     play->setPosition(panelWidth / 2, play->contentSize().height / 2);
+    // Keys start on play, not on the back button above it.
+    play->setFocusedFirst(true);
     eng::TapMenu* menu = eng::TapMenu::create({play});
     menu->setPosition(0, 0);
     panel->addChild(menu, 11);
