@@ -23,9 +23,13 @@ constexpr float kPictureSize = 150;
 constexpr float kTitleWidth = 360;
 
 // The topic's bubble, made and dressed as the level makes and dresses its
-// own, or for a level type without one its goal's picture.
+// own, or a level type's goal as its intro shows it.
 eng::Node* topicPicture(LevelScreen& level, const HintTopic& topic) {
-    if (topic.pictureKind == kind::Empty) return topic.levelType == 3 ? turningBoardPicture() : clearTopPicture();
+    if (topic.pictureKind == kind::Empty) {
+        eng::Node* goal = goalPicture(topic.levelType);
+        goal->setScale(goal->scale() * kPictureSize / kGoalPictureHeight);
+        return goal;
+    }
     Bubble* bubble = Bubble::create();
     bubble->setCellAndKind(0, 0, topic.pictureKind);
     bubble->setSpriteFrame(Bubble::frameName(bubble->kind % kind::kPerCategory, bubble->category));

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The card of a level type whose picture is not a bubble.
+// A level type's card, which shows the goal's picture.
 constexpr int kNoBubble = kind::Empty;
 
 // The kind a cell's code is explained as: wood cracked or not is one card,
@@ -29,7 +29,7 @@ const std::vector<HintTopic>& allHintTopics() {
          kNoBubble, 1},
         {"freeBunny", "hintSeen.freeBunny", "Free the bunnies",
          "Bunnies are stuck in bubbles.\nCut them loose from above to\nset them free. Free them all\nto win.",
-         kind::BunnyCage, 2},
+         kNoBubble, 2},
         {"turningBoard", "hintSeen.turningBoard", "The turning board",
          "The board hangs on its middle\nbubble and turns as you hit it.\nClear every bubble around the\nmiddle one to "
          "win.",

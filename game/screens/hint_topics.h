@@ -21,8 +21,7 @@ struct HintTopic {
     // One or two short sentences, broken into lines that fit the card.
     const char* text;
     // The bubble the card shows, drawn as the level draws it; kind::Empty
-    // for a goal that is no bubble (clearing the top, the turning board),
-    // whose own picture shows instead.
+    // for a level type's card, which shows its goal as the intro does.
     int pictureKind;
     // The level type whose card this is; 0 for a bubble's card.
     int levelType;

@@ -5,12 +5,11 @@
 #include "engine/action/actions.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/label.h"
-#include "engine/scene/skeleton_node.h"
 #include "engine/scene/sprite.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/paged_pane.h"
-#include "engine/ui/push_button.h"
 #include "game/board/bubble.h"
+#include "game/screens/back_button.h"
 #include "game/screens/goal_pictures.h"
 #include "game/screens/screen_layout.h"
 
@@ -20,6 +19,8 @@ namespace {
 
 constexpr const char* kFont = "Panel/newFont/targetpanel.fnt";
 constexpr const char* kPanel = "Panel/howtoplay.png";
+// How high a level type's goal picture stands on its page.
+constexpr float kLevelPictureHeight = 150;
 
 void addText(eng::Node* panel, const char* text, eng::Vec2 at) {
     eng::Label* label = eng::Label::create(text, kFont, eng::TextAlign::Center);
@@ -109,26 +110,25 @@ void fillStarsPage(eng::Node* panel) {
         {w / 2, 210});
 }
 
+// Each level type's goal, as its intro shows it, beside a few words.
 void fillLevelsPage(eng::Node* panel) {
     const float w = panel->contentSize().width;
-    eng::Node* atom = clearTopPicture();
-    atom->setPosition(130, 700);
-    atom->setScale(1.6f);
-    panel->addChild(atom, 2);
-    addText(panel, "Clear the top: pop the top\nrow's bubbles until the\ncounter reaches its goal.", {w / 2 + 70, 700});
-
-    eng::SkeletonNode* bunny =
-        eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);
-    bunny->setPosition(120, 420);
-    bunny->setScale(2.5f);
-    bunny->setAnimation(0, "trapped", true);
-    panel->addChild(bunny, 2);
-    addText(panel, "Free the bunnies: cut\nevery caged bunny loose\nfrom the bubbles above.", {w / 2 + 70, 480});
-
-    eng::Node* ring = turningBoardPicture();
-    ring->setPosition(110, 240);
-    panel->addChild(ring, 2);
-    addText(panel, "The turning board: clear\nevery bubble around the\nmiddle one it turns on.", {w / 2 + 90, 240});
+    const struct {
+        int type;
+        const char* text;
+        float y;
+    } goals[] = {
+        {1, "Clear the top: pop the top\nrow's bubbles until the\ncounter reaches its goal.", 700},
+        {2, "Free the bunnies: cut\nevery caged bunny loose\nfrom the bubbles above.", 470},
+        {3, "The turning board: clear\nevery bubble around the\nmiddle one it turns on.", 240},
+    };
+    for (const auto& goal : goals) {
+        eng::Node* picture = goalPicture(goal.type);
+        picture->setScale(picture->scale() * kLevelPictureHeight / kGoalPictureHeight);
+        picture->setPosition(125, goal.y);
+        panel->addChild(picture, 2);
+        addText(panel, goal.text, {w / 2 + 80, goal.y});
+    }
     addText(panel, "Win before your shots run out!", {w / 2, 80});
 }
 
@@ -153,10 +153,7 @@ bool HowToPlayPage::init() {
     fillStarsPage(addPanel(pages_->addPage(), "Stars", scale));
     fillLevelsPage(addPanel(pages_->addPage(), "Kinds of level", scale));
 
-    eng::PushButton* back = eng::PushButton::create("Panel/button/howtoplayback.png");
-    back->setPosition(f.visibleOrigin.x + 90, f.visibleOrigin.y + f.visibleSize.height - 60);
-    back->setOnClick([this](eng::PushButton*) { goBack(); });
-    addChild(back, 5, "backButton");
+    addBackButton(this, f, [this] { goBack(); });
 
     eng::KeyListener* keys = eng::KeyListener::create();
     // Left and right turn the pages, which hold no control for the focus to reach.

@@ -1,15 +1,14 @@
 #include "game/screens/level_intro_page.h"
 
-#include "engine/action/actions.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/media/animation.h"
 #include "engine/scene/label.h"
-#include "engine/scene/skeleton_node.h"
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
 #include "engine/ui/tap_menu.h"
 #include "game/board/level_file.h"
 #include "game/platform/screen_frame.h"
+#include "game/screens/back_button.h"
+#include "game/screens/goal_pictures.h"
 #include "game/screens/hint_card.h"
 #include "game/screens/level_page.h"
 #include "game/screens/pause_menu.h"
@@ -18,6 +17,11 @@
 #include "game/screens/title_page.h"
 #include "game/variants/rotate_level.h"
 #include "game/variants/scroll_level.h"
+
+namespace {
+// "Panel/readybase.png" has its window's top edge this far below its own.
+constexpr float kWindowTopInset = 130;
+}  // namespace
 
 eng::Scene* LevelIntroPage::createScene(GameContext& context, int level) {
     eng::Scene* scene = eng::Scene::create();
@@ -40,6 +44,8 @@ bool LevelIntroPage::init() {
     eng::TapItem* play =
         eng::TapItem::create("Panel/button/play.png", "Panel/button/play.png", [this](eng::TapItem*) { goOn(); });
     play->setPosition(panelWidth / 2, play->contentSize().height / 2);
+    // Keys start on play, not on the back button above it.
+    play->setFocusedFirst(true);
     eng::TapMenu* menu = eng::TapMenu::create({play});
     menu->setPosition(0, 0);
     panel->addChild(menu, 11);
@@ -52,39 +58,44 @@ bool LevelIntroPage::init() {
     plate->setPosition(panelWidth / 2, panelHeight / 2 - plate->contentSize().height / 2);
     panel->addChild(plate);
 
-    const int type = file_.type;
-    const char* goal = type == 1 ? "Clear The Top" : type == 2 ? "free the bunny" : " ";
-    eng::Label* text = eng::Label::create(goal, "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
+    eng::Label* text =
+        eng::Label::create(goalCaption(file_.type), "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
     text->setScale(1.5f);
     text->setPosition(plate->position().x, plate->position().y - plate->contentSize().height);
     panel->addChild(text, 4);
 
-    if (type == 1) {
-        eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
-        atom->setScale(2.0f);
-        // Panel coordinates, but the atom goes on the layer itself.
-        atom->setPosition(plate->position().x, plate->position().y - (atom->contentSize().height + 30));
-        addChild(atom);
-        atom->runAction(eng::actions::forever(eng::actions::playFrames(eng::sharedAnimations().animation("atomic"))));
-    } else {
-        eng::SkeletonNode* bunny =
-            eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);
-        bunny->setPosition(panelWidth / 2, panelHeight / 2 + 50);
-        bunny->setName("targeticon");
-        bunny->setAnimation(0, "trapped", true);
-        bunny->setScale(1.2f);
-        panel->addChild(bunny, 5);
-    }
+    // The picture of the goal fills the panel's window above the plate.
+    const float plateTop = plate->position().y + plate->contentSize().height / 2;
+    eng::Node* picture = goalPicture(file_.type);
+    picture->setPosition(panelWidth / 2, (plateTop + panelHeight - kWindowTopInset) / 2);
+    panel->addChild(picture, 5);
 
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
         if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();
-        eng::sharedStage().replaceScene(LevelPage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
+        goBack();
     };
     eng::sharedInput().addKeyListener(keys, this);
+    addBackButton(this, context_.frame, [this] {
+        if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
+        goBack();
+    });
     return true;
+}
+
+const char* LevelIntroPage::goalCaption(int type) {
+    switch (type) {
+        case 1: return "Clear the top";
+        case 2: return "Free the bunny";
+        case 3: return "Free the centre";
+        default: return " ";
+    }
+}
+
+void LevelIntroPage::goBack() {
+    eng::sharedStage().replaceScene(LevelPage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
 }
 
 LevelScreen* LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile) {

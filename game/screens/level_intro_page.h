@@ -1,6 +1,6 @@
 #pragma once
 // The level intro: reads the chosen level's file, shows its number and what
-// it asks for, and starts it when play is pressed.
+// it asks for in a caption and a picture, and starts it when play is pressed.
 
 #include <string>
 
@@ -31,6 +31,10 @@ protected:
     bool init();
 
 private:
+    // The goal of a level type in words (its picture: goal_pictures.h).
+    static const char* goalCaption(int type);
+    void goBack();
+
     int number_;
     LevelFile file_;
 };

@@ -1,5 +1,5 @@
-// The hint card shown over a level, and the How to play page's panel and
-// its back button, in the look of the level intro's panel.
+// The hint card shown over a level and the How to play page's panel, in the
+// look of the level intro's panel.
 
 #include "tools/assetgen/art.h"
 
@@ -48,25 +48,12 @@ Image howToPlayPanel() {
     return img;
 }
 
-Image backButton() {
-    const Rgba base = hex(0x2f8cff);
-    Image img(140, 100);
-    buttonFace(img, 8, 6, 124, 88, 44, base);
-    const Vec c{70, 48};
-    const Shape arrow =
-        unite(polygon({{c.x - 26, c.y}, {c.x - 2, c.y - 22}, {c.x - 2, c.y + 22}}), rect(c.x - 6, c.y - 8, 32, 16));
-    fill(img, grown(arrow, 2.5f), shade(base, -0.6f));
-    fill(img, arrow, kWhite);
-    return img;
-}
-
 }  // namespace
 
 void drawHints(ArtContext& ctx) {
     Output& o = ctx.out;
     o.addFileAndFrame(sheets::kPanels, "Panel/hintcard.png", hintCard());
     o.addFileAndFrame(sheets::kPanels, "Panel/howtoplay.png", howToPlayPanel());
-    o.addFileAndFrame(sheets::kPanels, "Panel/button/howtoplayback.png", backButton());
 }
 
 }  // namespace ag

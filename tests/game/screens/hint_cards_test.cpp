@@ -143,7 +143,7 @@ TEST_F(HintCards, HowToPlayOpensWithItsPagesAndTheButtonAndTheBackKeyReturn) {
     back();
     waitFor("title");
     open();
-    tap(buttonShowing("Panel/button/howtoplayback.png"));
+    tap(buttonShowing("backbutton.png"));
     waitFor("title");
 }
 
