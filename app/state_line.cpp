@@ -10,6 +10,7 @@
 #include "game/gameplay/level_screen.h"
 #include "game/platform/host_bridge.h"
 #include "game/platform/recording_host_bridge.h"
+#include "game/screens/hint_card.h"
 #include "game/screens/level_intro_page.h"
 #include "game/screens/level_page.h"
 #include "game/screens/planet_page.h"
@@ -53,6 +54,10 @@ std::string levelFields(const LevelScreen& levelScreen) {
     s += ",\"grid\":" + list(level.bubbleMatrix, [](const std::vector<Bubble*>& row) {
              return list(row, [](const Bubble* b) { return std::to_string(b ? b->kind : -1); });
          });
+    // Only while a card is up, so that a level without one says what it always said.
+    if (levelScreen.parent())
+        if (auto* card = dynamic_cast<HintCard*>(levelScreen.parent()->childByName("hintCard")))
+            s += std::string(",\"hint\":\"") + card->shownTopic().id + "\"";
     return s;
 }
 

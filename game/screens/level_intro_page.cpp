@@ -1,19 +1,15 @@
 #include "game/screens/level_intro_page.h"
 
-#include <cmath>
-
-#include "engine/action/actions.h"
 #include "engine/input/event_dispatcher.h"
-#include "engine/media/animation.h"
 #include "engine/scene/label.h"
-#include "engine/scene/skeleton_node.h"
 #include "engine/stage/stage.h"
+#include "engine/store/shared_settings.h"
 #include "engine/ui/tap_menu.h"
-#include "game/board/bubble.h"
-#include "game/board/bubble_kind.h"
 #include "game/board/level_file.h"
 #include "game/platform/screen_frame.h"
 #include "game/screens/back_button.h"
+#include "game/screens/goal_pictures.h"
+#include "game/screens/hint_card.h"
 #include "game/screens/level_page.h"
 #include "game/screens/pause_menu.h"
 #include "game/screens/result_page.h"
@@ -22,19 +18,9 @@
 #include "game/variants/rotate_level.h"
 #include "game/variants/scroll_level.h"
 
-namespace act = eng::actions;
-
 namespace {
 // "Panel/readybase.png" has its window's top edge this far below its own.
 constexpr float kWindowTopInset = 130;
-constexpr float kPictureHeight = 190;
-constexpr float kBunnyScale = 0.42f;
-constexpr float kBunnyFeet = 167;
-constexpr int kRingColours[6] = {0, 1, 2, 3, 4, 5};
-// Bubble centres of a cell's neighbours are 57 apart.
-constexpr float kRingRadius = 57;
-constexpr float kRingScale = 1.2f;
-constexpr float kTurnSeconds = 8;
 }  // namespace
 
 eng::Scene* LevelIntroPage::createScene(GameContext& context, int level) {
@@ -108,52 +94,11 @@ const char* LevelIntroPage::goalCaption(int type) {
     }
 }
 
-eng::Node* LevelIntroPage::goalPicture(int type) {
-    eng::Node* picture = eng::Node::create();
-    picture->setName("goalPicture");
-    if (type == 1) {
-        // The atom that the top rows hold, spinning.
-        eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
-        atom->setScale(kPictureHeight / atom->contentSize().height);
-        atom->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("atomic"))));
-        picture->addChild(atom);
-    } else if (type == 2) {
-        // The bunny shut in a glass bubble, as the board shows it.
-        eng::Sprite* glass =
-            eng::Sprite::fromFrameName(Bubble::frameName(kind::Glass % kind::kPerCategory, category::Obstacle));
-        const float glassScale = kPictureHeight / glass->contentSize().height;
-        glass->setScale(glassScale);
-        eng::SkeletonNode* bunny =
-            eng::SkeletonNode::create("bunnyCannon/bunny-parts.json", "bunnyCannon/bunny-parts.atlas", 1.0f);
-        bunny->setScale(kBunnyScale);
-        // The rig stands this far above its node; its feet go on the bubble's floor.
-        bunny->setPosition(0, -kPictureHeight * 0.38f - kBunnyFeet * kBunnyScale);
-        bunny->setAnimation(0, "idle-1", true);
-        picture->addChild(bunny);
-        picture->addChild(glass, 1);
-    } else if (type == 3) {
-        // A ring of bubbles turning about the pivot, which is left alone.
-        eng::Node* ring = eng::Node::create();
-        for (int k = 0; k < 6; ++k) {
-            eng::Sprite* bubble = eng::Sprite::fromFrameName(Bubble::frameName(kRingColours[k], category::Colour));
-            const float angle = float(k) * 60 * 3.14159265f / 180;
-            bubble->setPosition(kRingRadius * std::cos(angle), kRingRadius * std::sin(angle));
-            ring->addChild(bubble);
-        }
-        ring->runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
-        picture->addChild(ring);
-        picture->addChild(
-            eng::Sprite::fromFrameName(Bubble::frameName(kind::Anchor % kind::kPerCategory, category::Obstacle)));
-        picture->setScale(kRingScale);
-    }
-    return picture;
-}
-
 void LevelIntroPage::goBack() {
     eng::sharedStage().replaceScene(LevelPage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
 }
 
-bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile) {
+LevelScreen* LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile) {
     LevelSetup setup;
     setup.number = number;
     setup.file = file;
@@ -172,12 +117,19 @@ bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFi
         level = ScrollLevel::createScene(setup);
     else if (file.type == 3)
         level = RotateLevel::createScene(setup);
-    if (!level) return false;
+    if (!level) return nullptr;
     eng::sharedStage().replaceScene(level, {eng::TransitionKind::Fade, 0.5f});
-    return true;
+    for (eng::Node* child : level->children())
+        if (auto* screen = dynamic_cast<LevelScreen*>(child)) return screen;
+    return nullptr;
 }
 
 void LevelIntroPage::goOn() {
-    if (!launchLevel(context_, number_, file_, false)) return;
+    LevelScreen* level = launchLevel(context_, number_, file_, false);
+    if (!level) return;
+    // Only here, on the player's way in: a level started from the command
+    // line (the replays, the bot, the tools) plays at once, as recorded.
+    eng::SettingsStore& settings = eng::sharedSettings();
+    HintCard::open(level, unseenTopicsOf(file_, settings), settings);
     if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
 }

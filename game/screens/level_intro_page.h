@@ -7,17 +7,21 @@
 #include "game/board/level_file.h"
 #include "game/screens/game_screen.h"
 
+class LevelScreen;
+
 class LevelIntroPage : public GameScreen {
 public:
     const char* screenId() const override { return "intro"; }
     // The intro of a level of the game, read from the level's own file.
     static eng::Scene* createScene(GameContext& context, int level);
-    // Starts the level, as the play button does.
+    // Starts the level, as the play button does, with a hint card over it
+    // for each thing in it the player has not met.
     void goOn();
     // Starts a level read from a file, with its way back to the level page,
-    // its result page, its restart and its pause menu; false for a level
-    // type without a variant. A level from an outside file saves no win.
-    static bool launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile);
+    // its result page, its restart and its pause menu, and returns it; null
+    // for a level type without a variant. A level from an outside file saves
+    // no win.
+    static LevelScreen* launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile);
 
     int levelNumber() const { return number_; }
     const LevelFile& levelFile() const { return file_; }
@@ -27,9 +31,8 @@ protected:
     bool init();
 
 private:
-    // The goal of a level type, in words and as a picture centred on the node.
+    // The goal of a level type in words (its picture: goal_pictures.h).
     static const char* goalCaption(int type);
-    static eng::Node* goalPicture(int type);
     void goBack();
 
     int number_;

@@ -7,6 +7,7 @@
 #include "engine/store/shared_settings.h"
 #include "game/board/level_file.h"
 #include "game/platform/screen_frame.h"
+#include "game/screens/hint_card.h"
 #include "game/screens/level_intro_page.h"
 #include "game/screens/pause_menu.h"
 #include "game/screens/planet_page.h"
@@ -49,6 +50,7 @@ bool LoadingPage::init() {
 void LoadingPage::preload() {
     for (int i = 0; i <= 6; ++i) eng::sharedTextures().preload("res/planet_" + std::to_string(i) + ".png");
     PauseMenu::preloadArt();
+    HintCard::preloadArt();
     for (const auto& sheet : kSheets) eng::sharedSpriteFrames().addSheet(sheet[0], sheet[1]);
     eng::sharedAnimations().addFile("animations/animations.plist");
     // Decoded now, while the loading screen shows, not on first draw.

@@ -13,6 +13,7 @@ PLAY_ON_TITLE = (382, 604)
 FIRST_PLANET = (480, 418)
 LEVEL_BUTTONS = {1: (128, 1134), 2: (297, 1134)}
 PLAY_ON_LEVEL_PAGE = (382, 386)
+HINT_CARD = (384, 600)
 
 
 def solution(level):
@@ -37,7 +38,17 @@ def go_to_level(game, level):
     assert game.wait_scene("intro")["level"] == level  # the level's own page, before it starts
     game.settle()
     game.tap(*PLAY_ON_LEVEL_PAGE)
-    return game.wait_scene("level")
+    state = game.wait_scene("level")
+    # A new player's level opens under a card for each thing it brings first,
+    # the level standing still (never idle) until a tap turns each away once
+    # the level has faded in.
+    if "hint" in state:
+        game.frames(40)
+    while "hint" in state:
+        game.tap(*HINT_CARD)
+        game.frames(2)
+        state = game.state()
+    return state
 
 
 def test_level_1_won_by_touch_and_level_2_open_after_a_reload():

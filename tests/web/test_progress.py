@@ -129,6 +129,9 @@ def test_a_win_saved_while_a_write_runs_is_kept_whole():
         game.open(seed=seed, cannon=cannon)
         assert progress(browser)["storage"] == "kept", progress(browser)
         go_to_level(game, 1)
+        # The hint card tapped away on the way in is written first.
+        wait_written(browser, 1)
+        written = progress(browser)["writes"]
         # A first write, held after it has stored what the folder held then.
         browser.eval("window.holdWrites = true")
         save_a_note(browser, "note", "first")
@@ -136,9 +139,9 @@ def test_a_win_saved_while_a_write_runs_is_kept_whole():
         game.run_script(script)
         state = game.wait_scene("result")
         assert (state["result"], state["unlocked"]) == ("won", 2), state
-        assert progress(browser)["writes"] == 0
+        assert progress(browser)["writes"] == written
         browser.eval("window.releaseWrites()")
-        wait_written(browser, 2)
+        wait_written(browser, written + 2)
 
         stored = browser.eval(STORED_FILES)
         assert stored.get(FOLDER + "/note") == "first", stored.keys()

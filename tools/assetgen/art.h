@@ -39,6 +39,7 @@ void drawEffects(ArtContext& ctx);
 void drawPieces(ArtContext& ctx);
 void drawHud(ArtContext& ctx);
 void drawPanels(ArtContext& ctx);
+void drawHints(ArtContext& ctx);
 void drawScreens(ArtContext& ctx);
 void drawCannon(ArtContext& ctx);
 void drawPortals(ArtContext& ctx);

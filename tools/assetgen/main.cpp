@@ -32,7 +32,7 @@ std::vector<ag::ArtJob> artJobs() {
     std::vector<ag::ArtJob> jobs{
         ag::drawColourBubbles, ag::drawSpecialBubbles, ag::drawBigBubbles, ag::drawBubbleAnimations,
         ag::drawEffects,       ag::drawPieces,         ag::drawHud,        ag::drawPanels,
-        ag::drawCannon,        ag::drawPortals};
+        ag::drawCannon,        ag::drawPortals,        ag::drawHints};
     for (ag::ArtJob& j : ag::planetJobs()) jobs.push_back(std::move(j));
     jobs.push_back(ag::drawScreens);
     for (ag::ArtJob& j : ag::backgroundJobs()) jobs.push_back(std::move(j));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "engine/store/settings_store.h"
 #include "game/screens/planet_page.h"
 #include "tests/game/screens/screen_driver.h"
 
@@ -28,6 +29,7 @@ protected:
         openFirstIntro();
         tap(buttonShowing("Panel/button/play.png"));
         waitFor("level");
+        dismissHints();
     }
 };
 
@@ -45,6 +47,7 @@ TEST_F(ScreenFlow, FromTheTitleThroughALevelAndOnWithProgressKept) {
     waitFor("intro");
     tap(buttonShowing("Panel/button/play.png"));
     waitFor("level");
+    EXPECT_EQ(dismissHints(), 1) << "level 1's goal, explained";
     finishLevel(true);
     EXPECT_EQ(context().progress.unlockedLevel, 2);
     const std::vector<std::string> calls = hostCalls();
@@ -60,10 +63,12 @@ TEST_F(ScreenFlow, FromTheTitleThroughALevelAndOnWithProgressKept) {
     EXPECT_EQ(context().progress.unlockedLevel, 2) << "kept across runs";
 }
 
-TEST_F(ScreenFlow, ALossWritesNothing) {
+TEST_F(ScreenFlow, ALossWritesNoProgress) {
     playFirstLevel();
     finishLevel(false);
-    EXPECT_FALSE(std::filesystem::exists(data / "settings.json"));
+    // Only the hint card tapped away on the way in is recorded.
+    const eng::SettingsStore stored((data / "settings.json").string());
+    for (const char* key : {"unlockedLevels", "StarValues", "BestScores"}) EXPECT_FALSE(stored.contains(key)) << key;
     tap(buttonShowing("Panel/button/reload.png"));
     waitFor("levelPage");
 }
@@ -76,6 +81,7 @@ TEST_F(ScreenFlow, TheBackKeyOnEveryScreen) {
     waitFor("intro");
     tap(buttonShowing("Panel/button/play.png"));
     waitFor("level");
+    dismissHints();
     back();
     runner_->stepFrames(1);
     EXPECT_EQ(screen(), "levelPage") << "at once, without a result page";

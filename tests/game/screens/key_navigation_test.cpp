@@ -88,6 +88,10 @@ TEST_F(KeyNavigation, ThePauseMenuAndItsQuestionKeepTheFocus) {
         press(KeyCode::Enter);
         arriveAt(next);
     }
+    EXPECT_EQ(hintShown(), "clearTop");
+    EXPECT_TRUE(eng::sharedKeyFocus().reachableControls().empty()) << "the card keeps the focus from the level";
+    press(KeyCode::Enter);
+    EXPECT_EQ(hintShown(), "") << "a key turns the card away";
     press(KeyCode::Pause);
     runner_->stepFrames(2);
     eng::Node* menu = named("pauseMenu");

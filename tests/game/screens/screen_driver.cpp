@@ -11,6 +11,7 @@
 #include "game/gameplay/level_screen.h"
 #include "game/platform/host_bridge.h"
 #include "game/platform/recording_host_bridge.h"
+#include "game/screens/hint_card.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/title_page.h"
 
@@ -65,6 +66,21 @@ void ScreenDriver::tap(eng::Node* node) {
 void ScreenDriver::back() {
     runner_->keyBack();
     runner_->stepFrames(1);
+}
+
+std::string ScreenDriver::hintShown() const {
+    LevelScreen* level = runningLevel();
+    auto* card = level && level->parent() ? dynamic_cast<HintCard*>(level->parent()->childByName("hintCard")) : nullptr;
+    return card ? card->shownTopic().id : "";
+}
+
+int ScreenDriver::dismissHints() {
+    int cards = 0;
+    for (; !hintShown().empty() && cards < 50; ++cards) {
+        LevelScreen* level = runningLevel();
+        tap(level->parent()->childByName("hintCard")->childByName("hintPanel"));
+    }
+    return cards;
 }
 
 eng::ImageControl* ScreenDriver::buttonShowing(const std::string& image) {

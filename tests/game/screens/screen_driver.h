@@ -38,6 +38,11 @@ protected:
     // Touches the middle of the node and lets one frame pass.
     void tap(eng::Node* node);
     void back();
+    // Taps away the hint cards over a level that has just started, as a
+    // player does; the number of cards there were.
+    int dismissHints();
+    // The id of the hint card over the running level; empty when none shows.
+    std::string hintShown() const;
     // The visible button showing this image, or null.
     eng::ImageControl* buttonShowing(const std::string& image);
     // The number label of an open level's button, on the level page.

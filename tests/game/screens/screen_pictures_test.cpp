@@ -66,6 +66,7 @@ TEST_F(ScreenPictures, EveryScreenOnTheWayDrawsAsInOrderWithAtMostTwelveCallsInA
     expectSamePicture("level intro");
     tap(buttonShowing("Panel/button/play.png"));
     waitFor("level");
+    dismissHints();
     settle();
     EXPECT_LE(expectSamePicture("level at rest"), 12);
     // Level 1's winning shots: the fourth pops a group and drops bubbles

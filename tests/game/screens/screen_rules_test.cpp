@@ -115,6 +115,7 @@ protected:
         for (int i = 0; i < 10 * 60 && (!runningLevel() || eng::sharedStage().isInTransition()); ++i)
             runner_->stepFrames(1);
         ASSERT_NE(runningLevel(), nullptr);
+        dismissHints();
     }
     eng::RecordingAudio& audio() { return dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio()); }
     // Music started ("start") and stopped ("stop") since the last call.
