@@ -1,4 +1,4 @@
-// Aiming by touch, firing, the grid contact test and the physics contacts
+// Aiming by touch and by a hovering mouse, firing, the grid contact test and the physics contacts
 // (wall bounces, portals).
 
 #include <algorithm>
@@ -33,6 +33,7 @@ float LevelScreen::degreesTowards(eng::Vec2 from, eng::Vec2 to) {
 bool LevelScreen::onTouchBegan(const eng::Touch& touch, eng::InputEvent&) {
     // The out-of-moves panel is up: the level is over, nothing more to aim.
     if (outOfMoves_) return false;
+    touchHeld_ = true;
     const eng::Vec2 at = toNodeSpace(touch.location);
     if (at.y < touchLine(metrics)) {
         cannon->setRotation(0);
@@ -61,6 +62,9 @@ void LevelScreen::onTouchMoved(const eng::Touch& touch, eng::InputEvent&) {
 }
 
 void LevelScreen::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
+    touchHeld_ = false;
+    // A pointer still above the touch line shows the line again at its next look.
+    hoverAimsAt_.reset();
     aimLine.hide();
     const eng::Vec2 at = toNodeSpace(touch.location);
     const eng::Vec2 muzzle = cannon->position();
@@ -76,6 +80,28 @@ void LevelScreen::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
     }
     cannonAngle = degreesTowards(muzzle, at);
     cannon->setRotation(90 - cannonAngle);
+}
+
+void LevelScreen::onTouchCancelled(const eng::Touch&, eng::InputEvent&) { touchHeld_ = false; }
+
+bool LevelScreen::onHover(const eng::Vec2* point) {
+    // A held button aims by its touch.
+    if (touchHeld_) return false;
+    const bool aims = point && !outOfMoves_ && toNodeSpace(*point).y >= touchLine(metrics);
+    if (!aims) {
+        if (hoverAimsAt_) aimLine.hide();
+        hoverAimsAt_.reset();
+        return false;
+    }
+    // The loop looks again under a pointer standing still: only a move
+    // turns the cannon, so that keys may aim while the mouse rests.
+    if (hoverAimsAt_ && *hoverAimsAt_ == *point) return true;
+    hoverAimsAt_ = *point;
+    cannonAngle = degreesTowards(cannon->position(), toNodeSpace(*point));
+    cannon->setRotation(90 - cannonAngle);
+    aimLine.show();
+    aimLine.update(this, cannonAngle);
+    return true;
 }
 
 bool LevelScreen::canFire() const {
