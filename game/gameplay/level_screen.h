@@ -47,8 +47,8 @@ public:
     virtual void onTouchEnded(const eng::Touch& touch, eng::InputEvent& event);
     void onTouchCancelled(const eng::Touch& touch, eng::InputEvent& event);
     // A mouse with no button held aims where it points above the touch line,
-    // so that a click fires along the line shown; below it, or gone, it
-    // hides the line it showed.
+    // so that a click fires along the line shown; moved below it, or gone,
+    // or resting there after a click, it hides the line.
     bool onHover(const eng::Vec2* point);
     virtual void onKeyPressed(eng::KeyCode key, eng::InputEvent& event);
     virtual void onKeyReleased(eng::KeyCode key, eng::InputEvent& event);
@@ -146,8 +146,9 @@ private:
     int aimLeftHeld_ = 0;
     int aimRightHeld_ = 0;
     bool touchHeld_ = false;
-    // Where a hovering pointer last aimed; empty while it shows no line.
-    std::optional<eng::Vec2> hoverAimsAt_;
+    // Where a pointer with no button held was at its last look (empty: gone).
+    std::optional<eng::Vec2> hoverAt_;
+    bool touchEndedSinceHover_ = false;
     eng::TreeFreeze freeze_;
 
     void buildWalls();

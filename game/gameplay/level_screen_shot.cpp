@@ -63,8 +63,9 @@ void LevelScreen::onTouchMoved(const eng::Touch& touch, eng::InputEvent&) {
 
 void LevelScreen::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
     touchHeld_ = false;
-    // A pointer still above the touch line shows the line again at its next look.
-    hoverAimsAt_.reset();
+    // A mouse's click: its next look aims again, or hides the line if it
+    // rests below the touch line.
+    touchEndedSinceHover_ = true;
     aimLine.hide();
     const eng::Vec2 at = toNodeSpace(touch.location);
     const eng::Vec2 muzzle = cannon->position();
@@ -87,17 +88,19 @@ void LevelScreen::onTouchCancelled(const eng::Touch&, eng::InputEvent&) { touchH
 bool LevelScreen::onHover(const eng::Vec2* point) {
     // A held button aims by its touch.
     if (touchHeld_) return false;
-    const bool aims = point && !outOfMoves_ && toNodeSpace(*point).y >= touchLine(metrics);
+    const std::optional<eng::Vec2> at = point ? std::optional(*point) : std::nullopt;
+    const bool aims = at && !outOfMoves_ && toNodeSpace(*at).y >= touchLine(metrics);
+    // The window looks again under a pointer standing still: only a move or
+    // a click changes the aim, so that keys may aim while the mouse rests.
+    const bool changed = at != hoverAt_ || touchEndedSinceHover_;
+    hoverAt_ = at;
+    touchEndedSinceHover_ = false;
+    if (!changed) return aims;
     if (!aims) {
-        if (hoverAimsAt_) aimLine.hide();
-        hoverAimsAt_.reset();
+        aimLine.hide();
         return false;
     }
-    // The loop looks again under a pointer standing still: only a move
-    // turns the cannon, so that keys may aim while the mouse rests.
-    if (hoverAimsAt_ && *hoverAimsAt_ == *point) return true;
-    hoverAimsAt_ = *point;
-    cannonAngle = degreesTowards(cannon->position(), toNodeSpace(*point));
+    cannonAngle = degreesTowards(cannon->position(), toNodeSpace(*at));
     cannon->setRotation(90 - cannonAngle);
     aimLine.show();
     aimLine.update(this, cannonAngle);

@@ -77,6 +77,10 @@ TEST_F(ScreenFlow, TheBackKeyOnEveryScreen) {
     tap(buttonShowing("Panel/button/play.png"));
     waitFor("level");
     back();
+    runner_->stepFrames(30);
+    EXPECT_EQ(screen(), "level") << "the back key in a level opens the pause menu";
+    tap(buttonShowing("Panel/button/leave.png"));
+    tap(buttonShowing("Panel/button/yes.png"));
     runner_->stepFrames(1);
     EXPECT_EQ(screen(), "levelPage") << "at once, without a result page";
     back();
