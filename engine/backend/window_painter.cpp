@@ -48,8 +48,12 @@ bool writeShot(SDL_Surface* shot, const std::string& path, std::string& error) {
 }
 
 bool saveWindowPng(SDL_Renderer* renderer, const std::string& path, std::string& error) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    // The game's picture without the bars beside it: the renderer reads
+    // its viewport, which the logical size keeps at the picture's pixels.
+    SDL_Rect picture{};
+    SDL_RenderGetViewport(renderer, &picture);
+    int w = picture.w, h = picture.h;
+    if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
         SDL_FreeSurface(shot);  // SDL's reason stays the read's
