@@ -53,8 +53,8 @@ int runScript(eng::HeadlessRunner& runner, GameContext& context, const std::vect
                 runner.hover(c.kind == Kind::Hover ? std::optional<eng::Vec2>(c.point) : std::nullopt);
                 runner.stepFrames(1);
                 break;
-            case Kind::KeyBack:
-                runner.keyBack();
+            case Kind::Key:
+                runner.key(c.key);
                 runner.stepFrames(1);
                 break;
             case Kind::Frames: runner.stepFrames(c.frames); break;

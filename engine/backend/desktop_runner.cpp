@@ -177,7 +177,7 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, LoopState& loop) {
                 if (e.type == SDL_KEYUP) loop.screenshotAsked = true;
                 break;
             }
-            stage.queueKey(keyForKeyboard(k), e.type == SDL_KEYDOWN);
+            stage.queueKey(keyForKeyboard(k, e.key.keysym.mod), e.type == SDL_KEYDOWN);
             break;
         }
         case SDL_WINDOWEVENT:

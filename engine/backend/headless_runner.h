@@ -40,10 +40,12 @@ public:
     void touchUp(Vec2 world) { sharedStage().queueTouch(TouchPhase::Ended, world); }
     // A pointer with no button held moves to this world point, or leaves (nullopt).
     void hover(std::optional<Vec2> world) { sharedInput().dispatchHover(world); }
-    void keyBack() {
-        sharedStage().queueKey(KeyCode::Back, true);
-        sharedStage().queueKey(KeyCode::Back, false);
+    // Pressed and released, both heard in the next frame.
+    void key(KeyCode key) {
+        sharedStage().queueKey(key, true);
+        sharedStage().queueKey(key, false);
     }
+    void keyBack() { key(KeyCode::Back); }
 
     // Draws the current frame offscreen; false when there is no offscreen surface.
     bool renderOffscreen();

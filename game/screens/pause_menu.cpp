@@ -65,8 +65,7 @@ bool PauseMenu::init() {
     // A veil over the whole level that takes every touch the menu's buttons leave.
     addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
     eng::TouchListener* touches = eng::TouchListener::create();
-    touches->swallowsTouches = true;
-    touches->onBegan = [](const eng::Touch&, eng::InputEvent&) { return true; };
+    touches->isModal = true;
     eng::sharedInput().addTouchListener(touches, this);
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyReleased(k, e); };
@@ -107,7 +106,8 @@ bool PauseMenu::init() {
     addButton(question_, "Panel/button/yes.png", "leaveYes", {panelWidth / 2 - 125, panelHeight - 430},
               [this](eng::PushButton*) { leave(); });
     addButton(question_, "Panel/button/no.png", "leaveNo", {panelWidth / 2 + 125, panelHeight - 430},
-              [this](eng::PushButton*) { stay(); });
+              [this](eng::PushButton*) { stay(); })
+        ->setFocusedFirst(true);
     return true;
 }
 
