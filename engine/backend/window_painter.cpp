@@ -48,14 +48,15 @@ bool writeShot(SDL_Surface* shot, const std::string& path, std::string& error) {
 }
 
 bool saveWindowPng(SDL_Renderer* renderer, const std::string& path, std::string& error) {
-    // The game's picture without the bars beside it: the renderer reads
-    // its viewport, which the logical size keeps at the picture's pixels.
-    SDL_Rect picture{};
-    SDL_RenderGetViewport(renderer, &picture);
-    int w = picture.w, h = picture.h;
-    if (w <= 0 || h <= 0) SDL_GetRendererOutputSize(renderer, &w, &h);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+    // The whole window as it shows: the renderer reads only its viewport
+    // (the picture), and with the window's rectangle it puts it in its place
+    // between the bars, which stay black.
+    const SDL_Rect window{0, 0, w, h};
+    if (shot && (SDL_FillRect(shot, nullptr, SDL_MapRGBA(shot->format, 0, 0, 0, 255)) != 0 ||
+                 SDL_RenderReadPixels(renderer, &window, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)) {
         SDL_FreeSurface(shot);  // SDL's reason stays the read's
         shot = nullptr;
     }
