@@ -111,6 +111,8 @@ constexpr eng::Size kWindowAspect{9, 16};
 constexpr const char* kProgramName = "quillmere";
 // One of the desktop icons, drawn with the rest of the art.
 constexpr const char* kWindowIcon = "icons/hicolor/128x128/apps/quillmere.png";
+// The font of the window's notes (where F12 saved its screenshot).
+constexpr const char* kNoteFont = "Panel/newFont/targetpanel.fnt";
 
 // How long the end of a run waits for another program's lock to save what
 // the run recorded.
@@ -168,7 +170,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     eng::setSharedResourceRoot(resources.found);
-    eng::openSharedSettings(cl.dataDir.empty() ? eng::SettingsStore::defaultFolder(kProgramName) : cl.dataDir);
+    const std::string dataFolder = cl.dataDir.empty() ? eng::SettingsStore::defaultFolder(kProgramName) : cl.dataDir;
+    eng::openSharedSettings(dataFolder);
     if (cl.seed) eng::seedSharedRandom(*cl.seed);
     QuillmereApp app;
     app.context().cannonFeed.set(cl.cannon);
@@ -186,6 +189,9 @@ int main(int argc, char** argv) {
     eng::DesktopConfig desktop;
     desktop.screen = cl.screen.value_or(kWindowAspect);
     desktop.screenshotPrefix = kProgramName;
+    // With no pictures folder, F12's shots go beside the progress.
+    desktop.screenshotFolder = dataFolder;
+    desktop.noteFont = kNoteFont;
     desktop.fullscreen = cl.fullscreen;
     // The window wears the icon the desktop's menus show.
     desktop.iconFile = resources.found + "/" + kWindowIcon;

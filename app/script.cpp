@@ -88,6 +88,17 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
                                        : ScriptCommand::Kind::Up;
             if (!readFloat(in, c.point.x) || !readFloat(in, c.point.y) || !atEnd(in))
                 return fail("'" + word + "' needs X and Y");
+        } else if (word == "hover") {
+            std::string first;
+            in >> first;
+            if (first == "off" && atEnd(in)) {
+                c.kind = ScriptCommand::Kind::HoverOff;
+            } else {
+                std::istringstream x(first);
+                if (!readFloat(x, c.point.x) || !atEnd(x) || !readFloat(in, c.point.y) || !atEnd(in))
+                    return fail("'hover' needs X and Y, or 'off'");
+                c.kind = ScriptCommand::Kind::Hover;
+            }
         } else if (word == "key") {
             std::string key;
             in >> key;

@@ -1,6 +1,7 @@
 #pragma once
 // Headless scripts: one command a line, '#' starts a comment.
 //   tap X Y | down X Y | move X Y | up X Y   touches at design coordinates
+//   hover X Y | hover off                    a mouse with no button held moves there, or leaves
 //   key K                                    a key pressed and released: enter, space,
 //                                            tab, left, right, up, down, back or pause
 //   frames N | seconds S                     let time pass, at most one day each
@@ -21,7 +22,7 @@ constexpr long kMaxScriptFrames = 24L * 60 * 60 * 60;
 constexpr double kMaxScriptSeconds = 24.0 * 60 * 60;
 
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, Key, Frames, Seconds, Settle, Shoot, State, Screenshot };
+    enum class Kind { Tap, Down, Move, Up, Hover, HoverOff, Key, Frames, Seconds, Settle, Shoot, State, Screenshot };
     Kind kind;
     int line = 0;
     eng::Vec2 point;

@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <iostream>
+#include <optional>
 
 #include "app/level_probe.h"
 #include "app/state_line.h"
@@ -45,6 +46,11 @@ int runScript(eng::HeadlessRunner& runner, GameContext& context, const std::vect
                 break;
             case Kind::Up:
                 runner.touchUp(c.point);
+                runner.stepFrames(1);
+                break;
+            case Kind::Hover:
+            case Kind::HoverOff:
+                runner.hover(c.kind == Kind::Hover ? std::optional<eng::Vec2>(c.point) : std::nullopt);
                 runner.stepFrames(1);
                 break;
             case Kind::Key:

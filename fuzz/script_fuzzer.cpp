@@ -30,7 +30,8 @@ int lineCount(const std::string& text) {
 }
 
 bool hasPoint(Kind k) {
-    return k == Kind::Tap || k == Kind::Down || k == Kind::Move || k == Kind::Up || k == Kind::Shoot;
+    return k == Kind::Tap || k == Kind::Down || k == Kind::Move || k == Kind::Up || k == Kind::Shoot ||
+           k == Kind::Hover;
 }
 
 void checkMessage(const std::string& message, int lines) {
@@ -70,6 +71,8 @@ std::string written(const std::vector<ScriptCommand>& commands) {
             case Kind::Move: out += "move"; break;
             case Kind::Up: out += "up"; break;
             case Kind::Shoot: out += "shoot"; break;
+            case Kind::Hover: out += "hover"; break;
+            case Kind::HoverOff: out += "hover off"; break;
             case Kind::Key: out += std::string("key ") + keyWord(c.key); break;
             case Kind::Frames: out += "frames " + std::to_string(c.frames); break;
             case Kind::Seconds:

@@ -21,8 +21,10 @@
 
   // --- The back button ------------------------------------------------------
   // The game keeps one history entry above the page's own: the browser's back
-  // leaves it, and the game hears its back key. It is laid down again on the
-  // next gesture (the browser passes over entries laid without one).
+  // leaves it, and the game hears its back key. It is laid down again at
+  // once, so that a second back (closing the pause menu it opened) reaches
+  // the game too, and else on the next gesture (a browser may pass over an
+  // entry laid without one).
   function onGameEntry() { return !!(history.state && history.state.quillmere === 'game'); }
   var armed = onGameEntry();
   function arm() {
@@ -38,6 +40,7 @@
     if (!armed) return;
     armed = false;
     if (Module._quillmere_page_back) Module._quillmere_page_back();
+    arm();
   });
   // The game has ended: back to whatever came before the page. With nothing
   // before it the browser stays, and so does the game.

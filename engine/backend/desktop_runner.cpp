@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "engine/audio/shared_audio.h"
 #include "engine/backend/game_pads.h"
 #include "engine/backend/input_map.h"
+#include "engine/backend/screenshot_place.h"
 #include "engine/backend/settings_retry.h"
 #include "engine/backend/window_host.h"
 #include "engine/backend/window_painter.h"
@@ -89,8 +91,9 @@ struct LoopState {
     bool veiled = false;
     // Where the pointer is, in the world, while it is over the window.
     std::optional<Vec2> pointer;
-    bool hoverStale = false;      // the pointer moved, or what is under it may have
-    bool swallowEnterUp = false;  // an Alt+Enter's Enter, not the game's
+    bool hoverStale = false;       // the pointer moved, or what is under it may have
+    bool swallowEnterUp = false;   // an Alt+Enter's Enter, not the game's
+    bool screenshotAsked = false;  // F12 let go
     long stepsSinceHover = 0;
     // Back from the background: the time away is not caught up.
     bool resumed = false;
@@ -119,7 +122,7 @@ void enterForeground(AppHooks& hooks, LoopState& loop) {
     loop.hoverStale = true;
 }
 
-void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& config, LoopState& loop) {
+void handleEvent(const SDL_Event& e, AppHooks& hooks, LoopState& loop) {
     Stage& stage = sharedStage();
 #ifdef __EMSCRIPTEN__
     if (handleBrowserEvent(e)) return;
@@ -132,11 +135,17 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                 stage.queueTouch(TouchPhase::Began, stage.pixelToWorld({float(e.button.x), float(e.button.y)}));
             }
             break;
-        case SDL_MOUSEMOTION:
-            loop.pointer = stage.pixelToWorld({float(e.motion.x), float(e.motion.y)});
+        case SDL_MOUSEMOTION: {
+            const Vec2 at = stage.pixelToWorld({float(e.motion.x), float(e.motion.y)});
+            if (loop.mouseDown) stage.queueTouch(TouchPhase::Moved, at);
+            // A finger on a touch screen moves SDL's mouse too, but hovers over nothing.
+            if (e.motion.which == SDL_TOUCH_MOUSEID)
+                loop.pointer.reset();
+            else
+                loop.pointer = at;
             loop.hoverStale = true;
-            if (loop.mouseDown) stage.queueTouch(TouchPhase::Moved, *loop.pointer);
             break;
+        }
         case SDL_MOUSEWHEEL: {
             if (!loop.pointer || loop.veiled) break;
             float notches = e.wheel.preciseY;
@@ -165,8 +174,7 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                 break;
             }
             if (k == SDLK_F12) {
-                if (e.type == SDL_KEYUP)
-                    requestScreenshot(config.screenshotPrefix + "-" + std::to_string(stage.frameCount()) + ".png");
+                if (e.type == SDL_KEYUP) loop.screenshotAsked = true;
                 break;
             }
             stage.queueKey(keyForKeyboard(k, e.key.keysym.mod), e.type == SDL_KEYDOWN);
@@ -260,16 +268,12 @@ public:
         stage_.setViewHost(&host_);
         hooks_.launched();
         if (!host_.renderer()) status_ = 1;
-        painter_ = std::make_unique<WindowPainter>(host_.renderer(), config.wholeRedraws);
+        painter_ = std::make_unique<WindowPainter>(host_.renderer(), config.wholeRedraws, config.noteFont);
         stats_ = config.stats ? config.stats : &ownStats_;
         *stats_ = {};
         report_.emplace(config.reportEverySeconds, ticksPerSecond_);
         pads_.emplace([this](KeyCode key, bool pressed) { stage_.queueKey(key, pressed); });
-        const Uint64 origin = SDL_GetPerformanceCounter();
-        const double ticksPerSecond = ticksPerSecond_;
-        now_ = config.clock ? config.clock : [origin, ticksPerSecond] {
-            return double(SDL_GetPerformanceCounter() - origin) / ticksPerSecond;
-        };
+        now_ = config.clock ? config.clock : [this] { return secondsSinceStart(); };
         loop_.pads = &*pads_;
 #ifdef __EMSCRIPTEN__
         // A hidden tab gets no more animation frames: the sound and the
@@ -292,7 +296,7 @@ public:
         if (done_) return false;
         DesktopStats& stats = *stats_;
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handleEvent(e, hooks_, config_, loop_);
+        while (SDL_PollEvent(&e)) handleEvent(e, hooks_, loop_);
         if (quitAsked()) return end();
         if (loop_.resumed) paced_ = false;
         loop_.resumed = false;
@@ -313,6 +317,7 @@ public:
             }
         }
         loop_.resized = false;
+        if (loop_.screenshotAsked) askForScreenshot();
         ++stats.turns;
 #ifdef __EMSCRIPTEN__
         const long stepsBefore = stats.steps;
@@ -349,11 +354,13 @@ public:
             loop_.hoverStale = false;
             loop_.stepsSinceHover = 0;
         }
-        if (painter_->paint(loop_.repaint, loop_.veiled, stats)) {
+        const double noteTime = secondsSinceStart();
+        if (painter_->paint(loop_.repaint, loop_.veiled, noteTime, stats)) {
             ++stats.presents;
             stats.lastPresentStep = stats.steps;
         }
         loop_.repaint = false;
+        stats.note = painter_->note().showing(noteTime);
         if (config_.reportEverySeconds > 0) report_->maybeWrite(stats, turnBegan_);
 #ifdef __EMSCRIPTEN__
         noteBrowserTurn({int(stats.steps - stepsBefore), loop_.veiled, loop_.pointer.has_value()});
@@ -367,7 +374,7 @@ public:
         const double took = double(SDL_GetPerformanceCounter() - turnBegan_) / ticksPerSecond_;
         const double wait = stage_.isLoopRunning() ? pacer_.nextStepAt() - turnTime_ - took : kBackgroundWaitSeconds;
         SDL_Event e;
-        if (wait > 0 && SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)))) handleEvent(e, hooks_, config_, loop_);
+        if (wait > 0 && SDL_WaitEventTimeout(&e, int(std::ceil(wait * 1000)))) handleEvent(e, hooks_, loop_);
     }
 
     // Lets go of the picture and shuts the stage down, before the window goes.
@@ -388,6 +395,20 @@ public:
 #endif
 
 private:
+    double secondsSinceStart() const { return double(SDL_GetPerformanceCounter() - origin_) / ticksPerSecond_; }
+
+    // F12: the next frame goes to a new file, and a note says where.
+    void askForScreenshot() {
+        loop_.screenshotAsked = false;
+        const std::string folder = picturesFolder(config_.screenshotFolder);
+        requestScreenshot(freeScreenshotPath(folder, config_.screenshotPrefix, std::time(nullptr)),
+                          [this](const std::string& path, bool saved, const std::string& error) {
+                              painter_->note().show(
+                                  saved ? "Screenshot saved to\n" + path : "Screenshot not saved:\n" + error,
+                                  secondsSinceStart());
+                          });
+    }
+
     // Whether the game asked to end. In the browser the page leaves through
     // its history instead, and the game goes on until the browser has left.
     bool quitAsked() {
@@ -414,6 +435,7 @@ private:
     DesktopStats ownStats_;
     DesktopStats* stats_ = nullptr;
     double ticksPerSecond_;
+    Uint64 origin_ = SDL_GetPerformanceCounter();
     std::function<double()> now_;
     FramePacer pacer_;
     bool paced_ = false;  // the pacer starts afresh whenever the loop starts again

@@ -42,6 +42,7 @@ struct DesktopStats {
     long stepsLetGo = 0;       // steps' worth of late time skipped past the ceiling
     long wholePresents = 0;    // presents that drew the whole picture again
     long drawnPixels = 0;      // pixels drawn again for all presents
+    std::string note;          // the note over the picture at the last turn ("" when none)
 };
 
 struct DesktopConfig {
@@ -50,9 +51,14 @@ struct DesktopConfig {
     Size screen;
     // Ends the loop after this many stage frames (0: run until the window closes).
     long maxFrames = 0;
-    // F12 saves the next frame as "<screenshotPrefix>-<frame>.png" in the
-    // working folder.
+    // F12 saves the next frame as "<screenshotPrefix>-YYYYMMDD-HHMMSS.png"
+    // (see screenshot_place.h) in the user's pictures folder, else in
+    // screenshotFolder, else in the working folder, and says in a note over
+    // the picture where it went or that it failed.
     std::string screenshotPrefix = "screenshot";
+    std::string screenshotFolder = {};
+    // The bitmap font of the window's notes; empty: they go only to the log.
+    std::string noteFont = {};
     // A PNG the window shows as its icon (empty: SDL's default); one that
     // cannot be read is warned about and the window opens without it.
     std::string iconFile = {};
@@ -87,7 +93,11 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config);
 // away the window that comes next.
 std::optional<std::string> missingDisplay();
 
+// Told, once the frame is written or not, where it went, whether it was
+// saved, and why not.
+using ScreenshotDone = std::function<void(const std::string& path, bool saved, const std::string& error)>;
+
 // Saves the next drawn frame as a PNG (F12 does this too; see DesktopConfig).
-void requestScreenshot(const std::string& path);
+void requestScreenshot(const std::string& path, ScreenshotDone done = {});
 
 }  // namespace eng

@@ -3,11 +3,13 @@
 // 1/60 s of a virtual clock, and input is injected by the caller (tests and
 // scripts). Everything else runs as on the desktop.
 
+#include <optional>
 #include <string>
 
 #include "engine/backend/app_hooks.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/base/geometry.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/stage/stage.h"
 
 struct SDL_Surface;
@@ -36,6 +38,8 @@ public:
     void touchDown(Vec2 world) { sharedStage().queueTouch(TouchPhase::Began, world); }
     void touchMove(Vec2 world) { sharedStage().queueTouch(TouchPhase::Moved, world); }
     void touchUp(Vec2 world) { sharedStage().queueTouch(TouchPhase::Ended, world); }
+    // A pointer with no button held moves to this world point, or leaves (nullopt).
+    void hover(std::optional<Vec2> world) { sharedInput().dispatchHover(world); }
     // Pressed and released, both heard in the next frame.
     void key(KeyCode key) {
         sharedStage().queueKey(key, true);

@@ -15,6 +15,7 @@ namespace {
 
 // The path the next frame painted is saved at; empty: none asked for.
 std::string g_screenshotPath;
+ScreenshotDone g_screenshotDone;
 
 // The pause veil: the picture dimmed, with a pause sign in its middle.
 void drawPauseVeil(Canvas& canvas, Size visible) {
@@ -34,46 +35,57 @@ void drawPauseVeil(Canvas& canvas, Size visible) {
 }
 
 // Saves `shot` (null when it could not be had: SDL says why) as a PNG at
-// `path`, and frees it.
-void writeShot(SDL_Surface* shot, const std::string& path) {
-    std::string error = shot ? "" : SDL_GetError();
-    if (shot && writePngFile(shot, path, error))
+// `path`, and frees it; false, with the reason in `error`, when it is not saved.
+bool writeShot(SDL_Surface* shot, const std::string& path, std::string& error) {
+    error = shot ? "" : SDL_GetError();
+    const bool saved = shot && writePngFile(shot, path, error);
+    if (saved)
         logWarning("screenshot saved to '%s'", path.c_str());
     else
         logWarning("cannot save screenshot '%s': %s", path.c_str(), error.c_str());
     if (shot) SDL_FreeSurface(shot);
+    return saved;
 }
 
-void saveWindowPng(SDL_Renderer* renderer, const std::string& path) {
+bool saveWindowPng(SDL_Renderer* renderer, const std::string& path, std::string& error) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (shot && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+    // The whole window as it shows: the renderer reads only its viewport
+    // (the picture), and with the window's rectangle it puts it in its place
+    // between the bars, which stay black.
+    const SDL_Rect window{0, 0, w, h};
+    if (shot && (SDL_FillRect(shot, nullptr, SDL_MapRGBA(shot->format, 0, 0, 0, 255)) != 0 ||
+                 SDL_RenderReadPixels(renderer, &window, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0)) {
         SDL_FreeSurface(shot);  // SDL's reason stays the read's
         shot = nullptr;
     }
-    writeShot(shot, path);
+    return writeShot(shot, path, error);
 }
 
-void saveSurfacePng(SDL_Surface* surface, const std::string& path) {
-    writeShot(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, path);
+bool saveSurfacePng(SDL_Surface* surface, const std::string& path, std::string& error) {
+    return writeShot(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, path, error);
 }
 
 }  // namespace
 
-void requestScreenshot(const std::string& path) { g_screenshotPath = path; }
+void requestScreenshot(const std::string& path, ScreenshotDone done) {
+    g_screenshotPath = path;
+    g_screenshotDone = std::move(done);
+}
 
-WindowPainter::WindowPainter(SDL_Renderer* renderer, bool wholeRedraws)
+WindowPainter::WindowPainter(SDL_Renderer* renderer, bool wholeRedraws, const std::string& noteFont)
     : renderer_(renderer),
       window_(renderer ? SDL_RenderGetWindow(renderer) : nullptr),
       damage_(renderer),
-      wholeRedraws_(wholeRedraws) {
+      wholeRedraws_(wholeRedraws),
+      note_(noteFont) {
     // The window's own surface, for the rectangles that changed, is
     // X11's shared image, never a texture of another renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-bool WindowPainter::paint(bool force, bool veiled, DesktopStats& stats) {
+bool WindowPainter::paint(bool force, bool veiled, double now, DesktopStats& stats) {
     if (!renderer_) return false;
     Stage& stage = sharedStage();
     next_.begin(stage.contentScale(), stage.visibleSize().height);
@@ -81,13 +93,17 @@ bool WindowPainter::paint(bool force, bool veiled, DesktopStats& stats) {
     // Part of the drawing, so that an exposed window gets it back too.
     if (veiled) drawPauseVeil(next_, stage.visibleSize());
     const bool shot = !g_screenshotPath.empty();
+    // The note is the window's, not the game's: it stays out of the shot.
+    if (!shot) note_.draw(next_, stage.visibleSize(), now);
     if (!force && !shot && next_ == shown_) return false;
     if (force) damage_.forget();  // a reset renderer may have lost it
     const bool whole = force || wholeRedraws_;
     const bool updated = !whole && damage_.update(next_, shown_, false);
+    bool saved = false;
+    std::string error;
     if (updated && showChanged()) {
         if (shot) {
-            saveSurfacePng(SDL_GetWindowSurface(window_), g_screenshotPath);
+            saved = saveSurfacePng(SDL_GetWindowSurface(window_), g_screenshotPath, error);
             if (checkShots_) saveWholeToo();
         }
     } else {
@@ -96,8 +112,13 @@ bool WindowPainter::paint(bool force, bool veiled, DesktopStats& stats) {
         else
             damage_.paint(next_, shown_, whole);
         onSurface_ = false;
-        if (shot) saveWindowPng(renderer_, g_screenshotPath);
+        if (shot) saved = saveWindowPng(renderer_, g_screenshotPath, error);
         SDL_RenderPresent(renderer_);
+    }
+    if (shot && g_screenshotDone) {
+        const ScreenshotDone done = std::move(g_screenshotDone);
+        g_screenshotDone = {};
+        done(g_screenshotPath, saved, error);
     }
     g_screenshotPath.clear();
     stats.wholePresents += damage_.lastWasWhole() ? 1 : 0;
@@ -145,7 +166,8 @@ void WindowPainter::saveWholeToo() {
     whole.paint(next_, shown_, true);
     std::string path = g_screenshotPath;
     path.insert(path.size() - std::min<size_t>(path.size(), 4), "-whole");
-    saveWindowPng(renderer_, path);
+    std::string error;
+    saveWindowPng(renderer_, path, error);
 }
 
 }  // namespace eng

@@ -5,7 +5,8 @@
 // changed are drawn again (DamagePainter) and, where the window has a
 // surface of the picture's size, only they are put on the window.
 // A screenshot asked for with requestScreenshot is taken of the next frame
-// painted.
+// painted. The window's note (ScreenNote) is drawn over the picture, but
+// not over a frame that is saved.
 
 #include <SDL.h>
 
@@ -13,18 +14,21 @@
 
 #include "engine/backend/damage_painter.h"
 #include "engine/backend/desktop_runner.h"
+#include "engine/backend/screen_note.h"
 #include "engine/stage/frame_record.h"
 
 namespace eng {
 
 class WindowPainter {
 public:
-    WindowPainter(SDL_Renderer* renderer, bool wholeRedraws);
+    WindowPainter(SDL_Renderer* renderer, bool wholeRedraws, const std::string& noteFont);
 
     // Draws and presents the stage when it changed, or anyway when `force`
     // (the picture may be lost: all of it is drawn again), with the pause
-    // veil over it when `veiled`; true when it presented.
-    bool paint(bool force, bool veiled, DesktopStats& stats);
+    // veil over it when `veiled` and the note as it looks at `now` (seconds
+    // on a steady clock); true when it presented.
+    bool paint(bool force, bool veiled, double now, DesktopStats& stats);
+    ScreenNote& note() { return note_; }
 
     // Lets go of the textures the records hold, before the stage shuts down.
     void forget();
@@ -37,6 +41,7 @@ private:
     SDL_Window* window_;
     DamagePainter damage_;
     bool wholeRedraws_;
+    ScreenNote note_;
     // QUILLMERE_CHECK_SHOTS=1: each screenshot of a patched frame comes with
     // the frame drawn whole.
     const bool checkShots_ = [] {

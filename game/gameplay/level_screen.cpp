@@ -70,6 +70,8 @@ bool LevelScreen::init() {
     touchListener->onBegan = [this](const eng::Touch& t, eng::InputEvent& e) { return onTouchBegan(t, e); };
     touchListener->onMoved = [this](const eng::Touch& t, eng::InputEvent& e) { onTouchMoved(t, e); };
     touchListener->onEnded = [this](const eng::Touch& t, eng::InputEvent& e) { onTouchEnded(t, e); };
+    touchListener->onCancelled = [this](const eng::Touch& t, eng::InputEvent& e) { onTouchCancelled(t, e); };
+    touchListener->onHover = [this](const eng::Vec2* point) { return onHover(point); };
     eng::sharedInput().addTouchListener(touchListener.get(), this);
 
     eng::KeyListener* keys = eng::KeyListener::create();
@@ -354,12 +356,9 @@ void LevelScreen::updateProgressBar() {
 void LevelScreen::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {
     if (key == eng::KeyCode::AimLeft) aimLeftHeld_ = std::max(0, aimLeftHeld_ - 1);
     if (key == eng::KeyCode::AimRight) aimRightHeld_ = std::max(0, aimRightHeld_ - 1);
-    if (key == eng::KeyCode::Pause) {
-        event.stopPropagation();
-        openPauseMenu();
-        return;
-    }
-    if (key != eng::KeyCode::Back) return;
-    leave();
+    // The back key never leaves at once: the pause menu asks first, in every
+    // state of the level (out of moves, bubbles falling, the rows scrolling).
+    if (key != eng::KeyCode::Pause && key != eng::KeyCode::Back) return;
     event.stopPropagation();
+    openPauseMenu();
 }

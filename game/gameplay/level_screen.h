@@ -14,6 +14,7 @@
 //   level_screen_turn_end.cpp   the end check, bonus throws, recolouring the cannon
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/base/ref_counted.h"
@@ -44,6 +45,11 @@ public:
     virtual bool onTouchBegan(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onTouchMoved(const eng::Touch& touch, eng::InputEvent& event);
     virtual void onTouchEnded(const eng::Touch& touch, eng::InputEvent& event);
+    void onTouchCancelled(const eng::Touch& touch, eng::InputEvent& event);
+    // A mouse with no button held aims where it points above the touch line,
+    // so that a click fires along the line shown; moved below it, or gone,
+    // or resting there after a click, it hides the line.
+    bool onHover(const eng::Vec2* point);
     virtual void onKeyPressed(eng::KeyCode key, eng::InputEvent& event);
     virtual void onKeyReleased(eng::KeyCode key, eng::InputEvent& event);
 
@@ -52,9 +58,11 @@ public:
     // (the pause menu) is not part of it.
     void setPaused(bool paused);
     bool isPaused() const { return freeze_.isFrozen(); }
-    // Opens the pause menu unless it is open already.
+    // Opens the pause menu unless it is open already (the pause button, the
+    // pause key and the back key).
     void openPauseMenu();
-    // Leaves the level the way the back key does.
+    // Leaves for the screen the level was started from (the pause menu's
+    // leave, once confirmed).
     void leave();
     // Starts the same level afresh (the pause menu's restart).
     void restart();
@@ -137,6 +145,10 @@ private:
     // Keys held to turn the aim (two keys, or a key and a pad, may hold one way).
     int aimLeftHeld_ = 0;
     int aimRightHeld_ = 0;
+    bool touchHeld_ = false;
+    // Where a pointer with no button held was at its last look (empty: gone).
+    std::optional<eng::Vec2> hoverAt_;
+    bool touchEndedSinceHover_ = false;
     eng::TreeFreeze freeze_;
 
     void buildWalls();

@@ -1,4 +1,4 @@
-// Aiming by touch, firing, the grid contact test and the physics contacts
+// Aiming by touch and by a hovering mouse, firing, the grid contact test and the physics contacts
 // (wall bounces, portals).
 
 #include <algorithm>
@@ -33,6 +33,7 @@ float LevelScreen::degreesTowards(eng::Vec2 from, eng::Vec2 to) {
 bool LevelScreen::onTouchBegan(const eng::Touch& touch, eng::InputEvent&) {
     // The out-of-moves panel is up: the level is over, nothing more to aim.
     if (outOfMoves_) return false;
+    touchHeld_ = true;
     const eng::Vec2 at = toNodeSpace(touch.location);
     if (at.y < touchLine(metrics)) {
         cannon->setRotation(0);
@@ -61,6 +62,10 @@ void LevelScreen::onTouchMoved(const eng::Touch& touch, eng::InputEvent&) {
 }
 
 void LevelScreen::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
+    touchHeld_ = false;
+    // A mouse's click: its next look aims again, or hides the line if it
+    // rests below the touch line.
+    touchEndedSinceHover_ = true;
     aimLine.hide();
     const eng::Vec2 at = toNodeSpace(touch.location);
     const eng::Vec2 muzzle = cannon->position();
@@ -76,6 +81,30 @@ void LevelScreen::onTouchEnded(const eng::Touch& touch, eng::InputEvent&) {
     }
     cannonAngle = degreesTowards(muzzle, at);
     cannon->setRotation(90 - cannonAngle);
+}
+
+void LevelScreen::onTouchCancelled(const eng::Touch&, eng::InputEvent&) { touchHeld_ = false; }
+
+bool LevelScreen::onHover(const eng::Vec2* point) {
+    // A held button aims by its touch.
+    if (touchHeld_) return false;
+    const std::optional<eng::Vec2> at = point ? std::optional(*point) : std::nullopt;
+    const bool aims = at && !outOfMoves_ && toNodeSpace(*at).y >= touchLine(metrics);
+    // The window looks again under a pointer standing still: only a move or
+    // a click changes the aim, so that keys may aim while the mouse rests.
+    const bool changed = at != hoverAt_ || touchEndedSinceHover_;
+    hoverAt_ = at;
+    touchEndedSinceHover_ = false;
+    if (!changed) return aims;
+    if (!aims) {
+        aimLine.hide();
+        return false;
+    }
+    cannonAngle = degreesTowards(cannon->position(), toNodeSpace(*at));
+    cannon->setRotation(90 - cannonAngle);
+    aimLine.show();
+    aimLine.update(this, cannonAngle);
+    return true;
 }
 
 bool LevelScreen::canFire() const {

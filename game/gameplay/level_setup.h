@@ -17,7 +17,7 @@ class Scene;
 }
 
 struct LevelExits {
-    // The scene the back key opens.
+    // The scene leaving the level opens.
     std::function<eng::Scene*()> back;
     // The result page for a finished level.
     std::function<eng::Scene*(int level, int score, bool won, int stars)> result;

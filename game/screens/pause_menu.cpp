@@ -112,14 +112,14 @@ bool PauseMenu::init() {
 }
 
 void PauseMenu::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {
-    if (key == eng::KeyCode::Pause) {
-        event.stopPropagation();
+    if (key != eng::KeyCode::Pause && key != eng::KeyCode::Back) return;
+    event.stopPropagation();
+    // Back steps out of the leave question first; from the choices, both
+    // keys close the menu.
+    if (key == eng::KeyCode::Back && question_->isVisible())
+        stay();
+    else
         resume();
-    } else if (key == eng::KeyCode::Back) {
-        // The back key leaves the level at once, paused or not.
-        event.stopPropagation();
-        level_->leave();
-    }
 }
 
 void PauseMenu::resume() {

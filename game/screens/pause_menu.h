@@ -2,8 +2,8 @@
 // The pause menu over a running level: resume, restart the level, the music
 // and sound-effect switches (each on its own, unlike the main page's one
 // switch), and leaving the level after the player confirms. The level stands
-// still while it is open. The pause key closes it again; the back key leaves
-// the level, as it does while playing.
+// still while it is open. The pause key and the back key close it again; with
+// the leave question showing, the back key returns to the choices.
 
 #include "engine/base/ref_counted.h"
 #include "engine/input/input_events.h"

@@ -154,7 +154,9 @@ endforeach()
 file(REMOVE_RECURSE ${LONE}/resources)
 file(COPY ${RESOURCES} DESTINATION ${LONE})
 file(WRITE ${LONE}/resources/locked.png "this is no picture")
-file(WRITE ${WORK}/levels.txt "frames 60\nshoot 384 700\nkey back\nframes 90\nstate\nscreenshot ${WORK}/levels.png\n")
+# The back key opens the pause menu; its leave button (384, 372), then yes (259, 602), leave.
+file(WRITE ${WORK}/levels.txt
+  "frames 60\nshoot 384 700\nkey back\ntap 384 372\ntap 259 602\nframes 90\nstate\nscreenshot ${WORK}/levels.png\n")
 run_lone(status out err --headless --data-dir ${WORK}/data --level 1 --script ${WORK}/levels.txt)
 string(REGEX MATCHALL "\n" err_lines "${err}")
 list(LENGTH err_lines err_count)
@@ -204,4 +206,34 @@ endif()
 file(READ ${WORK}/wide.png header OFFSET 16 LIMIT 8 HEX)
 if(NOT header STREQUAL "0000032a00000438")
   message(FATAL_ERROR "a landscape --size must give the picture the shape 3:4 (810 x 1080), not ${header}")
+endif()
+
+# In a level the back key opens the pause menu over the level as it stands,
+# and closes it again; with the leave question showing it returns to the
+# choices; only the question's yes leaves. Were the menu closed, a tap at its
+# leave button (384, 372) would fire a shot, and the moves would show it.
+file(WRITE ${WORK}/back.txt "frames 60\nstate\nkey back\nframes 30\nstate\nkey back\nframes 30\nstate\n"
+  "key back\ntap 384 372\nkey back\nframes 30\nstate\ntap 384 372\nframes 30\nstate\ntap 259 602\nframes 5\nstate\n")
+run_quillmere(status out err --headless --data-dir ${WORK}/back --level 1 --script ${WORK}/back.txt)
+# Compared without the frame and the host's calls (the level asks for an ad
+# as it starts); brackets become parentheses, which CMake's lists leave alone.
+string(REGEX REPLACE "\"frame\":[0-9]+," "" out "${out}")
+string(REGEX REPLACE ",\"host\":\\[[^]]*\\]" "" out "${out}")
+string(REPLACE "[" "(" out "${out}")
+string(REPLACE "]" ")" out "${out}")
+string(REGEX MATCHALL "[^\n]+" lines "${out}")
+list(LENGTH lines count)
+if(NOT status EQUAL 0 OR NOT count EQUAL 6)
+  message(FATAL_ERROR "the back-key script must print six state lines (${status}): ${out}${err}")
+endif()
+list(GET lines 0 playing)
+foreach(i 1 2 3 4)
+  list(GET lines ${i} line)
+  if(NOT line STREQUAL playing)
+    message(FATAL_ERROR "state line ${i} of the back-key script must show the level as it was:\n${playing}\n${line}")
+  endif()
+endforeach()
+list(GET lines 5 left)
+if(NOT playing MATCHES "\"scene\":\"level\"" OR NOT left MATCHES "\"scene\":\"levelPage\"")
+  message(FATAL_ERROR "the back key must pause the level and only the leave question's yes leave it: ${out}")
 endif()

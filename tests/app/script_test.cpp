@@ -22,9 +22,20 @@ TEST(Script, ParsesCommandsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[7].kind, Kind::State);
 }
 
+TEST(Script, HoverMovesAPointerOrTakesItAway) {
+    auto r = parseScript("hover 100 650.5\nhover off\n", "s.txt");
+    ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r)) << std::get<std::string>(r);
+    const auto& c = std::get<std::vector<ScriptCommand>>(r);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].kind, Kind::Hover);
+    EXPECT_EQ(c[0].point, eng::Vec2(100, 650.5f));
+    EXPECT_EQ(c[1].kind, Kind::HoverOff);
+}
+
 TEST(Script, BadLineNamesFileAndLine) {
-    for (const char* line : {"tap 1", "tap a b", "tap 1 2 3", "key home", "frames -2", "seconds x", "jump", "state now",
-                             "frames 5184001", "frames 99999999999999999999", "seconds 86400.5", "seconds 1e18"}) {
+    for (const char* line : {"tap 1", "tap a b", "tap 1 2 3", "hover", "hover 1", "hover off 2", "hover 1 off",
+                             "key home", "frames -2", "seconds x", "jump", "state now", "frames 5184001",
+                             "frames 99999999999999999999", "seconds 86400.5", "seconds 1e18"}) {
         auto r = parseScript(std::string("state\n") + line + "\n", "play.txt");
         ASSERT_TRUE(std::holds_alternative<std::string>(r)) << line;
         EXPECT_EQ(std::get<std::string>(r).rfind("play.txt:2: ", 0), 0u) << std::get<std::string>(r);

@@ -1,8 +1,13 @@
 """The page as a phone player expects it: sound after the first tap, one
 finger at a time, a hidden tab paused, the full-screen button, the back
-button as the game's back key, and the host's pages in a new tab."""
+button as the game's back key (in a level: the pause menu), a mouse that
+hovers and clicks, and the host's pages in a new tab."""
 
+import base64
+import io
 import time
+
+from PIL import Image, ImageChops
 
 from browser import Browser
 from game import Game, page_url, phone
@@ -14,6 +19,9 @@ TITLE_EMPTY = (700, 880)
 TITLE_PRIVACY = (584, 382)
 # Above the cannon in level 1: a touch there aims and its release fires.
 LEVEL_AIM = (300, 700)
+# Over level 1, the pause menu's leave button and the leave question's yes.
+PAUSE_LEAVE = (384, 372)
+LEAVE_YES = (259, 602)
 
 
 def page_state(browser):
@@ -181,6 +189,87 @@ def test_the_back_button_is_the_games_back_key():
         browser.wait_for("Module.pageState().onGameEntry")
         browser.eval("history.back(), true")
         browser.wait_for("location.href === 'about:blank'", 10)
+        assert not browser.errors, browser.errors
+
+
+def test_the_back_button_in_a_level_opens_the_pause_menu():
+    with phone() as browser:
+        game = Game(browser)
+        game.open(seed=1, cannon="1,2")
+        go_to_level(game, 1)
+        game.settle()
+        playing = game.state()
+
+        def back():
+            browser.wait_for("Module.pageState().onGameEntry")
+            browser.eval("history.back(), true")
+            game.frames(5)
+
+        def as_it_was():
+            state = game.state()
+            return all(state[k] == playing[k] for k in ("scene", "moves", "score", "grid"))
+
+        # Each tap at the leave button's place would fire a shot were the menu
+        # closed: open, it asks whether to leave.
+        back()
+        game.tap(*PAUSE_LEAVE)
+        game.frames(5)
+        assert as_it_was(), game.state()
+        back()  # from the question back to the menu's choices
+        game.tap(*PAUSE_LEAVE)
+        game.frames(5)
+        assert as_it_was(), game.state()
+        back()
+        back()  # the menu closes, and the level plays on
+        game.tap(*LEVEL_AIM)
+        game.frames(2)
+        game.settle()
+        assert game.state()["moves"] == playing["moves"] - 1
+        back()
+        game.tap(*PAUSE_LEAVE)
+        game.tap(*LEAVE_YES)
+        game.wait_scene("levelPage")
+        assert not browser.errors, browser.errors
+
+
+def game_picture(game, browser):
+    """The game's own frame, as F12 would save it."""
+    game.call("quillmere_screenshot", None, ["string"], ["/tmp/hover.png"])
+    data = browser.wait_for("(() => { try { const b = Module.FS.readFile('/tmp/hover.png');"
+                            " Module.FS.unlink('/tmp/hover.png');"
+                            " let s = ''; for (const c of b) s += String.fromCharCode(c); return btoa(s); }"
+                            " catch (e) { return null; } })()")
+    return Image.open(io.BytesIO(base64.b64decode(data))).convert("L")
+
+
+def test_a_mouse_aims_by_hovering_and_fires_by_a_click():
+    with Browser(width=450, height=800) as browser:
+        game = Game(browser)
+        game.open(seed=1, cannon="1,2")
+        moves = go_to_level(game, 1)["moves"]
+        game.settle()
+        # Below the touch line the pointer shows no line; above it, the line
+        # runs from the cannon (384, 315) toward it, across the empty sky.
+        browser.mouse("mouseMoved", *game.to_page(600, 200))
+        browser.wait_for("Module.pageState().pointer", 5)
+        game.frames(10)
+        without = game_picture(game, browser)
+        browser.mouse("mouseMoved", *game.to_page(*LEVEL_AIM))
+        game.frames(10)
+        along = game_picture(game, browser)
+        assert game.state()["moves"] == moves, "hovering fires nothing"
+        scale = without.size[0] / 768
+        sky = (round(310 * scale), without.size[1] - round(620 * scale),
+               round(370 * scale), without.size[1] - round(400 * scale))
+        # The dots there: some 120 pixels lit (seen when written); the sky alone changes none.
+        lit = sum(1 for p in ImageChops.difference(along.crop(sky), without.crop(sky)).getdata() if p > 64)
+        assert lit > 40, f"no aim line between the cannon and the pointer ({lit} pixels lit)"
+        x, y = game.to_page(*LEVEL_AIM)
+        browser.mouse("mousePressed", x, y)
+        browser.mouse("mouseReleased", x, y)
+        game.frames(2)
+        game.settle()
+        assert game.state()["moves"] == moves - 1, "a click fires"
         assert not browser.errors, browser.errors
 
 

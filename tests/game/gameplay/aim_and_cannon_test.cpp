@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/level_probe.h"
 #include "engine/media/sprite_frame.h"
+#include "engine/stage/stage.h"
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
 #include "game/board/bubble_kind.h"
@@ -364,4 +366,94 @@ TEST_F(AimAndCannon, TheLayerIsTheCannonsOnlyOwner) {
     const BubbleCannon* loose = BubbleCannon::create("cannon-new.png", "leg-new.png");
     ASSERT_NE(loose, nullptr);
     EXPECT_EQ(loose->referenceCount(), 0) << "no reference of its own";
+}
+
+// --- A mouse with no button held -------------------------------------------------
+
+class MouseAim : public AimAndCannon {
+protected:
+    void hover(std::optional<eng::Vec2> at) {
+        runner().hover(at ? std::optional(level()->toWorldSpace(*at)) : std::nullopt);
+        runner().stepFrames(1);
+    }
+    float barrelAngle() const { return 90 - level()->cannon->rotation(); }
+};
+
+TEST_F(MouseAim, TheLineFollowsAHoveringPointerAboveTheTouchLineAndAClickFiresAlongIt) {
+    play(1, 10, {kTopRow}, {1, 2, 4});
+    LevelScreen* levelScreen = level();
+    // (64, 555) is 320 left of and 240 above the cannon: 143.13 degrees.
+    const eng::Vec2 upLeft{64, 555};
+    hover(upLeft);
+    EXPECT_EQ(visibleDots(*levelScreen), 50u);
+    EXPECT_NEAR(barrelAngle(), 143.13f, 0.01f);
+    expectDotAt(7, 384 - 280, 525);
+    hover(eng::Vec2{704, 555});
+    EXPECT_NEAR(barrelAngle(), 36.87f, 0.01f) << "it follows the pointer";
+
+    // Below the touch line (the waiting bubble's zone), or out of the window: no line.
+    hover(eng::Vec2{256.5f, 250});
+    EXPECT_EQ(visibleDots(*levelScreen), 0u);
+    hover(upLeft);
+    ASSERT_EQ(visibleDots(*levelScreen), 50u);
+    hover(std::nullopt);
+    EXPECT_EQ(visibleDots(*levelScreen), 0u);
+
+    // A click fires along the line shown, and the line comes back under the pointer.
+    hover(upLeft);
+    down(upLeft);
+    up(upLeft);
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 9);
+    EXPECT_NEAR(levelScreen->shootDirection.x, -0.8f, 1e-5f);
+    EXPECT_NEAR(levelScreen->shootDirection.y, 0.6f, 1e-5f);
+    EXPECT_EQ(visibleDots(*levelScreen), 0u) << "firing hides the line";
+    hover(upLeft);
+    EXPECT_EQ(visibleDots(*levelScreen), 50u) << "the pointer standing still shows it again";
+}
+
+TEST_F(MouseAim, ADragAimsByItsTouchAndKeysAimWhileThePointerRests) {
+    play(1, 10, {kTopRow}, {1, 2, 4});
+    LevelScreen* levelScreen = level();
+    const eng::Vec2 upLeft{64, 555};
+    hover(upLeft);
+    // Pressed, the mouse is a finger: looks under it do not turn the cannon.
+    down(eng::Vec2{704, 555});
+    hover(upLeft);
+    EXPECT_NEAR(barrelAngle(), 36.87f, 0.01f) << "the held touch aims, not the hover";
+    move(eng::Vec2{384, 900});
+    hover(upLeft);
+    EXPECT_NEAR(barrelAngle(), 90, 0.01f);
+    up(eng::Vec2{384, 900});
+    EXPECT_EQ(levelScreen->board->level->movesLeft, 9);
+    settle();
+
+    // The window looks again under a pointer standing still; only a move aims.
+    hover(upLeft);
+    eng::sharedStage().queueKey(eng::KeyCode::AimRight, true);
+    runner().stepFrames(30);
+    eng::sharedStage().queueKey(eng::KeyCode::AimRight, false);
+    runner().stepFrames(1);
+    const float turned = barrelAngle();
+    EXPECT_NEAR(turned, 143.13f - 45, 1.0f);
+    hover(upLeft);
+    EXPECT_FLOAT_EQ(barrelAngle(), turned);
+}
+
+// A touch there lays the line straight up after a swap (above); under a
+// mouse, whose pointer is still there, no line stays.
+TEST_F(MouseAim, AClickBelowTheCannonLeavesNoLine) {
+    for (const eng::Vec2 at : {eng::Vec2{450, 200}, eng::Vec2{256.5f, 250}}) {
+        SCOPED_TRACE(at.x);
+        play(1, 10, {kTopRow}, {1, 2, 4});
+        LevelScreen* levelScreen = level();
+        hover(eng::Vec2{64, 555});
+        hover(at);
+        down(at);
+        up(at);
+        hover(at);
+        EXPECT_EQ(visibleDots(*levelScreen), 0u);
+        EXPECT_EQ(levelScreen->board->level->movesLeft, 10);
+        TearDown();
+        SetUp();
+    }
 }

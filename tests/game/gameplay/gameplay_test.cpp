@@ -192,13 +192,6 @@ TEST_F(Gameplay, StarsComeOneAtATimeAboveEachThreshold) {
     EXPECT_EQ(std::count(heard.begin(), heard.end(), Sound::StarEarned), 3) << "a chime for each star";
 }
 
-TEST_F(Gameplay, TheBackKeyLeavesForTheLevelPage) {
-    play(1, 10, {kTopRow}, {1, 2});
-    runner().keyBack();
-    runner().stepFrames(2);
-    EXPECT_EQ(sceneName(), "levelPage");
-}
-
 TEST_F(Gameplay, ATallLevelScrollsUpToShowItsBottomRows) {
     // 20 rows on a screen of 17 usable rows: three rows hide above the top.
     std::vector<std::vector<int>> rows(20, std::vector<int>(11, 2));

@@ -80,9 +80,11 @@ protected:
     int moves() const { return level()->board->level->movesLeft; }
 };
 
-TEST_F(Pause, ThePauseButtonFreezesTheLevelAtAnyMomentAndResumingPlaysOnAlike) {
-    // The same shot played through once, and then paused at every stage of it:
-    // the shot in flight, the group popping, the loose bubble falling.
+TEST_F(Pause, ThePauseButtonOrTheBackKeyFreezesTheLevelAtAnyMomentAndResumingPlaysOnAlike) {
+    // The same shot played through once, and then paused at every stage of it
+    // (the shot in flight, the group popping, the loose bubble falling), by
+    // the pause button and by the back key, and resumed by the menu's button
+    // and by the back key.
     play(1, 10, kDropLevel, {1, 2, 2});
     fireAt(7, 1);
     settle();
@@ -101,37 +103,45 @@ TEST_F(Pause, ThePauseButtonFreezesTheLevelAtAnyMomentAndResumingPlaysOnAlike) {
          [](LevelScreen* levelScreen) { return levelScreen->popQueue.empty() && levelScreen->shotsInFlight.empty(); },
          20},
     };
-    for (const auto& [moment, reached, thenFrames] : moments) {
-        SCOPED_TRACE(moment);
-        TearDown();
-        SetUp();
-        play(1, 10, kDropLevel, {1, 2, 2});
-        fireAt(7, 1);
-        for (int i = 0; i < 600 && !reached(level()); ++i) runner().stepFrames(1);
-        ASSERT_TRUE(reached(level()));
-        runner().stepFrames(thenFrames);
-        tap(level()->childByName("pauseButton"));
-        ASSERT_NE(menu(), nullptr);
-        ASSERT_TRUE(level()->isPaused());
-        EXPECT_TRUE(eng::physicsWorldOf(level())->isPaused());
-        const std::vector<NodeLook> before = lookOf(level());
-        const std::vector<std::vector<int>> gridBefore = grid();
-        const int scoreBefore = level()->score;
-        sounds();
-        seconds(5);
-        EXPECT_TRUE(lookOf(level()) == before) << "something moved, appeared or went while paused";
-        EXPECT_EQ(grid(), gridBefore);
-        EXPECT_EQ(level()->score, scoreBefore);
-        EXPECT_TRUE(sounds().empty());
+    for (const auto& [moment, reached, thenFrames] : moments)
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(moment) + (byKey ? ", by the back key" : ", by the buttons"));
+            TearDown();
+            SetUp();
+            play(1, 10, kDropLevel, {1, 2, 2});
+            fireAt(7, 1);
+            for (int i = 0; i < 600 && !reached(level()); ++i) runner().stepFrames(1);
+            ASSERT_TRUE(reached(level()));
+            runner().stepFrames(thenFrames);
+            if (byKey)
+                pressKey(eng::KeyCode::Back);
+            else
+                tap(level()->childByName("pauseButton"));
+            ASSERT_NE(menu(), nullptr);
+            ASSERT_TRUE(level()->isPaused());
+            EXPECT_TRUE(eng::physicsWorldOf(level())->isPaused());
+            const std::vector<NodeLook> before = lookOf(level());
+            const std::vector<std::vector<int>> gridBefore = grid();
+            const int scoreBefore = level()->score;
+            sounds();
+            seconds(5);
+            EXPECT_TRUE(lookOf(level()) == before) << "something moved, appeared or went while paused";
+            EXPECT_EQ(grid(), gridBefore);
+            EXPECT_EQ(level()->score, scoreBefore);
+            EXPECT_TRUE(sounds().empty());
+            EXPECT_EQ(sceneName(), "level");
 
-        tapMenu("resumeButton");
-        EXPECT_EQ(menu(), nullptr);
-        EXPECT_FALSE(level()->isPaused());
-        settle();
-        EXPECT_EQ(grid(), finalGrid);
-        EXPECT_EQ(level()->score, finalScore);
-        EXPECT_EQ(moves(), 9);
-    }
+            if (byKey)
+                pressKey(eng::KeyCode::Back);
+            else
+                tapMenu("resumeButton");
+            EXPECT_EQ(menu(), nullptr);
+            EXPECT_FALSE(level()->isPaused());
+            settle();
+            EXPECT_EQ(grid(), finalGrid);
+            EXPECT_EQ(level()->score, finalScore);
+            EXPECT_EQ(moves(), 9);
+        }
 }
 
 TEST_F(Pause, NothingCanBeAimedOrShotWhilePaused) {
@@ -224,12 +234,57 @@ TEST_F(Pause, LeavingAsksFirstAndNoKeepsTheLevel) {
     EXPECT_EQ(sceneName(), "levelPage");
 }
 
-TEST_F(Pause, TheBackKeyLeavesForTheLevelPageAsInPlay) {
+// The back key never leaves by itself: it opens the menu, steps out of the
+// leave question, and closes the menu; only the question's yes leaves.
+TEST_F(Pause, TheBackKeyOpensTheMenuStepsOutOfTheQuestionAndClosesIt) {
     play(1, 10, kDropLevel, {1, 2, 2});
-    tap(level()->childByName("pauseButton"));
-    runner().keyBack();
+    const std::vector<std::vector<int>> fresh = grid();
+    pressKey(eng::KeyCode::Back);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_TRUE(level()->isPaused());
+    EXPECT_TRUE(find(menu(), "choices")->isVisible());
+    pressKey(eng::KeyCode::Back);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FALSE(level()->isPaused());
+
+    pressKey(eng::KeyCode::Back);
+    tapMenu("leaveButton");
+    ASSERT_TRUE(find(menu(), "leaveQuestion")->isVisible());
+    pressKey(eng::KeyCode::Back);
+    ASSERT_NE(menu(), nullptr) << "back from the question returns to the choices";
+    EXPECT_TRUE(find(menu(), "choices")->isVisible());
+    EXPECT_FALSE(find(menu(), "leaveQuestion")->isVisible());
+    EXPECT_TRUE(level()->isPaused());
+    pressKey(eng::KeyCode::Back);
+    EXPECT_EQ(menu(), nullptr);
+    seconds(2);
+    EXPECT_EQ(sceneName(), "level");
+    EXPECT_EQ(grid(), fresh);
+    EXPECT_EQ(moves(), 10);
+
+    pressKey(eng::KeyCode::Back);
+    tapMenu("leaveButton");
+    tapMenu("leaveYes");
     runner().stepFrames(5);
     EXPECT_EQ(sceneName(), "levelPage");
+}
+
+// Where a lost level heads for its result page by itself, the back key asks
+// too: the level waits under the menu and goes on when it closes.
+TEST_F(Pause, TheBackKeyOpensTheMenuOverTheOutOfMovesPanel) {
+    // One move, and a shot that does not reach the top row's target.
+    play(1, 1, kDropLevel, {1, 2});
+    fireAt(7, 1);
+    for (int i = 0; i < 600 && !level()->isOutOfMoves(); ++i) runner().stepFrames(1);
+    ASSERT_TRUE(level()->isOutOfMoves());
+    pressKey(eng::KeyCode::Back);
+    ASSERT_NE(menu(), nullptr);
+    seconds(5);
+    EXPECT_EQ(sceneName(), "level") << "the lost level waits under the menu";
+    pressKey(eng::KeyCode::Back);
+    EXPECT_EQ(menu(), nullptr);
+    seconds(5);
+    EXPECT_EQ(sceneName(), "result");
 }
 
 TEST_F(Pause, MusicAndSoundEffectsSwitchEachOnTheirOwn) {

@@ -83,6 +83,10 @@ TEST_F(ScreenFlow, TheBackKeyOnEveryScreen) {
     waitFor("level");
     dismissHints();
     back();
+    runner_->stepFrames(30);
+    EXPECT_EQ(screen(), "level") << "the back key in a level opens the pause menu";
+    tap(buttonShowing("Panel/button/leave.png"));
+    tap(buttonShowing("Panel/button/yes.png"));
     runner_->stepFrames(1);
     EXPECT_EQ(screen(), "levelPage") << "at once, without a result page";
     back();

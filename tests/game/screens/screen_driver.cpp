@@ -84,7 +84,8 @@ int ScreenDriver::dismissHints() {
 }
 
 eng::ImageControl* ScreenDriver::buttonShowing(const std::string& image) {
-    return static_cast<eng::ImageControl*>(findNode(runningLayer(), [&](eng::Node* n) {
+    // The whole scene: a menu over the screen (the pause menu) is its sibling.
+    return static_cast<eng::ImageControl*>(findNode(eng::sharedStage().runningScene(), [&](eng::Node* n) {
         auto* b = dynamic_cast<eng::ImageControl*>(n);
         return b && b->normalImage() == image && n->isVisible();
     }));
