@@ -17,7 +17,7 @@ std::string numberText(int value) { return std::to_string(value); }
 
 std::string groupedNumber(int value) {
     const std::string digits = std::to_string(value);
-    const size_t first = value < 0 ? 1 : 0;
+    const size_t first = value < 0 ? 1u : 0u;
     std::string text = digits.substr(0, first);
     for (size_t i = first; i < digits.size(); ++i) {
         if (i > first && (digits.size() - i) % 3 == 0) text += ',';

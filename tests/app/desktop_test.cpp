@@ -167,7 +167,7 @@ struct LevelInAWindow {
     static size_t visibleDots() {
         size_t n = 0;
         if (LevelScreen* level = runningLevel())
-            for (const eng::Sprite* dot : level->aimLine.dots) n += dot->opacity() > 0 ? 1 : 0;
+            for (const eng::Sprite* dot : level->aimLine.dots) n += dot->opacity() > 0 ? 1u : 0u;
         return n;
     }
 
@@ -211,7 +211,8 @@ struct LevelState {
 };
 
 LevelState levelState() {
-    LevelState s{runningScreenName()};
+    LevelState s;
+    s.screen = runningScreenName();
     if (LevelScreen* level = runningLevel()) {
         s.moves = level->board->level->movesLeft;
         for (int r = 0; r < level->board->level->rows(); ++r) {
