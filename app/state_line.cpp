@@ -85,7 +85,7 @@ std::string screenFields(eng::Node* layer, const GameContext& context) {
         const eng::AudioPlayer& audio = eng::sharedAudio();
         return field("musicVolume", int(std::lround(audio.musicVolume() * 100))) +
                field("effectsVolume", int(std::lround(audio.effectsVolume() * 100))) +
-               field("soundOn", context.sounds.soundOn ? 1 : 0) + field("unlocked", context.progress.unlockedLevel);
+               field("soundOn", context.sounds.soundOn ? 1 : 0);
     }
     if (auto* page = dynamic_cast<AboutPage*>(layer)) return ",\"notice\":" + quoted(page->notice());
     return {};
