@@ -1,8 +1,11 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -43,10 +46,22 @@ std::string shownLine(const std::string& line) {
     return out;
 }
 
+// The keys a player has, by the words of the 'key' command.
+constexpr std::pair<const char*, eng::KeyCode> kKeyWords[] = {
+    {"enter", eng::KeyCode::Enter},  {"space", eng::KeyCode::Space},    {"tab", eng::KeyCode::Swap},
+    {"left", eng::KeyCode::AimLeft}, {"right", eng::KeyCode::AimRight}, {"up", eng::KeyCode::Up},
+    {"down", eng::KeyCode::Down},    {"back", eng::KeyCode::Back},      {"pause", eng::KeyCode::Pause}};
+
 // A byte order mark that an editor put before the first command.
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
+
+const char* keyWord(eng::KeyCode key) {
+    for (const auto& [word, code] : kKeyWords)
+        if (code == key) return word;
+    return nullptr;
+}
 
 std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::string& text, const std::string& name) {
     std::vector<ScriptCommand> commands;
@@ -76,8 +91,12 @@ std::variant<std::vector<ScriptCommand>, std::string> parseScript(const std::str
         } else if (word == "key") {
             std::string key;
             in >> key;
-            if (key != "back" || !atEnd(in)) return fail("'key' knows only 'back'");
-            c.kind = ScriptCommand::Kind::KeyBack;
+            const auto* known = std::find_if(std::begin(kKeyWords), std::end(kKeyWords),
+                                             [&](const auto& entry) { return key == entry.first; });
+            if (known == std::end(kKeyWords) || !atEnd(in))
+                return fail("'key' needs one of enter, space, tab, left, right, up, down, back, pause");
+            c.kind = ScriptCommand::Kind::Key;
+            c.key = known->second;
         } else if (word == "frames") {
             in >> c.frames;
             if (in.fail() || c.frames < 0 || !atEnd(in)) return fail("'frames' needs a count");

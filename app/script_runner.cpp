@@ -47,8 +47,8 @@ int runScript(eng::HeadlessRunner& runner, GameContext& context, const std::vect
                 runner.touchUp(c.point);
                 runner.stepFrames(1);
                 break;
-            case Kind::KeyBack:
-                runner.keyBack();
+            case Kind::Key:
+                runner.key(c.key);
                 runner.stepFrames(1);
                 break;
             case Kind::Frames: runner.stepFrames(c.frames); break;

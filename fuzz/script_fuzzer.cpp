@@ -52,6 +52,7 @@ void checkCommand(const ScriptCommand& c) {
     if (c.kind == Kind::Seconds)
         fuzz::expect(std::isfinite(c.seconds) && c.seconds >= 0 && c.seconds <= double(kDayOfSeconds),
                      "a duration runs from none to one day");
+    if (c.kind == Kind::Key) fuzz::expect(keyWord(c.key) != nullptr, "a key command names a key it knows");
     if (c.kind == Kind::Screenshot) {
         fuzz::expect(!c.file.empty(), "a screenshot names its file");
         for (char ch : c.file)
@@ -69,7 +70,7 @@ std::string written(const std::vector<ScriptCommand>& commands) {
             case Kind::Move: out += "move"; break;
             case Kind::Up: out += "up"; break;
             case Kind::Shoot: out += "shoot"; break;
-            case Kind::KeyBack: out += "key back"; break;
+            case Kind::Key: out += std::string("key ") + keyWord(c.key); break;
             case Kind::Frames: out += "frames " + std::to_string(c.frames); break;
             case Kind::Seconds:
                 std::snprintf(text, sizeof text, "seconds %.17g", c.seconds);

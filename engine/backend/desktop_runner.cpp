@@ -162,7 +162,7 @@ void handleEvent(const SDL_Event& e, AppHooks& hooks, const DesktopConfig& confi
                     requestScreenshot(config.screenshotPrefix + "-" + std::to_string(stage.frameCount()) + ".png");
                 break;
             }
-            stage.queueKey(keyForKeyboard(k), e.type == SDL_KEYDOWN);
+            stage.queueKey(keyForKeyboard(k, e.key.keysym.mod), e.type == SDL_KEYDOWN);
             break;
         }
         case SDL_WINDOWEVENT:

@@ -42,15 +42,31 @@ void GamePads::close(SDL_JoystickID id) {
 }
 
 void GamePads::sendLean() {
-    bool left = false, right = false;
+    bool left = false, right = false, up = false, down = false;
     for (const auto& [id, pad] : pads_) {
-        left = left || pad.stick < 0 || pad.padLeft;
-        right = right || pad.stick > 0 || pad.padRight;
+        left = left || pad.stickX < 0 || pad.padLeft;
+        right = right || pad.stickX > 0 || pad.padRight;
+        up = up || pad.stickY < 0 || pad.padUp;
+        down = down || pad.stickY > 0 || pad.padDown;
     }
-    if (left != leftHeld_) send_(KeyCode::AimLeft, left);
-    if (right != rightHeld_) send_(KeyCode::AimRight, right);
-    leftHeld_ = left;
-    rightHeld_ = right;
+    auto send = [this](KeyCode key, bool now, bool& held) {
+        if (now != held) send_(key, now);
+        held = now;
+    };
+    send(KeyCode::AimLeft, left, leftHeld_);
+    send(KeyCode::AimRight, right, rightHeld_);
+    send(KeyCode::Up, up, upHeld_);
+    send(KeyCode::Down, down, downHeld_);
+}
+
+bool* GamePads::Pad::dpad(SDL_GameControllerButton button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return &padLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return &padRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return &padUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return &padDown;
+        default: return nullptr;
+    }
 }
 
 bool GamePads::handle(const SDL_Event& e) {
@@ -58,10 +74,12 @@ bool GamePads::handle(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEADDED: open(e.cdevice.which); return true;
         case SDL_CONTROLLERDEVICEREMOVED: close(e.cdevice.which); return true;
         case SDL_CONTROLLERAXISMOTION: {
-            if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return true;
+            const bool across = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+            if (!across && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
             auto it = pads_.find(e.caxis.which);
             if (it == pads_.end()) return true;
-            it->second.stick = stickLean(e.caxis.value, it->second.stick);
+            int& lean = across ? it->second.stickX : it->second.stickY;
+            lean = stickLean(e.caxis.value, lean);
             sendLean();
             return true;
         }
@@ -71,8 +89,8 @@ bool GamePads::handle(const SDL_Event& e) {
             if (it == pads_.end()) return true;
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             const auto button = SDL_GameControllerButton(e.cbutton.button);
-            if (button == SDL_CONTROLLER_BUTTON_DPAD_LEFT || button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) {
-                (button == SDL_CONTROLLER_BUTTON_DPAD_LEFT ? it->second.padLeft : it->second.padRight) = down;
+            if (bool* held = it->second.dpad(button)) {
+                *held = down;
                 sendLean();
             } else if (std::optional<KeyCode> key = keyForControllerButton(button)) {
                 send_(*key, down);

@@ -1,9 +1,9 @@
 #pragma once
 // The game controllers plugged in, opened as they come and closed as they go;
-// their buttons and the left stick become key presses and releases. Aiming
-// left or right is one held key for all pads together, so that a d-pad and a
-// stick (or two pads) do not cancel each other, and a pad pulled out while
-// leaning lets go of it.
+// their buttons and the left stick become key presses and releases. Each of
+// the four directions (aiming left or right, up, down) is one held key for
+// all pads together, so that a d-pad and a stick (or two pads) do not cancel
+// each other, and a pad pulled out while leaning lets go of it.
 
 #include <SDL.h>
 
@@ -31,9 +31,14 @@ public:
 private:
     struct Pad {
         SDL_GameController* controller = nullptr;
-        int stick = 0;
+        int stickX = 0;  // -1 left, +1 right
+        int stickY = 0;  // -1 up, +1 down
         bool padLeft = false;
         bool padRight = false;
+        bool padUp = false;
+        bool padDown = false;
+        // Where this d-pad button's state is kept, or null for another button.
+        bool* dpad(SDL_GameControllerButton button);
     };
 
     void open(int deviceIndex);
@@ -46,6 +51,8 @@ private:
     std::map<SDL_JoystickID, Pad> pads_;
     bool leftHeld_ = false;
     bool rightHeld_ = false;
+    bool upHeld_ = false;
+    bool downHeld_ = false;
 };
 
 }  // namespace eng

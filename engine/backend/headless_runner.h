@@ -36,10 +36,12 @@ public:
     void touchDown(Vec2 world) { sharedStage().queueTouch(TouchPhase::Began, world); }
     void touchMove(Vec2 world) { sharedStage().queueTouch(TouchPhase::Moved, world); }
     void touchUp(Vec2 world) { sharedStage().queueTouch(TouchPhase::Ended, world); }
-    void keyBack() {
-        sharedStage().queueKey(KeyCode::Back, true);
-        sharedStage().queueKey(KeyCode::Back, false);
+    // Pressed and released, both heard in the next frame.
+    void key(KeyCode key) {
+        sharedStage().queueKey(key, true);
+        sharedStage().queueKey(key, false);
     }
+    void keyBack() { key(KeyCode::Back); }
 
     // Draws the current frame offscreen; false when there is no offscreen surface.
     bool renderOffscreen();

@@ -4,7 +4,7 @@
 
 namespace eng {
 
-KeyCode keyForKeyboard(SDL_Keycode key) {
+KeyCode keyForKeyboard(SDL_Keycode key, Uint16 modifiers) {
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
@@ -16,7 +16,11 @@ KeyCode keyForKeyboard(SDL_Keycode key) {
         case SDLK_a: return KeyCode::AimLeft;
         case SDLK_RIGHT:
         case SDLK_d: return KeyCode::AimRight;
-        case SDLK_TAB: return KeyCode::Swap;
+        case SDLK_UP:
+        case SDLK_w: return KeyCode::Up;
+        case SDLK_DOWN:
+        case SDLK_s: return KeyCode::Down;
+        case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? KeyCode::Previous : KeyCode::Swap;
         case SDLK_p:
         case SDLK_PAUSE: return KeyCode::Pause;
         default: return KeyCode::Other;
@@ -29,6 +33,10 @@ std::optional<KeyCode> keyForControllerButton(SDL_GameControllerButton button) {
         case SDL_CONTROLLER_BUTTON_B: return KeyCode::Back;
         case SDL_CONTROLLER_BUTTON_X: return KeyCode::Swap;
         case SDL_CONTROLLER_BUTTON_START: return KeyCode::Pause;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::Previous;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::Swap;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::Down;
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::AimLeft;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::AimRight;
         default: return std::nullopt;

@@ -12,9 +12,11 @@
 namespace eng {
 
 // Every keyboard key reaches the game; keys without a meaning as Other.
-KeyCode keyForKeyboard(SDL_Keycode key);
+// Tab with a Shift key held (in `modifiers`, SDL's KMOD_ bits) is Previous.
+KeyCode keyForKeyboard(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 
-// Controller buttons with a meaning in the game, else none.
+// Controller buttons with a meaning in the game, else none. The d-pad's
+// left and right are held as aiming (see GamePads), its up and down as Up and Down.
 std::optional<KeyCode> keyForControllerButton(SDL_GameControllerButton button);
 
 // Which way a stick axis leans (-1, 0, +1) given where it leaned before:

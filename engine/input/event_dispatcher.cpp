@@ -67,8 +67,16 @@ std::vector<InputRouter::Entry*> InputRouter::orderedFor(bool touch) {
     return out;
 }
 
+Node* InputRouter::frontmostModal() {
+    for (Entry* e : orderedFor(true))
+        if (!e->dead && e->listener->isEnabled() && static_cast<TouchListener*>(e->listener.get())->isModal)
+            return e->owner;
+    return nullptr;
+}
+
 void InputRouter::dispatchTouch(TouchPhase phase, const Touch& touch) {
     if (!enabled_) return;
+    if (phase == TouchPhase::Began && fallback_) fallback_->pointerUsed();
     ++dispatching_;
     InputEvent event;
     for (Entry* e : orderedFor(true)) {
@@ -78,9 +86,10 @@ void InputRouter::dispatchTouch(TouchPhase phase, const Touch& touch) {
         auto& claims = e->claimedTouches;
         const bool claimed = std::find(claims.begin(), claims.end(), touch.id) != claims.end();
         if (phase == TouchPhase::Began) {
-            if (l->onBegan && l->onBegan(touch, event)) {
+            const bool takes = l->onBegan && l->onBegan(touch, event);
+            if (takes || l->isModal) {
                 claims.push_back(touch.id);
-                if (l->swallowsTouches) event.stopPropagation();
+                if (l->swallowsTouches || l->isModal) event.stopPropagation();
             }
         } else if (claimed) {
             if (phase != TouchPhase::Moved) claims.erase(std::find(claims.begin(), claims.end(), touch.id));
@@ -88,7 +97,7 @@ void InputRouter::dispatchTouch(TouchPhase phase, const Touch& touch) {
                             : phase == TouchPhase::Ended ? l->onEnded
                                                          : l->onCancelled;
             if (handler) handler(touch, event);
-            if (l->swallowsTouches) event.stopPropagation();
+            if (l->swallowsTouches || l->isModal) event.stopPropagation();
         }
         if (event.isStopped()) break;
     }
@@ -108,6 +117,7 @@ void InputRouter::dispatchKey(KeyCode key, bool pressed) {
         if (handler) handler(key, event);
         if (event.isStopped()) break;
     }
+    if (!event.isStopped() && fallback_) fallback_->keyUnused(key, pressed);
     --dispatching_;
     compact();
 }
@@ -117,13 +127,14 @@ bool InputRouter::dispatchHover(std::optional<Vec2> point) {
     const bool live = enabled_ && point.has_value();
     ++dispatching_;
     bool lit = false;
+    bool behindModal = false;
     for (Entry* e : orderedFor(true)) {
         auto* l = static_cast<TouchListener*>(e->listener.get());
-        if (e->dead || !l->onHover) continue;
+        if (e->dead) continue;
         Ref<Listener> keep = e->listener;
-        const bool asks = live && !lit && l->isEnabled();
-        const bool litHere = l->onHover(asks ? &*point : nullptr);
-        if (asks && litHere) lit = true;
+        const bool asks = live && !lit && !behindModal && l->isEnabled();
+        if (l->onHover && l->onHover(asks ? &*point : nullptr) && asks) lit = true;
+        if (l->isModal && l->isEnabled()) behindModal = true;
     }
     --dispatching_;
     compact();
@@ -132,13 +143,15 @@ bool InputRouter::dispatchHover(std::optional<Vec2> point) {
 
 bool InputRouter::dispatchWheel(Vec2 point, float amount) {
     if (!enabled_) return false;
+    if (fallback_) fallback_->pointerUsed();
     ++dispatching_;
     bool used = false;
     for (Entry* e : orderedFor(true)) {
         auto* l = static_cast<TouchListener*>(e->listener.get());
-        if (e->dead || !l->isEnabled() || !l->onWheel) continue;
+        if (e->dead || !l->isEnabled()) continue;
         Ref<Listener> keep = e->listener;
-        if ((used = l->onWheel(point, amount))) break;
+        if (l->onWheel && (used = l->onWheel(point, amount))) break;
+        if (l->isModal) break;
     }
     --dispatching_;
     compact();

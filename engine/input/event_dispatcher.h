@@ -13,6 +13,16 @@
 
 namespace eng {
 
+// Hears what the listeners leave: the key focus (engine/ui/key_focus.h).
+class InputFallback {
+public:
+    virtual ~InputFallback() = default;
+    // A key that no listener stopped.
+    virtual void keyUnused(KeyCode key, bool pressed) = 0;
+    // A finger (or the mouse button) went down or the wheel turned, wherever.
+    virtual void pointerUsed() = 0;
+};
+
 class InputRouter : private NodeWatcher {
 public:
     friend InputRouter& sharedInput();
@@ -43,6 +53,13 @@ public:
 
     size_t listenerCount() const;
 
+    // The node of the top-most live, enabled modal touch listener on the
+    // running scene (see TouchListener::isModal), or null.
+    Node* frontmostModal();
+
+    // Null: what the listeners leave goes nowhere.
+    void setFallback(InputFallback* fallback) { fallback_ = fallback; }
+
 private:
     InputRouter();
     // A node's listeners pause while it is off the running scene.
@@ -64,6 +81,7 @@ private:
 
     std::vector<std::unique_ptr<Entry>> entries_;
     Node* root_ = nullptr;
+    InputFallback* fallback_ = nullptr;
     bool enabled_ = true;
     int dispatching_ = 0;
 };

@@ -18,8 +18,11 @@ struct Touch {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
 
-// Enter and Space also fire the cannon; AimLeft and AimRight are held to turn it.
-enum class KeyCode { Back, Enter, Space, AimLeft, AimRight, Swap, Pause, Other };
+// In a level Enter and Space fire, AimLeft and AimRight are held to turn the
+// cannon and Swap (Tab) swaps; in menus the four directions move the focus,
+// Swap and Previous (Shift+Tab) step through the controls, Enter and Space
+// activate the focused one.
+enum class KeyCode { Back, Enter, Space, AimLeft, AimRight, Up, Down, Swap, Previous, Pause, Other };
 
 // Handed to every listener of one event; a listener may stop it from going on.
 class InputEvent {
@@ -61,6 +64,10 @@ public:
     // listeners behind it then do not hear of it.
     std::function<bool(Vec2 point, float amount)> onWheel;
     bool swallowsTouches = false;
+    // A modal listener (a veil under a menu or a question) claims every
+    // touch that reaches it and keeps it from everything behind, so nothing
+    // drawn behind its node answers touches or can take the key focus.
+    bool isModal = false;
 
 private:
     TouchListener() = default;

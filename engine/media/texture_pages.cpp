@@ -30,6 +30,11 @@ bool copyOnGpu(SDL_Renderer* renderer, SDL_Texture* from, const SDL_Rect* fromAr
     bool copied = false;
     if (SDL_SetRenderTarget(renderer, to) == 0) {
         SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        // SDL's software renderer draws an upright quad of one colour as a
+        // copy tinted by the texture's colour and alpha, and leaves them set:
+        // a page last drawn from by a faded picture would copy over faded.
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, 255);
         copied = SDL_RenderCopy(renderer, from, fromArea, toArea) == 0;
         SDL_SetRenderTarget(renderer, target);
         SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);

@@ -4,16 +4,14 @@
 
 namespace eng {
 
-ColorLayer* ColorLayer::create(Color4 color) {
-    auto* l = new ColorLayer();
-    l->setColor({color.r, color.g, color.b});
-    l->setOpacity(color.a);
-    return l;
-}
+ColorLayer* ColorLayer::create(Color4 fill) { return new ColorLayer(fill); }
 
 void ColorLayer::draw(Canvas& canvas, const DrawState& state) const {
     const Size s = contentSize();
-    const Color4 c = vertexColor(state);
+    const Color4 inherited = vertexColor(state);
+    const auto times = [](uint8_t a, uint8_t b) { return uint8_t(a * b / 255); };
+    const Color4 c{times(fill_.r, inherited.r), times(fill_.g, inherited.g), times(fill_.b, inherited.b),
+                   times(fill_.a, inherited.a)};
     const CanvasVertex corners[4] = {{state.world.apply({0, 0}), {}, c},
                                      {state.world.apply({s.width, 0}), {}, c},
                                      {state.world.apply({0, s.height}), {}, c},

@@ -4,6 +4,7 @@
 
 #include "engine/media/sprite_frame.h"
 #include "engine/media/texture.h"
+#include "engine/ui/key_focus.h"
 
 namespace eng {
 
@@ -33,15 +34,31 @@ void ImageControl::setPressed(bool pressed) {
     refresh();
 }
 
+void ImageControl::makeGlow() {
+    if (glow_) return;
+    glow_ = Sprite::create();
+    glow_->setBlendMode(BlendMode::Additive);
+    glow_->setOpacity(kHoverGlow);
+    glow_->setAnchor({0, 0});
+    image_->addChild(glow_.get());
+}
+
 void ImageControl::setHovered(bool hovered) {
     if (hovered_ == hovered) return;
     hovered_ = hovered;
-    if (hovered_ && !glow_) {
-        glow_ = Sprite::create();
-        glow_->setBlendMode(BlendMode::Additive);
-        glow_->setOpacity(kHoverGlow);
-        glow_->setAnchor({0, 0});
-        image_->addChild(glow_.get());
+    if (hovered_) makeGlow();
+    refresh();
+}
+
+void ImageControl::showFocus(bool focused) {
+    if (focused_ == focused) return;
+    focused_ = focused;
+    if (focused_) {
+        makeGlow();
+        if (!ring_) {
+            ring_ = FocusRing::create(sharedKeyFocus().ringImage());
+            addChild(ring_.get(), kRingZ);
+        }
     }
     refresh();
 }
@@ -72,7 +89,11 @@ void ImageControl::refresh() {
     if (glow_) {
         glow_->setSpriteFrame(image_->spriteFrame());
         // Pressing shows its own look; a switched-off control does not light up.
-        glow_->setVisible(hovered_ && enabled_ && !pressed_);
+        glow_->setVisible((hovered_ || focused_) && enabled_ && !pressed_);
+    }
+    if (ring_) {
+        ring_->frame(s);
+        ring_->setVisible(focused_);
     }
 }
 

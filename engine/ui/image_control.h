@@ -4,17 +4,21 @@
 // disabled image while it is switched off. The pressed and disabled images
 // are optional; without them the normal image stands in. While pressed the
 // image grows slightly. The node's content size is the normal image's size,
-// and that is the area touches hit.
+// and that is the area touches hit. The keyboard and controllers reach it
+// through the key focus (key_focus.h): focused, it glows as under the
+// pointer with a ring around it.
 
 #include <string>
 
 #include "engine/base/ref_counted.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/focus_ring.h"
+#include "engine/ui/focusable.h"
 
 namespace eng {
 
-class ImageControl : public Node {
+class ImageControl : public Node, public Focusable {
 public:
     // How much the image grows while pressed.
     static constexpr float kPressedScale = 1.1f;
@@ -36,22 +40,33 @@ public:
     // The sprite showing the current image.
     Sprite* image() const { return image_.get(); }
 
+    bool isFocused() const { return focused_; }
+    bool acceptsFocus() const override { return enabled_; }
+    void showFocus(bool focused) override;
+    void showKeyPress(bool held) override { setPressed(held && enabled_); }
+
 protected:
     // Empty pressed or disabled names fall back to the normal image.
     ImageControl(std::string normal, std::string pressed, std::string disabled);
     void setPressed(bool pressed);
 
 private:
+    // Over the control's own children (a tile's number and stars).
+    static constexpr int kRingZ = 100;
+
     const std::string& fileForState() const;
     void refresh();
+    void makeGlow();
 
     std::string normalFile_, pressedFile_, disabledFile_;
     std::string shownFile_;
     Ref<Sprite> image_;
-    Ref<Sprite> glow_;  // made at the first hover
+    Ref<Sprite> glow_;     // made at the first hover or focus
+    Ref<FocusRing> ring_;  // made at the first focus
     bool enabled_ = true;
     bool pressed_ = false;
     bool hovered_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace eng

@@ -81,6 +81,20 @@ Node* PagedPane::page(size_t index) const {
     return index < pages_.size() ? pages_[index].get() : nullptr;
 }
 
+size_t PagedPane::partOf(const Node& descendant) const {
+    for (const Node* n = &descendant; n && n != this; n = n->parent())
+        if (n->parent() == strip_.get())
+            for (size_t i = 0; i < pages_.size(); ++i)
+                if (pages_[i].get() == n) return i;
+    return 0;
+}
+
+void PagedPane::reveal(const Node& descendant) {
+    if (drag_.isFollowing() || pages_.empty()) return;
+    const size_t index = partOf(descendant);
+    if (index != current_ || offset() != offsetOf(index)) snapTo(index);
+}
+
 void PagedPane::setCurrentPage(size_t index) {
     assert(index < pages_.size() && "no such page");
     if (pages_.empty()) return;

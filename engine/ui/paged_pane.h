@@ -12,11 +12,12 @@
 
 #include "engine/ui/drag_tracker.h"
 #include "engine/ui/page_dots.h"
+#include "engine/ui/revealing_pane.h"
 #include "engine/ui/touch_reach.h"
 
 namespace eng {
 
-class PagedPane : public Node, public DragSurface {
+class PagedPane : public Node, public DragSurface, public RevealingPane {
 public:
     // Release speed (units per second) above which a drag turns a page.
     static constexpr float kFlickSpeed = 600.0f;
@@ -44,6 +45,11 @@ public:
     // kWheelNotch. False while a finger drags the pages.
     static constexpr float kWheelNotch = 120.0f;
     bool turnByWheel(float amount);
+
+    // Turns to the page holding this descendant, as a flick would.
+    void reveal(const Node& descendant) override;
+    // The index of the page holding it.
+    size_t partOf(const Node& descendant) const override;
 
     void followChildTouch(TouchPhase phase, const Touch& touch) override;
     void update(float seconds) override;

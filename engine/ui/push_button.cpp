@@ -56,7 +56,10 @@ void PushButton::touchEnded(const Touch& touch, bool mayClick) {
     const bool clicked = mayClick && !dragged_ && reaches(touch.location);
     held_ = false;
     setPressed(false);
-    if (!clicked) return;
+    if (clicked) click();
+}
+
+void PushButton::click() {
     // Kept alive and copied: the callback may remove the button or replace itself.
     Ref<PushButton> keep(this);
     Callback callback = onClick_;

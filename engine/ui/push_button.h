@@ -28,6 +28,8 @@ public:
     // A swallowing button keeps the touches it claims from the listeners behind it.
     void setSwallowsTouches(bool swallow) { listener_->swallowsTouches = swallow; }
 
+    // Enter, Space or the controller's A on the focused button: a click.
+    void activateByKey() override { click(); }
     void onExit() override;
 
 protected:
@@ -38,6 +40,7 @@ private:
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch, bool mayClick);
+    void click();
 
     Ref<TouchListener> listener_;
     Callback onClick_;

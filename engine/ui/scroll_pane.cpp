@@ -95,7 +95,26 @@ void ScrollPane::scrollToBottom(float seconds, bool eased) {
     }
     stopMotion();
     scripted_ = true;
-    script_ = {offset(), seconds, 0, eased};
+    script_ = {offset(), 0, true, seconds, 0, eased};
+}
+
+void ScrollPane::reveal(const Node& descendant) {
+    if (drag_.isFollowing()) return;
+    const Rect world = worldBounds(descendant);
+    const float bottom = toNodeSpace(world.origin).y;
+    const float top = toNodeSpace({world.origin.x, world.maxY()}).y;
+    const float view = contentSize().height;
+    // Moving the inner container up by d moves the child up by d.
+    float shift = 0;
+    if (top > view - kRevealMargin)
+        shift = view - kRevealMargin - top;
+    else if (bottom < kRevealMargin)
+        shift = std::min(kRevealMargin - bottom, view - kRevealMargin - top);
+    const float to = std::clamp(offset() + shift, lowest(), highest());
+    stopMotion();
+    if (to == offset()) return;
+    scripted_ = true;
+    script_ = {offset(), to, false, kRevealSeconds, 0, true};
 }
 
 bool ScrollPane::touchBegan(const Touch& touch) {
@@ -144,7 +163,8 @@ void ScrollPane::advanceScripted(float seconds) {
     const float t = script_.elapsed + kTimeSlack >= script_.seconds ? 1.0f : script_.elapsed / script_.seconds;
     const float progress = script_.eased ? applyEasing(Easing::QuadOut, t) : t;
     // The bottom is asked for each frame: the sizes may change meanwhile.
-    placeInner(script_.from + (highest() - script_.from) * progress);
+    const float to = script_.toBottom ? highest() : script_.to;
+    placeInner(script_.from + (to - script_.from) * progress);
     if (t >= 1) scripted_ = false;
 }
 

@@ -9,17 +9,21 @@
 // The pane may be anchored anywhere (the game centres it).
 
 #include "engine/ui/drag_tracker.h"
+#include "engine/ui/revealing_pane.h"
 #include "engine/ui/touch_reach.h"
 
 namespace eng {
 
-class ScrollPane : public Node, public DragSurface {
+class ScrollPane : public Node, public DragSurface, public RevealingPane {
 public:
     // Gliding speed lost per second: the speed is multiplied by exp(-this) each second.
     static constexpr float kGlideDecay = 4.0f;
     // Below this speed (units per second) a glide ends.
     static constexpr float kGlideStopSpeed = 15.0f;
     static constexpr float kMaxGlideSpeed = 5000.0f;
+    // How long a scroll to a focused child takes, and the room left around it.
+    static constexpr float kRevealSeconds = 0.3f;
+    static constexpr float kRevealMargin = 24.0f;
 
     // A window of viewSize onto an inner container of innerSize, showing its top.
     static ScrollPane* create(Size viewSize, Size innerSize);
@@ -39,6 +43,10 @@ public:
     void jumpToBottom();
     void jumpToTop();
 
+    // Scrolls, eased, as little as shows this descendant whole (or from
+    // its top when it is taller than the window).
+    void reveal(const Node& descendant) override;
+
     // Scrolls by this many units at once (plus: towards the top), stopping
     // any glide; false while a finger drags the pane.
     bool scrollBy(float amount);
@@ -54,6 +62,8 @@ protected:
 private:
     struct Scripted {
         float from = 0;
+        float to = 0;  // unless it follows the bottom
+        bool toBottom = false;
         float seconds = 0, elapsed = 0;
         bool eased = false;
     };

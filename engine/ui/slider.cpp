@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/input/event_dispatcher.h"
+#include "engine/ui/key_focus.h"
 #include "engine/ui/touch_reach.h"
 
 namespace eng {
@@ -66,6 +67,21 @@ void Slider::step(int steps) {
     if (value_ == before) return;
     tell(onChange_);
     tell(onSettle_);
+}
+
+void Slider::showFocus(bool focused) {
+    if (focused && !ring_) {
+        ring_ = FocusRing::create(sharedKeyFocus().ringImage());
+        ring_->frame(contentSize());
+        addChild(ring_.get(), 3);
+    }
+    if (ring_) ring_->setVisible(focused);
+}
+
+bool Slider::takeDirection(FocusDirection direction) {
+    if (direction != FocusDirection::Left && direction != FocusDirection::Right) return false;
+    step(direction == FocusDirection::Left ? -1 : 1);
+    return true;
 }
 
 float Slider::knobX(int value) const {

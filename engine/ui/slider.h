@@ -2,7 +2,8 @@
 // A slider: a track, the part of it left of the knob lit by a fill image of
 // the track's size, and a knob on it. Its value is a whole number from 0 to
 // a maximum, left to right. A finger that goes down on the track or the knob
-// takes the knob there and drags it; step() moves it from keys. It answers
+// takes the knob there and drags it; step() moves it from keys, and the key
+// focus's left and right step it while it is focused. It answers
 // only while it and its parents are visible, swallows the touches it takes,
 // and is anchored at its centre; its content is the track's width and the
 // taller of the track and the knob, and that is where touches hit.
@@ -15,11 +16,13 @@
 #include "engine/input/input_events.h"
 #include "engine/scene/node.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/focus_ring.h"
+#include "engine/ui/focusable.h"
 #include "engine/ui/progress_bar.h"
 
 namespace eng {
 
-class Slider : public Node {
+class Slider : public Node, public Focusable {
 public:
     using Callback = std::function<void(Slider* sender)>;
 
@@ -46,6 +49,15 @@ public:
     // Where the knob's centre sits for a value, in the slider's own space.
     float knobX(int value) const;
 
+    bool acceptsFocus() const override { return true; }
+    // A ring round the whole slider.
+    void showFocus(bool focused) override;
+    // Keys move it by direction alone: it has no press and nothing to activate.
+    void showKeyPress(bool) override {}
+    void activateByKey() override {}
+    // Left and right step it; up and down leave it.
+    bool takeDirection(FocusDirection direction) override;
+
     void onExit() override;
 
 protected:
@@ -63,6 +75,7 @@ private:
     Ref<Sprite> track_;
     Ref<ProgressBar> fill_;
     Ref<Sprite> knob_;
+    Ref<FocusRing> ring_;  // made at the first focus
     Callback onChange_;
     Callback onSettle_;
     int maxValue_;

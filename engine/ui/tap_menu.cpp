@@ -21,6 +21,8 @@ void TapItem::activate() {
     if (callback) callback(this);
 }
 
+bool TapItem::acceptsFocus() const { return isEnabled() && dynamic_cast<const TapMenu*>(parent()); }
+
 // --- TapMenu -------------------------------------------------------------------
 
 TapMenu::TapMenu() {

@@ -23,6 +23,9 @@ public:
     static TapItem* create(const std::string& normalImage, const std::string& pressedImage, Callback onTap);
     // Calls the callback as a tap would.
     void activate();
+    // Only an item of a menu answers: the menu finds it under a finger.
+    bool acceptsFocus() const override;
+    void activateByKey() override { activate(); }
 
 protected:
     TapItem(const std::string& normalImage, const std::string& pressedImage, Callback onTap);

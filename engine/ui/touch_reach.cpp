@@ -1,5 +1,7 @@
 #include "engine/ui/touch_reach.h"
 
+#include <algorithm>
+
 namespace eng {
 
 bool isTouchableAt(const Node* node, Vec2 worldPoint) {
@@ -14,6 +16,18 @@ bool isTouchableAt(const Node* node, Vec2 worldPoint) {
 bool hitsContent(const Node* node, Vec2 worldPoint) {
     const Size s = node->contentSize();
     return Rect(0, 0, s.width, s.height).contains(node->toNodeSpace(worldPoint));
+}
+
+Rect worldBounds(const Node& node) {
+    const Size s = node.contentSize();
+    const Vec2 corners[4] = {node.toWorldSpace({0, 0}), node.toWorldSpace({s.width, 0}),
+                             node.toWorldSpace({0, s.height}), node.toWorldSpace({s.width, s.height})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 bool reachesAt(const Node* node, Vec2 worldPoint) {

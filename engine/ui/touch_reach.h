@@ -24,6 +24,10 @@ bool isTouchableAt(const Node* node, Vec2 worldPoint);
 // True when the world point falls inside the node's content rectangle.
 bool hitsContent(const Node* node, Vec2 worldPoint);
 
+// The node's content rectangle in world coordinates (the box around its
+// corners when turned).
+Rect worldBounds(const Node& node);
+
 // Both: the point is on the node where it can be seen.
 bool reachesAt(const Node* node, Vec2 worldPoint);
 

@@ -242,6 +242,8 @@ void LevelScreen::buildPauseButton() {
     pause->setSwallowsTouches(true);
     pause->setPosition(frame.designRect.maxX() - pause->contentSize().width / 2 - 20, cannon->position().y - 40);
     pause->setOnClick([this](eng::PushButton*) { openPauseMenu(); });
+    // The level keeps its keys; the pause key stands for this button.
+    pause->setKeyReachable(false);
     addChild(pause, 45, "pauseButton");
 }
 

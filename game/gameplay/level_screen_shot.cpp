@@ -83,7 +83,9 @@ bool LevelScreen::canFire() const {
            board->level->movesLeft > 0;
 }
 
-void LevelScreen::onKeyPressed(eng::KeyCode key, eng::InputEvent&) {
+void LevelScreen::onKeyPressed(eng::KeyCode key, eng::InputEvent& event) {
+    // The level keeps its keys: none of them moves a menu focus.
+    event.stopPropagation();
     if (key == eng::KeyCode::AimLeft) ++aimLeftHeld_;
     if (key == eng::KeyCode::AimRight) ++aimRightHeld_;
     // Like touches, keys do nothing while the out-of-moves panel is up.
@@ -96,7 +98,8 @@ void LevelScreen::onKeyPressed(eng::KeyCode key, eng::InputEvent&) {
             break;
         case eng::KeyCode::Enter:
         case eng::KeyCode::Space: fireByKey(); break;
-        case eng::KeyCode::Swap: swapByKey(); break;
+        case eng::KeyCode::Swap:
+        case eng::KeyCode::Previous: swapByKey(); break;
         default: break;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/stage/stage.h"
 #include "game/platform/host_bridge.h"
 #include "game/platform/screen_frame.h"
+#include "game/screens/back_button.h"
 #include "game/screens/screen_layout.h"
 #include "game/screens/title_page.h"
 
@@ -62,16 +63,12 @@ bool AboutPage::init() {
     addMenuText(board, std::string("Quillmere ") + QUILLMERE_VERSION, {width / 2, height - 95});
     addMenuText(board, kCredits, {width / 2, height / 2 + 40})->setScale(kCreditsScale);
     if (!hostBridge().projectPage().empty())
-        addTextButton(board, "Visit our web page", "linkButton", {width / 2, 185},
+        addTextButton(board, "Visit our web page", "linkButton", {width / 2, 165},
                       [this](eng::PushButton*) { openProjectPage(); });
-    notice_ = addMenuText(board, "", {width / 2, 104});
+    notice_ = addMenuText(board, "", {width / 2, 80});
     notice_->setScale(kCreditsScale);
 
-    eng::PushButton* back = eng::PushButton::create("Panel/button/back.png");
-    back->setSwallowsTouches(true);
-    back->setPosition(width / 2, 20);
-    back->setOnClick([this](eng::PushButton*) { goBack(); });
-    board->addChild(back, 3, "backButton");
+    addBackButton(this, f, [this] { goBack(); });
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/screens/level_intro_page.h"
 
+#include <cmath>
+
 #include "engine/action/actions.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/media/animation.h"
@@ -7,8 +9,11 @@
 #include "engine/scene/skeleton_node.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/tap_menu.h"
+#include "game/board/bubble.h"
+#include "game/board/bubble_kind.h"
 #include "game/board/level_file.h"
 #include "game/platform/screen_frame.h"
+#include "game/screens/back_button.h"
 #include "game/screens/level_page.h"
 #include "game/screens/pause_menu.h"
 #include "game/screens/result_page.h"
@@ -16,6 +21,21 @@
 #include "game/screens/title_page.h"
 #include "game/variants/rotate_level.h"
 #include "game/variants/scroll_level.h"
+
+namespace act = eng::actions;
+
+namespace {
+// "Panel/readybase.png" has its window's top edge this far below its own.
+constexpr float kWindowTopInset = 130;
+constexpr float kPictureHeight = 190;
+constexpr float kBunnyScale = 0.42f;
+constexpr float kBunnyFeet = 167;
+constexpr int kRingColours[6] = {0, 1, 2, 3, 4, 5};
+// Bubble centres of a cell's neighbours are 57 apart.
+constexpr float kRingRadius = 57;
+constexpr float kRingScale = 1.2f;
+constexpr float kTurnSeconds = 8;
+}  // namespace
 
 eng::Scene* LevelIntroPage::createScene(GameContext& context, int level) {
     eng::Scene* scene = eng::Scene::create();
@@ -38,6 +58,8 @@ bool LevelIntroPage::init() {
     eng::TapItem* play =
         eng::TapItem::create("Panel/button/play.png", "Panel/button/play.png", [this](eng::TapItem*) { goOn(); });
     play->setPosition(panelWidth / 2, play->contentSize().height / 2);
+    // Keys start on play, not on the back button above it.
+    play->setFocusedFirst(true);
     eng::TapMenu* menu = eng::TapMenu::create({play});
     menu->setPosition(0, 0);
     panel->addChild(menu, 11);
@@ -50,39 +72,85 @@ bool LevelIntroPage::init() {
     plate->setPosition(panelWidth / 2, panelHeight / 2 - plate->contentSize().height / 2);
     panel->addChild(plate);
 
-    const int type = file_.type;
-    const char* goal = type == 1 ? "Clear The Top" : type == 2 ? "free the bunny" : " ";
-    eng::Label* text = eng::Label::create(goal, "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
+    eng::Label* text =
+        eng::Label::create(goalCaption(file_.type), "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
     text->setScale(1.5f);
     text->setPosition(plate->position().x, plate->position().y - plate->contentSize().height);
     panel->addChild(text, 4);
 
-    if (type == 1) {
-        eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
-        atom->setScale(2.0f);
-        // Panel coordinates, but the atom goes on the layer itself.
-        atom->setPosition(plate->position().x, plate->position().y - (atom->contentSize().height + 30));
-        addChild(atom);
-        atom->runAction(eng::actions::forever(eng::actions::playFrames(eng::sharedAnimations().animation("atomic"))));
-    } else {
-        eng::SkeletonNode* bunny =
-            eng::SkeletonNode::create("bunny-in-bubble/bubble-bunny.json", "bunny-in-bubble/bubble-bunny.atlas", 1.0f);
-        bunny->setPosition(panelWidth / 2, panelHeight / 2 + 50);
-        bunny->setName("targeticon");
-        bunny->setAnimation(0, "trapped", true);
-        bunny->setScale(1.2f);
-        panel->addChild(bunny, 5);
-    }
+    // The picture of the goal fills the panel's window above the plate.
+    const float plateTop = plate->position().y + plate->contentSize().height / 2;
+    eng::Node* picture = goalPicture(file_.type);
+    picture->setPosition(panelWidth / 2, (plateTop + panelHeight - kWindowTopInset) / 2);
+    panel->addChild(picture, 5);
 
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
         if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();
-        eng::sharedStage().replaceScene(LevelPage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
+        goBack();
     };
     eng::sharedInput().addKeyListener(keys, this);
+    addBackButton(this, context_.frame, [this] {
+        if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
+        goBack();
+    });
     return true;
+}
+
+const char* LevelIntroPage::goalCaption(int type) {
+    switch (type) {
+        case 1: return "Clear the top";
+        case 2: return "Free the bunny";
+        case 3: return "Free the centre";
+        default: return " ";
+    }
+}
+
+eng::Node* LevelIntroPage::goalPicture(int type) {
+    eng::Node* picture = eng::Node::create();
+    picture->setName("goalPicture");
+    if (type == 1) {
+        // The atom that the top rows hold, spinning.
+        eng::Sprite* atom = eng::Sprite::fromFrameName("atomic0.png");
+        atom->setScale(kPictureHeight / atom->contentSize().height);
+        atom->runAction(act::forever(act::playFrames(eng::sharedAnimations().animation("atomic"))));
+        picture->addChild(atom);
+    } else if (type == 2) {
+        // The bunny shut in a glass bubble, as the board shows it.
+        eng::Sprite* glass =
+            eng::Sprite::fromFrameName(Bubble::frameName(kind::Glass % kind::kPerCategory, category::Obstacle));
+        const float glassScale = kPictureHeight / glass->contentSize().height;
+        glass->setScale(glassScale);
+        eng::SkeletonNode* bunny =
+            eng::SkeletonNode::create("bunnyCannon/bunny-parts.json", "bunnyCannon/bunny-parts.atlas", 1.0f);
+        bunny->setScale(kBunnyScale);
+        // The rig stands this far above its node; its feet go on the bubble's floor.
+        bunny->setPosition(0, -kPictureHeight * 0.38f - kBunnyFeet * kBunnyScale);
+        bunny->setAnimation(0, "idle-1", true);
+        picture->addChild(bunny);
+        picture->addChild(glass, 1);
+    } else if (type == 3) {
+        // A ring of bubbles turning about the pivot, which is left alone.
+        eng::Node* ring = eng::Node::create();
+        for (int k = 0; k < 6; ++k) {
+            eng::Sprite* bubble = eng::Sprite::fromFrameName(Bubble::frameName(kRingColours[k], category::Colour));
+            const float angle = float(k) * 60 * 3.14159265f / 180;
+            bubble->setPosition(kRingRadius * std::cos(angle), kRingRadius * std::sin(angle));
+            ring->addChild(bubble);
+        }
+        ring->runAction(act::forever(act::rotateBy(kTurnSeconds, 360)));
+        picture->addChild(ring);
+        picture->addChild(
+            eng::Sprite::fromFrameName(Bubble::frameName(kind::Anchor % kind::kPerCategory, category::Obstacle)));
+        picture->setScale(kRingScale);
+    }
+    return picture;
+}
+
+void LevelIntroPage::goBack() {
+    eng::sharedStage().replaceScene(LevelPage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
 }
 
 bool LevelIntroPage::launchLevel(GameContext& context, int number, const LevelFile& file, bool outsideFile) {

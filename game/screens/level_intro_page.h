@@ -1,6 +1,6 @@
 #pragma once
 // The level intro: reads the chosen level's file, shows its number and what
-// it asks for, and starts it when play is pressed.
+// it asks for in a caption and a picture, and starts it when play is pressed.
 
 #include <string>
 
@@ -27,6 +27,11 @@ protected:
     bool init();
 
 private:
+    // The goal of a level type, in words and as a picture centred on the node.
+    static const char* goalCaption(int type);
+    static eng::Node* goalPicture(int type);
+    void goBack();
+
     int number_;
     LevelFile file_;
 };

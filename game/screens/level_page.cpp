@@ -8,10 +8,16 @@
 #include "engine/ui/paged_pane.h"
 #include "engine/ui/push_button.h"
 #include "game/platform/screen_frame.h"
+#include "game/screens/back_button.h"
 #include "game/screens/level_intro_page.h"
+#include "game/screens/locked_notice.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/progress.h"
 #include "game/screens/screen_layout.h"
+
+namespace {
+constexpr uint8_t kLockedNumberOpacity = 120;
+}
 
 eng::Scene* LevelPage::createScene(GameContext& context) {
     eng::Scene* scene = eng::Scene::create();
@@ -25,7 +31,7 @@ bool LevelPage::init() {
     keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
         if (key != eng::KeyCode::Back) return;
         event.stopPropagation();
-        eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
+        goBack();
     };
     eng::sharedInput().addKeyListener(keys, this);
     addBackground(this, context_.frame, "Locked/LevelPage.jpg", -97);
@@ -54,9 +60,10 @@ bool LevelPage::init() {
                 const float y = scale == 1.0f ? pageHeight - (float(r) * bh + bh / 2 + 30 * float(r) - 20)
                                               : pageHeight + 50 - (float(r) * bh + bh / 2 + float(r) - 20);
                 button->setPosition(x, y);
-                button->setOnClick([this, level](eng::PushButton*) { levelPressed(level); });
+                button->setOnClick([this, level](eng::PushButton* pressed) { levelPressed(level, pressed); });
+                button->setFocusedFirst(level == context_.progress.unlockedLevel);
+                eng::Label* number = eng::Label::create(numberText(level), "lfont.fnt", eng::TextAlign::Center);
                 if (open) {
-                    eng::Label* number = eng::Label::create(numberText(level), "lfont.fnt", eng::TextAlign::Center);
                     number->setPosition(bw / 2, bh / 2 + 30);
                     button->addChild(number, 0, "movesLable");
                     const int stars = std::clamp(context_.progress.stars[size_t(level - 1)], 0, 3);
@@ -65,6 +72,12 @@ bool LevelPage::init() {
                         star->setPosition(bw / 2, bh / 2);
                         button->addChild(star, 7);
                     }
+                } else {
+                    // Smaller and dimmed in the band above the padlock.
+                    number->setScale(0.55f);
+                    number->setOpacity(kLockedNumberOpacity);
+                    number->setPosition(bw / 2, bh / 2 + 45);
+                    button->addChild(number, 0, "lockedNumber");
                 }
                 page->addChild(button);
             }
@@ -73,11 +86,19 @@ bool LevelPage::init() {
     const int open = std::clamp(context_.progress.unlockedLevel - (first - 1), 0, progress::kLevelsPerPlanet);
     const int shown = open / 20 - (open % 20 == 0 ? 1 : 0);
     pages_->setCurrentPage(size_t(std::clamp(shown, 0, 2)));
+    addBackButton(this, f, [this] { goBack(); });
     return true;
 }
 
-void LevelPage::levelPressed(int level) {
-    if (level > context_.progress.unlockedLevel) return;
+void LevelPage::levelPressed(int level, eng::PushButton* tile) {
+    if (level > context_.progress.unlockedLevel) {
+        answerLocked(this, tile, levelLockText(level), context_.frame, context_.sounds);
+        return;
+    }
     eng::sharedStage().replaceScene(LevelIntroPage::createScene(context_, level),
                                     {eng::TransitionKind::MoveInFromLeft, 0.2f});
+}
+
+void LevelPage::goBack() {
+    eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::Fade, 1.0f});
 }

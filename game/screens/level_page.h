@@ -1,12 +1,14 @@
 #pragma once
 // The sixty levels of the chosen planet on three swipeable pages of twenty:
-// open levels show their number and best stars, locked ones a lock.
+// open levels show their number and best stars, locked ones a lock under
+// their number dimmed, and shake and say what opens them when pressed.
 
 #include "game/screens/game_screen.h"
 
 namespace eng {
 class PagedPane;
-}
+class PushButton;
+}  // namespace eng
 
 class LevelPage : public GameScreen {
 public:
@@ -20,7 +22,8 @@ protected:
     bool init();
 
 private:
-    void levelPressed(int level);
+    void levelPressed(int level, eng::PushButton* tile);
+    void goBack();
 
     eng::PagedPane* pages_ = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "game/platform/screen_frame.h"
 #include "game/platform/sound_volumes.h"
+#include "game/screens/back_button.h"
 #include "game/screens/screen_layout.h"
 #include "game/screens/title_page.h"
 
@@ -29,7 +30,7 @@ constexpr const char* kArt[] = {kBoard,
                                 kFullscreenOn,
                                 kFullscreenOff,
                                 "Panel/button/wide.png",
-                                "Panel/button/back.png",
+                                "backbutton.png",
                                 "Panel/button/yes.png",
                                 "Panel/button/no.png"};
 // A volume moves by a tenth a step (a key), by one percent under a finger.
@@ -73,11 +74,10 @@ void OptionsPage::preloadArt() {
 bool OptionsPage::init() {
     const ScreenFrame& f = context_.frame;
     // A veil that takes every touch the screen's controls leave, so nothing
-    // under it answers.
+    // under it answers or takes the key focus.
     addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
     eng::TouchListener* touches = eng::TouchListener::create();
-    touches->swallowsTouches = true;
-    touches->onBegan = [](const eng::Touch&, eng::InputEvent&) { return true; };
+    touches->isModal = true;
     eng::sharedInput().addTouchListener(touches, this);
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyReleased(k, e); };
@@ -124,7 +124,7 @@ bool OptionsPage::init() {
                     }});
     float total = 0;
     for (const Row& row : rows) total += row.height;
-    const float middle = (height - 70) / 2 + 20;
+    const float middle = (height - 70) / 2;
     float top = middle + total / 2;
     for (const Row& row : rows) {
         row.add(top);
@@ -147,11 +147,7 @@ bool OptionsPage::init() {
     addAnswer("Panel/button/yes.png", "resetYes", width / 2 - 125, [this] { resetProgress(); });
     addAnswer("Panel/button/no.png", "resetNo", width / 2 + 125, [this] { keepProgress(); });
 
-    eng::PushButton* back = eng::PushButton::create("Panel/button/back.png");
-    back->setSwallowsTouches(true);
-    back->setPosition(width / 2, 20);
-    back->setOnClick([this](eng::PushButton*) { goBack(); });
-    board->addChild(back, 3, "backButton");
+    addBackButton(this, f, [this] { goBack(); });
     return true;
 }
 

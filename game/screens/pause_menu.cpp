@@ -22,7 +22,7 @@ constexpr const char* kNumberFont = "Panel/newFont/levelNo.fnt";
 constexpr const char* kArt[] = {
     "Panel/readybase.png",    "Panel/paused.png",     "Panel/button/play.png", "Panel/button/reload.png",
     "Panel/button/leave.png", "Panel/button/yes.png", "Panel/button/no.png",   "musicon.png",
-    "musicoff.png",           "soundon.png",          "soundoff.png",          "options.png"};
+    "musicoff.png",           "soundon.png",          "soundoff.png",          "Panel/button/options.png"};
 
 eng::PushButton* addButton(eng::Node* parent, const std::string& image, const std::string& name, eng::Vec2 at,
                            eng::PushButton::Callback onClick) {
@@ -66,8 +66,7 @@ bool PauseMenu::init() {
     // A veil over the whole level that takes every touch the menu's buttons leave.
     addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
     eng::TouchListener* touches = eng::TouchListener::create();
-    touches->swallowsTouches = true;
-    touches->onBegan = [](const eng::Touch&, eng::InputEvent&) { return true; };
+    touches->isModal = true;
     eng::sharedInput().addTouchListener(touches, this);
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyReleased(k, e); };
@@ -92,16 +91,16 @@ bool PauseMenu::init() {
               [this](eng::PushButton*) { restart(); });
     const SoundPlayer& sounds = level_->sounds;
     addButton(choices_, sounds.musicOn ? "musicon.png" : "musicoff.png", "musicSwitch",
-              {panelWidth / 2 - 160, panelHeight - 450}, [this](eng::PushButton* b) { toggleMusic(b); });
-    addCaption(choices_, "music", {panelWidth / 2 - 160, panelHeight - 530});
+              {panelWidth / 2 - 110, panelHeight - 450}, [this](eng::PushButton* b) { toggleMusic(b); });
+    addCaption(choices_, "music", {panelWidth / 2 - 110, panelHeight - 530});
     addButton(choices_, sounds.soundOn ? "soundon.png" : "soundoff.png", "soundSwitch",
-              {panelWidth / 2, panelHeight - 450}, [this](eng::PushButton* b) { toggleSounds(b); });
-    addCaption(choices_, "sounds", {panelWidth / 2, panelHeight - 530});
-    addButton(choices_, "options.png", "optionsButton", {panelWidth / 2 + 160, panelHeight - 450},
-              [this](eng::PushButton*) { openOptions(); });
-    addCaption(choices_, "options", {panelWidth / 2 + 160, panelHeight - 530});
-    addButton(choices_, "Panel/button/leave.png", "leaveButton", {panelWidth / 2, 40},
+              {panelWidth / 2 + 110, panelHeight - 450}, [this](eng::PushButton* b) { toggleSounds(b); });
+    addCaption(choices_, "sounds", {panelWidth / 2 + 110, panelHeight - 530});
+    // On the panel's lower edge, each under a switch, so the keys go straight down to them.
+    addButton(choices_, "Panel/button/leave.png", "leaveButton", {panelWidth / 2 - 110, 40},
               [this](eng::PushButton*) { askToLeave(); });
+    addButton(choices_, "Panel/button/options.png", "optionsButton", {panelWidth / 2 + 110, 40},
+              [this](eng::PushButton*) { openOptions(); });
 
     question_ = eng::Node::create();
     question_->setVisible(false);
@@ -111,7 +110,8 @@ bool PauseMenu::init() {
     addButton(question_, "Panel/button/yes.png", "leaveYes", {panelWidth / 2 - 125, panelHeight - 430},
               [this](eng::PushButton*) { leave(); });
     addButton(question_, "Panel/button/no.png", "leaveNo", {panelWidth / 2 + 125, panelHeight - 430},
-              [this](eng::PushButton*) { stay(); });
+              [this](eng::PushButton*) { stay(); })
+        ->setFocusedFirst(true);
     return true;
 }
 

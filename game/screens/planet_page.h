@@ -1,11 +1,16 @@
 #pragma once
 // The world map: six planets on a tall scrolling map, locked ones showing a
-// lock. Building it loads the player's progress from the stored settings.
+// lock that shakes and says what opens it when pressed. Building it loads
+// the player's progress from the stored settings.
 
 #include <string>
 #include <vector>
 
 #include "game/screens/game_screen.h"
+
+namespace eng {
+class PushButton;
+}
 
 class PlanetPage : public GameScreen {
 public:
@@ -18,5 +23,7 @@ protected:
     bool init();
 
 private:
-    void planetPressed(int index);
+    // An open planet shows its levels; a locked one answers with its lock.
+    void planetPressed(int index, eng::PushButton* planet);
+    void goBack();
 };

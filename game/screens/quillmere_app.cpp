@@ -2,6 +2,7 @@
 
 #include "engine/media/shared_files.h"
 #include "engine/stage/stage.h"
+#include "engine/ui/key_focus.h"
 #include "game/screens/loading_page.h"
 
 namespace {
@@ -18,6 +19,7 @@ void QuillmereApp::launched() {
     context_.frame.setDesignRect(kDesignSize);
     stage.setFrameInterval(1.0 / 60);
     stage.setDesignResolution(kDesignSize);
+    eng::sharedKeyFocus().install("focus_ring.png");
     stage.runScene(LoadingPage::createScene(context_));
 }
 

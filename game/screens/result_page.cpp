@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/action/actions.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/scene/label.h"
 #include "engine/stage/stage.h"
@@ -14,6 +15,14 @@
 #include "game/screens/progress.h"
 #include "game/screens/screen_layout.h"
 #include "game/screens/title_page.h"
+
+namespace {
+// The best score's line sits this far above the title's ribbon, in the panel's window.
+constexpr float kBestLineGap = 40;
+// The new best mark's centre, from the score box's right end and its top.
+constexpr eng::Vec2 kNewBestOffset{58, 12};
+constexpr eng::Color3 kNewBestTint{255, 190, 60};
+}  // namespace
 
 eng::Scene* ResultPage::createScene(GameContext& context, const LevelResult& result) {
     eng::Scene* scene = eng::Scene::create();
@@ -30,6 +39,9 @@ bool ResultPage::init() {
     addChild(panel, 0);
     const float panelWidth = panel->contentSize().width, panelHeight = panel->contentSize().height;
     const bool won = result_.won;
+    const bool knownLevel = result_.level >= 1 && result_.level <= progress::kLevelCount;
+    // The best as it stood before this play, which a win is about to record.
+    const int bestBefore = knownLevel ? context_.progress.bestScores[size_t(result_.level - 1)] : 0;
 
     if (won) {
         eng::TapItem* next =
@@ -76,9 +88,27 @@ bool ResultPage::init() {
                        box->contentSize().height / 2 + score->contentSize().height / 2 - 25);
     box->addChild(score, 4);
 
-    const int best = result_.level >= 1 && result_.level <= progress::kLevelCount
-                         ? std::clamp(context_.progress.stars[size_t(result_.level - 1)], 0, 3)
-                         : 0;
+    const int bestScore = knownLevel ? context_.progress.bestScores[size_t(result_.level - 1)] : 0;
+    if (bestScore > 0) {
+        eng::Label* bestLine = eng::Label::create("Best " + groupedNumber(bestScore), "Panel/newFont/targetpanel.fnt",
+                                                  eng::TextAlign::Center);
+        bestLine->setScale(1.2f);
+        bestLine->setPosition(panelWidth / 2, title->position().y + title->contentSize().height / 2 + kBestLineGap);
+        panel->addChild(bestLine, 4, "bestScore");
+    }
+    if (won && result_.score > bestBefore && bestBefore > 0) {
+        // Beside the score, slanted like a sticker, beating gently.
+        eng::Label* mark = eng::Label::create("New best!", "Panel/newFont/targetpanel.fnt", eng::TextAlign::Center);
+        mark->setColor(kNewBestTint);
+        mark->setRotation(-12);
+        mark->setPosition(box->position().x + box->contentSize().width / 2 + kNewBestOffset.x,
+                          box->position().y + box->contentSize().height / 2 + kNewBestOffset.y);
+        panel->addChild(mark, 12, "newBest");
+        mark->runAction(eng::actions::forever(
+            eng::actions::sequence({eng::actions::scaleTo(0.4f, 1.15f), eng::actions::scaleTo(0.4f, 1.0f)})));
+    }
+
+    const int best = knownLevel ? std::clamp(context_.progress.stars[size_t(result_.level - 1)], 0, 3) : 0;
     for (int k = 0; k < 3; ++k) {
         const std::string blankName = "Panel/starblank" + std::to_string(k) + ".png";
         eng::Sprite* blank = eng::Sprite::fromFile(blankName);

@@ -1,6 +1,7 @@
 #pragma once
 // The result page: the level number, completed or failed, the score and the
-// stars, and the way on. Building it after a win records the progress.
+// stars, the best score (marked when this win beat it), and the way on.
+// Building it after a win records the progress.
 
 #include "game/screens/game_screen.h"
 

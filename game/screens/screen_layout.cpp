@@ -15,6 +15,17 @@ eng::Sprite* addBackground(eng::Node* layer, const ScreenFrame& frame, const std
 
 std::string numberText(int value) { return std::to_string(value); }
 
+std::string groupedNumber(int value) {
+    const std::string digits = std::to_string(value);
+    const size_t first = value < 0 ? 1 : 0;
+    std::string text = digits.substr(0, first);
+    for (size_t i = first; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 void placeLevelNumber(eng::Label* number, eng::Vec2 at) {
     const float halfWidth = number->contentSize().width * number->scaleX() / 2;
     number->setPosition(std::max(at.x, panel_caption::kRight + panel_caption::kGap + halfWidth), at.y);

@@ -16,6 +16,8 @@ constexpr const char* kMenuTextFont = "Panel/newFont/targetpanel.fnt";
 eng::Sprite* addBackground(eng::Node* layer, const ScreenFrame& frame, const std::string& file, int z);
 // "%i" of a number.
 std::string numberText(int value);
+// The number with its thousands set apart by commas: "12,345".
+std::string groupedNumber(int value);
 // Puts the level number of the intro and result panels centred at `at`,
 // or as little further right as keeps it clear of the panel's caption.
 void placeLevelNumber(eng::Label* number, eng::Vec2 at);

@@ -23,9 +23,9 @@ endfunction()
 
 # On this screen the title's options button is at (184, 503) and its sound
 # switch at (384, 503); a slider's value v lies at x = 184 + 4v, the music
-# slider at y 787 and the effects slider at y 637.
+# slider at y 767 and the effects slider at y 617.
 set(open_options "seconds 2\ntap 184 503\nseconds 1\n")
-run_script(first "${open_options}state\ntap 304 787\ndown 584 637\nmove 400 640\nmove 150 640\nup 150 640\nstate\nkey back\nseconds 1\ntap 384 503\ntap 184 503\nseconds 1\nstate\n" lines)
+run_script(first "${open_options}state\ntap 304 767\ndown 584 617\nmove 400 620\nmove 150 620\nup 150 620\nstate\nkey back\nseconds 1\ntap 384 503\ntap 184 503\nseconds 1\nstate\n" lines)
 list(GET lines 0 fresh)
 list(GET lines 1 set)
 list(GET lines 2 muted)

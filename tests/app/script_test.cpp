@@ -15,7 +15,8 @@ TEST(Script, ParsesCommandsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[0].point, eng::Vec2(384, 500));
     EXPECT_EQ(c[0].line, 3);
     EXPECT_EQ(c[2].point, eng::Vec2(3.5f, 4));
-    EXPECT_EQ(c[4].kind, Kind::KeyBack);
+    EXPECT_EQ(c[4].kind, Kind::Key);
+    EXPECT_EQ(c[4].key, eng::KeyCode::Back);
     EXPECT_EQ(c[5].frames, 10);
     EXPECT_DOUBLE_EQ(c[6].seconds, 1.5);
     EXPECT_EQ(c[7].kind, Kind::State);

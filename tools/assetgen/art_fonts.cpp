@@ -17,7 +17,8 @@ void drawFonts(ArtContext& ctx) {
     // The level number on the intro and result panels, beside "LEVEL".
     writeBitmapFont(ctx.out, "Panel/newFont/levelNo.fnt", bold,
                     {56, kWhite, hex(0xffe9a0), 4.5f, hex(0x6a1a4a), {0, 3}, withAlpha(kBlack, 0.45f)});
-    // Target texts ("Clear The Top", "free the bunny") and the "score" caption.
+    // Target texts ("Clear the top", "Free the bunny"), the "score" caption,
+    // the best score and the menus' short messages.
     writeBitmapFont(ctx.out, "Panel/newFont/targetpanel.fnt", bold,
                     {30, kWhite, hex(0xc8f0ff), 3, hex(0x1a2f6a), {0, 2}, withAlpha(kBlack, 0.45f)});
     // Level numbers on the level buttons.

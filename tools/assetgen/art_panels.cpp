@@ -68,9 +68,8 @@ Image button(int w, int h, Rgba base, const std::string& kind) {
         icon(subtract(roundRect(c.x - 26, c.y - 22, 26, 44, 3), rect(c.x - 20, c.y - 16, 14, 38)));
         icon(unite(rect(c.x - 8, c.y - 4, 20, 8),
                    polygon({{c.x + 10, c.y - 14}, {c.x + 28, c.y}, {c.x + 10, c.y + 14}})));
-    } else if (kind == "back") {
-        icon(unite(rect(c.x - 6, c.y - 5, 30, 10),
-                   polygon({{c.x - 26, c.y}, {c.x - 4, c.y - 20}, {c.x - 4, c.y + 20}})));
+    } else if (kind == "options") {
+        icon(gear(c, 24, 17, 7, 8, 22.5f));
     } else if (kind == "yes") {
         icon(strokePath({{c.x - 22, c.y - 4}, {c.x - 7, c.y + 12}, {c.x + 22, c.y - 18}}, 12));
     } else if (kind == "no") {
@@ -192,7 +191,7 @@ void drawPanels(ArtContext& ctx) {
     o.addFileAndFrame(sheets::kPanels, "Panel/button/yes.png", button(200, 100, hex(0xe8434c), "yes"));
     o.addFileAndFrame(sheets::kPanels, "Panel/button/no.png", button(200, 100, hex(0x2f8cff), "no"));
     o.addFileAndFrame(sheets::kPanels, "Panel/paused.png", resultTitle(f, "Paused", hex(0x8a9cff), hex(0x3a3ab8)));
-    o.addFileAndFrame(sheets::kPanels, "Panel/button/back.png", button(200, 100, hex(0x2f8cff), "back"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/options.png", button(200, 100, hex(0x9a6cff), "options"));
     o.addFileAndFrame(sheets::kPanels, "Panel/button/wide.png", button(380, 96, hex(0x9a6cff), "plain"));
     o.addFileAndFrame(sheets::kPanels, "Panel/board.png", board(640, 760));
     o.addFileAndFrame(sheets::kPanels, "Panel/options.png", resultTitle(f, "Options", hex(0xc89cff), hex(0x6a3ab8)));

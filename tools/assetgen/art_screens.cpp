@@ -59,7 +59,7 @@ Image title(const Fonts& f) {
     return img;
 }
 
-enum class Glyph { Play, Heart, Shield, Note, NoteOff, Pause, Speaker, SpeakerOff, Gear, Power };
+enum class Glyph { Play, Heart, Shield, Note, NoteOff, Pause, Speaker, SpeakerOff, Back, Gear, Power };
 
 Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
     Image img(size, size);
@@ -116,6 +116,11 @@ Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
             }
             break;
         }
+        case Glyph::Back:
+            // An arrow pointing left: a head and a shaft.
+            icon(unite(polygon({{c.x - 26 * u, c.y}, {c.x - 2 * u, c.y - 24 * u}, {c.x - 2 * u, c.y + 24 * u}}),
+                       roundRect(c.x - 6 * u, c.y - 8 * u, 32 * u, 16 * u, 4 * u)));
+            break;
         case Glyph::Gear: icon(gear(c, 34 * u, 25 * u, 11 * u, 8, 22.5f)); break;
         case Glyph::Power: {
             // A ring open at the top, with the bar standing in the gap.
@@ -184,6 +189,18 @@ Image levelTile(bool open) {
     return img;
 }
 
+// The ring around the control the keyboard's focus is on, cut in nine by
+// the game: each quarter is a corner, the middle row and column stretch. A
+// gold line with a warm glow on both sides, in the panels' gold.
+Image focusRing() {
+    Image img(96, 96);
+    const Shape ring = outline(roundRect(10, 10, 76, 76, 38), 6);
+    glow(img, ring, withAlpha(hex(0xffb020), 1.0f), 7, Blend::Add);
+    fill(img, ring, linear({0, 10}, {0, 86}, {{0, hex(0xfff3c0)}, {1, hex(0xffcf5a)}}));
+    stroke(img, ring, 1, withAlpha(hex(0x8a4a05), 0.6f));
+    return img;
+}
+
 // The best stars of a level, drawn in the lower part of the picture so they
 // sit under the number when the picture is centred on the button.
 Image starRow(int filled) {
@@ -213,9 +230,12 @@ void drawScreens(ArtContext& ctx) {
     o.addFileAndFrame(sheets::kPanels, "quit.png", roundButton(130, hex(0xe8434c), Glyph::Power, f));
     // The level's pause button, smaller: it sits on the HUD beside the cannon.
     o.addFileAndFrame(sheets::kPanels, "pause.png", roundButton(96, hex(0x7a5cff), Glyph::Pause, f));
+    // The menu pages' way back, in their top-left corner.
+    o.addFileAndFrame(sheets::kPanels, "backbutton.png", roundButton(110, hex(0x2f8cff), Glyph::Back, f));
     o.addFileAndFrame(sheets::kPanels, "unlocked.png", levelTile(true));
     o.addFileAndFrame(sheets::kPanels, "locked.png", levelTile(false));
     for (int k = 1; k <= 3; ++k) o.writePng("star" + std::to_string(k) + ".png", starRow(k));
+    o.writePng("focus_ring.png", focusRing());
 }
 
 void drawDesktopIcons(ArtContext& ctx) {

@@ -26,18 +26,22 @@ std::string name(eng::KeyCode k) {
         case eng::KeyCode::Space: return "Space";
         case eng::KeyCode::AimLeft: return "AimLeft";
         case eng::KeyCode::AimRight: return "AimRight";
+        case eng::KeyCode::Up: return "Up";
+        case eng::KeyCode::Down: return "Down";
         case eng::KeyCode::Swap: return "Swap";
+        case eng::KeyCode::Previous: return "Previous";
         case eng::KeyCode::Pause: return "Pause";
         case eng::KeyCode::Other: return "Other";
     }
     return "?";
 }
 
-void pushKey(SDL_Keycode key, bool down) {
+void pushKey(SDL_Keycode key, bool down, Uint16 modifiers = KMOD_NONE) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = modifiers;
     SDL_PushEvent(&e);
 }
 
@@ -88,10 +92,13 @@ TEST(DesktopInput, KeysAndAControllerPluggedInWhileRunningReachTheListeners) {
     KeyHooks hooks(log, [&](long frame) {
         switch (frame) {
             case 2:
-                for (SDL_Keycode k : {SDLK_LEFT, SDLK_d, SDLK_TAB, SDLK_p, SDLK_RETURN, SDLK_SPACE, SDLK_ESCAPE}) {
+                for (SDL_Keycode k :
+                     {SDLK_LEFT, SDLK_d, SDLK_UP, SDLK_s, SDLK_TAB, SDLK_p, SDLK_RETURN, SDLK_SPACE, SDLK_ESCAPE}) {
                     pushKey(k, true);
                     pushKey(k, false);
                 }
+                pushKey(SDLK_TAB, true, KMOD_LSHIFT);
+                pushKey(SDLK_TAB, false, KMOD_LSHIFT);
                 break;
             case 4:
                 log += "| ";
@@ -120,7 +127,9 @@ TEST(DesktopInput, KeysAndAControllerPluggedInWhileRunningReachTheListeners) {
     config.clock = [&] { return now += kStep; };
     ASSERT_EQ(eng::runDesktop(hooks, config), 0);
     const std::string keyboard =
-        "AimLeft+ AimLeft- AimRight+ AimRight- Swap+ Swap- Pause+ Pause- Enter+ Enter- Space+ Space- Back+ Back- ";
+        "AimLeft+ AimLeft- AimRight+ AimRight- Up+ Up- Down+ Down- Swap+ Swap- Pause+ Pause- Enter+ Enter- Space+ "
+        "Space- "
+        "Back+ Back- Previous+ Previous- ";
     const std::string pads = "Enter+ Enter- Swap+ Swap- Pause+ Back+ AimLeft+ ";
     ASSERT_EQ(log.substr(0, log.rfind("| ")), keyboard + "| " + pads);
     // Pulled out: everything it held lets go.

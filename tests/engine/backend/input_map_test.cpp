@@ -28,7 +28,10 @@ std::string name(KeyCode k) {
         case KeyCode::Space: return "Space";
         case KeyCode::AimLeft: return "AimLeft";
         case KeyCode::AimRight: return "AimRight";
+        case KeyCode::Up: return "Up";
+        case KeyCode::Down: return "Down";
         case KeyCode::Swap: return "Swap";
+        case KeyCode::Previous: return "Previous";
         case KeyCode::Pause: return "Pause";
         case KeyCode::Other: return "Other";
     }
@@ -52,8 +55,13 @@ std::vector<KeyCode> everyAction() {
 
 TEST(InputMap, EveryActionHasAKeyAndTheWindowsOwnKeysAreNone) {
     std::set<std::string> reached;
-    for (SDL_Keycode key : everyKeycode()) reached.insert(name(eng::keyForKeyboard(key)));
+    for (SDL_Keycode key : everyKeycode()) {
+        reached.insert(name(eng::keyForKeyboard(key)));
+        reached.insert(name(eng::keyForKeyboard(key, KMOD_LSHIFT)));
+    }
     for (KeyCode action : everyAction()) EXPECT_EQ(reached.count(name(action)), 1u) << name(action) << " has no key";
+    EXPECT_EQ(name(eng::keyForKeyboard(SDLK_TAB, KMOD_RSHIFT)), "Previous");
+    EXPECT_EQ(name(eng::keyForKeyboard(SDLK_TAB, KMOD_CTRL)), "Swap");
     // Full screen (F11, Alt+Enter) and the screenshot (F12) are the window's.
     for (SDL_Keycode key : {SDLK_F11, SDLK_F12, SDLK_LALT, SDLK_RALT})
         EXPECT_EQ(name(eng::keyForKeyboard(key)), "Other") << SDL_GetKeyName(key);
@@ -119,6 +127,10 @@ protected:
         SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, x);
         pump();
     }
+    void stickY(Sint16 y) {
+        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, y);
+        pump();
+    }
     std::string sent() { return std::exchange(sent_, ""); }
     static std::string sorted(const std::string& words) {
         std::vector<std::string> list;
@@ -160,12 +172,23 @@ TEST_F(VirtualPad, ButtonsAndTheStickArriveAsKeysAndUnpluggingLetsGo) {
     EXPECT_EQ(sent(), "AimLeft- ");
     stick(30000);
     EXPECT_EQ(sent(), "AimRight+ ");
+    // Up and down the same way, the stick's y growing downwards.
+    button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    stickY(-30000);
+    button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    EXPECT_EQ(sent(), "Up+ ");
+    stickY(0);
+    stickY(30000);
+    EXPECT_EQ(sent(), "Up- Down+ ");
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+    button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+    EXPECT_EQ(sent(), "Previous+ Previous- ");
 
     // Pulled out while leaning right with buttons down: everything held lets go.
     ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
     pump();
     EXPECT_EQ(pads_->connected(), 0u);
-    EXPECT_EQ(sorted(sent()), "AimRight- Back- Pause- Swap- ");
+    EXPECT_EQ(sorted(sent()), "AimRight- Back- Down- Pause- Swap- ");
 
     // Plugged in again, it works again.
     plugIn();

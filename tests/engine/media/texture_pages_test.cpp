@@ -1,7 +1,8 @@
 // Uploads onto texture pages: the loading screen's images are packed
 // together with little room to spare and their pixels freed, draws read the
 // pages and no file again, a later screen's images go onto a page of their
-// own that goes with them, and a tall picture keeps a texture of its own.
+// own that goes with them, a tall picture keeps a texture of its own, and a
+// page that grows keeps its images as they are.
 
 #include <filesystem>
 
@@ -15,13 +16,13 @@ class TexturePaging : public UploadTargetTest {
 protected:
     eng::TexturePages& pages() { return eng::TexturePages::of(renderer); }
     // Draws each texture whole over a square of the 64 x 64 target, left to right.
-    int draw(const std::vector<eng::Texture*>& textures) {
+    int draw(const std::vector<eng::Texture*>& textures, uint8_t opacity = 255) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         eng::SdlCanvas canvas(renderer, 1, 64);
         float x = 0;
         for (eng::Texture* t : textures) {
-            const eng::Color4 white{255, 255, 255, 255};
+            const eng::Color4 white{255, 255, 255, opacity};
             const eng::CanvasVertex corners[4] = {{{x, 0}, {0, 1}, white},
                                                   {{x + 8, 0}, {1, 1}, white},
                                                   {{x, 8}, {0, 0}, white},
@@ -119,6 +120,30 @@ TEST_F(TexturePaging, ALaterScreensImagesGoOntoAPageOfTheirOwnThatGoesWithThem) 
     eng::ReleaseQueue::drain();
     EXPECT_EQ(pages().pageCount(), 1u) << "a page stays after its images went";
     EXPECT_EQ(pages().pagePixels(), keptPages);
+}
+
+// The software renderer leaves a texture tinted by its last faded draw; a
+// page growing for a new image must still copy its images as they are.
+TEST_F(TexturePaging, APageGrowingAfterAFadedDrawKeepsItsImagesColours) {
+    writeSolidPng("first.png", 20, 20, {200, 100, 50, 255});
+    writeSolidPng("tall.png", 10, 60, {9, 9, 9, 255});
+    eng::Ref<eng::Texture> first(eng::sharedTextures().get("first.png"));
+    for (int i = 0; i < 2000 && eng::sharedTextures().anyDecoding(); ++i) SDL_Delay(1);
+    draw({first.get()}, 120);
+    ASSERT_NE(pages().find(first.get()), nullptr);
+    const int heightBefore = pages().find(first.get())->page->height;
+
+    eng::Ref<eng::Texture> tall(eng::sharedTextures().get("tall.png"));
+    for (int i = 0; i < 2000 && eng::sharedTextures().anyDecoding(); ++i) SDL_Delay(1);
+    draw({tall.get()});
+    ASSERT_EQ(pages().find(tall.get())->page, pages().find(first.get())->page);
+    EXPECT_GT(pages().find(first.get())->page->height, heightBefore) << "the page grew";
+
+    draw({first.get()});
+    const SDL_Color c = pixel(4, 60);
+    EXPECT_EQ(c.r, 200);
+    EXPECT_EQ(c.g, 100);
+    EXPECT_EQ(c.b, 50);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A small scene drawn offscreen: the pixels show draw order, global z-order,
-// inherited opacity and colour, tint, additive blending, flips and clipping.
+// inherited opacity and colour, a colour layer's own fill, tint, additive
+// blending, flips and clipping.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,20 @@ TEST_F(DrawingTest, OpacityAndColourInheritDownTheTree) {
     parent->addChild(child);
     SDL_Color c = at(300, 300);
     expectColor(c, 128, 0, 128, "half of magenta over black");
+}
+
+// A shade's fill darkens what lies behind it, not the pictures put on it;
+// fading the shade fades them too.
+TEST_F(DrawingTest, AColourLayersFillIsItsOwn) {
+    layer->addChild(square({0, 0, 255}, 100, 300));
+    eng::ColorLayer* shade = eng::ColorLayer::create({0, 0, 0, 150});
+    layer->addChild(shade);
+    shade->addChild(square({255, 200, 0}, 300, 300));
+    expectColor(at(100, 300), 0, 0, 105, "blue behind the shade, darkened");
+    expectColor(at(300, 300), 255, 200, 0, "the picture on the shade, as it is");
+    shade->setOpacity(128);
+    expectColor(at(300, 300), 128, 100, 0, "the picture fades with its shade");
+    expectColor(at(100, 300), 0, 0, 180, "the fill fades too");
 }
 
 TEST_F(DrawingTest, TintAndAdditiveBlending) {

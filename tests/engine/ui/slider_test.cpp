@@ -79,3 +79,13 @@ TEST_F(UiSlider, StepsMoveByTheStepSizeWithinTheRange) {
     slider->setValue(-5);
     EXPECT_EQ(slider->value(), 0);
 }
+
+TEST_F(UiSlider, AFocusedSliderTakesLeftAndRightAsSteps) {
+    slider->setValue(50);
+    EXPECT_TRUE(slider->takeDirection(eng::FocusDirection::Right));
+    EXPECT_TRUE(slider->takeDirection(eng::FocusDirection::Left));
+    EXPECT_TRUE(slider->takeDirection(eng::FocusDirection::Left));
+    EXPECT_FALSE(slider->takeDirection(eng::FocusDirection::Up)) << "up and down move the focus on";
+    EXPECT_EQ(slider->value(), 40);
+    EXPECT_EQ(settled, (std::vector<int>{60, 50, 40}));
+}

@@ -145,7 +145,9 @@ TEST_F(Pause, NothingCanBeAimedOrShotWhilePaused) {
         runner().touchUp(at);
         runner().stepFrames(1);
     }
-    for (eng::KeyCode key : {eng::KeyCode::Enter, eng::KeyCode::Space, eng::KeyCode::AimLeft, eng::KeyCode::Swap})
+    // The aiming and swapping keys move the menu's focus instead (Enter and
+    // Space would press its buttons).
+    for (eng::KeyCode key : {eng::KeyCode::AimLeft, eng::KeyCode::AimRight, eng::KeyCode::Swap, eng::KeyCode::Down})
         pressKey(key);
     seconds(2);
     EXPECT_EQ(moves(), 10);

@@ -1,6 +1,6 @@
 // The screens as a player goes through them: launch, title, planets, levels,
 // the intro, a level, the result and on, with the progress kept across runs,
-// and the back key on every screen.
+// and the back key and the back buttons on every screen.
 
 #include <gtest/gtest.h>
 
@@ -94,4 +94,21 @@ TEST_F(ScreenFlow, TheResultPageIgnoresTheBackKey) {
     back();
     runner_->stepFrames(60);
     EXPECT_EQ(screen(), "result");
+}
+
+// The round back button of the planet map, the level page and the intro
+// leads where the back key does.
+TEST_F(ScreenFlow, TheBackButtonsLeadWhereTheBackKeyDoes) {
+    tap(buttonShowing("mainplay.png"));
+    waitFor("planetMap");
+    tap(buttonShowing("res/planet_0.png"));
+    waitFor("levelPage");
+    tap(levelButton(1));
+    waitFor("intro");
+    for (const char* before : {"levelPage", "planetMap", "title"}) {
+        SCOPED_TRACE(before);
+        tap(buttonShowing("backbutton.png"));
+        waitFor(before);
+    }
+    EXPECT_EQ(buttonShowing("backbutton.png"), nullptr) << "the title has a way out of its own";
 }

@@ -74,7 +74,15 @@ eng::ImageControl* ScreenDriver::buttonShowing(const std::string& image) {
     }));
 }
 
-eng::Node* ScreenDriver::levelButton(int level) { return labelShowing(runningLayer(), std::to_string(level)); }
+eng::Node* ScreenDriver::levelButton(int level) {
+    eng::Label* number = labelShowing(runningLayer(), std::to_string(level));
+    return number && number->name() == "movesLable" ? number : nullptr;
+}
+
+eng::Node* ScreenDriver::lockedLevelButton(int level) {
+    eng::Label* number = labelShowing(runningLayer(), std::to_string(level));
+    return number && number->name() == "lockedNumber" ? number->parent() : nullptr;
+}
 
 void ScreenDriver::finishLevel(bool won, int stars) {
     LevelScreen* levelScreen = runningLevel();

@@ -42,6 +42,8 @@ protected:
     eng::ImageControl* buttonShowing(const std::string& image);
     // The number label of an open level's button, on the level page.
     eng::Node* levelButton(int level);
+    // A locked level's button, found by its dimmed number.
+    eng::Node* lockedLevelButton(int level);
     // Ends the running level as if its last move had just been made, with
     // this many stars earned, and waits for the result page.
     void finishLevel(bool won, int stars = 0);

@@ -23,6 +23,7 @@
 #include "engine/store/shared_settings.h"
 #include "engine/ui/paged_pane.h"
 #include "engine/ui/push_button.h"
+#include "engine/ui/scroll_pane.h"
 #include "engine/ui/tap_menu.h"
 #include "game/board/board_grid.h"
 #include "game/board/bubble.h"
@@ -69,19 +70,23 @@ std::vector<std::string> labelsOn(eng::Node* node) {
 class ScreenRules : public ScreenDriver {
 protected:
     // A first run on a fresh data folder that already holds this progress
-    // (best stars by level number), up to the title screen.
-    void startWith(int unlocked, const std::map<int, int>& stars = {}) {
+    // (best stars and scores by level number), up to the title screen.
+    void startWith(int unlocked, const std::map<int, int>& stars = {}, const std::map<int, int>& scores = {}) {
         // Whatever the last case left goes first.
         ScreenDriver::TearDown();
         ScreenDriver::SetUp();
         std::filesystem::create_directories(data);
         eng::openSharedSettings(data.string());
-        std::string starText;
-        for (int n = 1; n <= 360; ++n) {
-            const auto it = stars.find(n);
-            starText += (n > 1 ? "," : "") + std::to_string(it == stars.end() ? 0 : it->second);
-        }
-        eng::sharedSettings().setString("StarValues", starText);
+        auto listed = [](const std::map<int, int>& byLevel) {
+            std::string text;
+            for (int n = 1; n <= 360; ++n) {
+                const auto it = byLevel.find(n);
+                text += (n > 1 ? "," : "") + std::to_string(it == byLevel.end() ? 0 : it->second);
+            }
+            return text;
+        };
+        eng::sharedSettings().setString("StarValues", listed(stars));
+        if (!scores.empty()) eng::sharedSettings().setString("BestScores", listed(scores));
         eng::sharedSettings().setInt("unlockedLevels", unlocked);
         // Read back from the file, as a later run would.
         ASSERT_TRUE(std::filesystem::exists(data / "settings.json"));
@@ -215,7 +220,7 @@ TEST_F(ScreenRules, TheLevelPageOpensOnTheHighestOpenLevel) {
 }
 
 // Every open level's button shows its number and, with best stars s above
-// 0, the image star<s>.png; locked buttons show neither.
+// 0, the image star<s>.png; locked buttons show their number dimmed and no stars.
 TEST_F(ScreenRules, EachLevelButtonShowsItsOwnBestStars) {
     const std::map<int, int> stars = {{1, 1}, {2, 2}, {3, 3},  {5, 3},  {6, 1},
                                       {7, 2}, {9, 2}, {10, 3}, {12, 1}, {14, 3}};
@@ -233,7 +238,16 @@ TEST_F(ScreenRules, EachLevelButtonShowsItsOwnBestStars) {
         const bool open = n <= 15;  // level 14 was won, so 15 is open too
         const int s = stars.count(n) ? stars.at(n) : 0;
         EXPECT_EQ(button->normalImage(), open ? "unlocked.png" : "locked.png");
-        EXPECT_EQ(labelsOn(button), open ? std::vector<std::string>{std::to_string(n)} : std::vector<std::string>{});
+        EXPECT_EQ(labelsOn(button), std::vector<std::string>{std::to_string(n)});
+        auto* number =
+            dynamic_cast<eng::Label*>(button->children().empty() ? nullptr : findNode(button, [](eng::Node* c) {
+                return dynamic_cast<eng::Label*>(c) != nullptr;
+            }));
+        ASSERT_NE(number, nullptr);
+        if (open)
+            EXPECT_EQ(number->opacity(), 255);
+        else
+            EXPECT_LT(number->opacity(), 160) << "dimmed";
         const std::multiset<std::string> expected =
             open && s > 0 ? std::multiset<std::string>{"star" + std::to_string(s) + ".png"}
                           : std::multiset<std::string>{};
@@ -289,8 +303,8 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
         bool rotates;
     };
     const Case cases[] = {
-        {17, 3, 30, " ", true}, {18, 2, 34, "free the bunny", false}, {21, 1, 38, "Clear The Top", false},
-        {22, 3, 34, " ", true}, {23, 2, 40, "free the bunny", false},
+        {17, 3, 30, "Free the centre", true}, {18, 2, 34, "Free the bunny", false}, {21, 1, 38, "Clear the top", false},
+        {22, 3, 34, "Free the centre", true}, {23, 2, 40, "Free the bunny", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -308,16 +322,43 @@ TEST_F(ScreenRules, TheIntroReadsItsLevelAndNamesItsGoal) {
             return false;
         });
         EXPECT_EQ(goals, std::vector<std::string>{c.goal});
-        eng::Node* bunny = findNode(runningLayer(), [](eng::Node* n) { return n->name() == "targeticon"; });
-        // An atom on the layer itself runs its spin for type 1, the trapped bunny stands for the others.
-        const bool atom =
-            std::any_of(runningLayer()->children().begin(), runningLayer()->children().end(),
-                        [](eng::Node* n) { return dynamic_cast<eng::Sprite*>(n) && n->runningActionCount() > 0; });
-        EXPECT_EQ(atom, c.type == 1);
-        EXPECT_EQ(bunny != nullptr, c.type != 1);
-        if (auto* skeleton = dynamic_cast<eng::SkeletonNode*>(bunny)) {
-            EXPECT_EQ(skeleton->currentAnimation(0), "trapped");
-        }
+        // The picture of the goal lies on the panel's window above the plate,
+        // large enough to read, and moves: the atom spins, the bunny
+        // breathes, the ring turns.
+        eng::Node* picture = findNode(runningLayer(), [](eng::Node* n) { return n->name() == "goalPicture"; });
+        ASSERT_NE(picture, nullptr);
+        eng::Node* plate = findNode(runningLayer(), [](eng::Node* n) {
+            auto* sprite = dynamic_cast<eng::Sprite*>(n);
+            return sprite && sprite->spriteFrame() && sprite->spriteFrame()->texture()->name() == "Panel/target.png";
+        });
+        ASSERT_NE(plate, nullptr);
+        eng::Node* panel = plate->parent();
+        const eng::Rect window{panel->toWorldSpace({70, plate->position().y + plate->contentSize().height / 2}),
+                               {460, 0}};
+        const float windowTop = panel->toWorldSpace({0, panel->contentSize().height - 130}).y;
+        float lowest = 1e9f, highest = -1e9f;
+        bool moving = false;
+        findNode(picture, [&](eng::Node* n) {
+            moving = moving || n->runningActionCount() > 0 ||
+                     (dynamic_cast<eng::SkeletonNode*>(n) &&
+                      !dynamic_cast<eng::SkeletonNode*>(n)->currentAnimation(0).empty());
+            // A skeleton draws above its node; the glass it stands in is checked.
+            if (!dynamic_cast<eng::Sprite*>(n)) return false;
+            const eng::Vec2 at = n->toWorldSpace({n->contentSize().width / 2, n->contentSize().height / 2});
+            EXPECT_GE(at.x, window.minX());
+            EXPECT_LE(at.x, window.minX() + 460);
+            EXPECT_GE(at.y, window.minY()) << "above the plate";
+            EXPECT_LE(at.y, windowTop) << "inside the window";
+            if (auto* sprite = dynamic_cast<eng::Sprite*>(n)) {
+                const eng::Vec2 bottom = sprite->toWorldSpace({0, 0}),
+                                top = sprite->toWorldSpace({0, sprite->contentSize().height});
+                lowest = std::min({lowest, bottom.y, top.y});
+                highest = std::max({highest, bottom.y, top.y});
+            }
+            return false;
+        });
+        EXPECT_GE(highest - lowest, 120) << "a picture, not an icon";
+        EXPECT_TRUE(moving);
 
         playIntroLevel();
         EXPECT_EQ(screen(), "level");
@@ -380,7 +421,8 @@ TEST_F(ScreenRules, TheMusicSwitchSilencesEffectsToo) {
 }
 
 // The intro and result pages stop the music; leaving them by their buttons
-// or the intro's back key starts it again, and so does starting the level.
+// or the intro's back key or button starts it again, and so does starting
+// the level.
 TEST_F(ScreenRules, TheMusicStartsAgainWithTheLevel) {
     startWith(1);
     EXPECT_TRUE(audio().isMusicPlaying()) << "from loading on";
@@ -391,6 +433,12 @@ TEST_F(ScreenRules, TheMusicStartsAgainWithTheLevel) {
     back();
     waitFor("levelPage");
     EXPECT_EQ(takeMusic(), Calls{"start"});
+    tap(levelButton(1));
+    waitFor("intro");
+    EXPECT_EQ(takeMusic(), Calls{"stop"});
+    tap(buttonShowing("backbutton.png"));
+    waitFor("levelPage");
+    EXPECT_EQ(takeMusic(), Calls{"start"}) << "as the back button does";
     tap(levelButton(1));
     waitFor("intro");
     EXPECT_EQ(takeMusic(), Calls{"stop"});
@@ -453,4 +501,135 @@ TEST_F(ScreenRules, PlanetsOpenWithTheirFirstLevel) {
             EXPECT_FALSE(eng::sharedStage().isInTransition());
         }
     }
+}
+
+// A locked level or planet answers a press: its lock shakes, the knock of a
+// stone sounds, and a message says which win opens it, then fades; the page
+// stays.
+TEST_F(ScreenRules, LockedLevelsAndPlanetsSayWhatOpensThem) {
+    startWith(15);
+    tap(buttonShowing("mainplay.png"));
+    waitFor("planetMap");
+    eng::ImageControl* planet = buttonShowing("res/planet_1.png");
+    ASSERT_NE(planet, nullptr);
+    tap(planet);
+    EXPECT_EQ(context().sounds.takePlayed(), std::vector<Sound>{Sound::StoneHit});
+    EXPECT_NE(labelShowing(runningLayer(), "Finish planet 1 to open planet 2"), nullptr);
+    eng::Node* lock = planet->childByName("lock");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_GT(lock->runningActionCount(), 0u) << "the lock shakes";
+    runner_->stepFrames(60);
+    EXPECT_EQ(lock->rotation(), 0) << "and comes to rest";
+    tap(buttonShowing("res/planet_2.png"));
+    EXPECT_EQ(labelShowing(runningLayer(), "Finish planet 1 to open planet 2"), nullptr) << "one message at a time";
+    EXPECT_NE(labelShowing(runningLayer(), "Finish planet 2 to open planet 3"), nullptr);
+    runner_->stepFrames(3 * 60);
+    EXPECT_EQ(labelShowing(runningLayer(), "Finish planet 2 to open planet 3"), nullptr) << "it fades away";
+    EXPECT_EQ(screen(), "planetMap");
+    EXPECT_FALSE(eng::sharedStage().isInTransition());
+
+    tap(buttonShowing("res/planet_0.png"));
+    waitFor("levelPage");
+    context().sounds.takePlayed();
+    for (int level : {16, 20}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        eng::Node* tile = lockedLevelButton(level);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(levelButton(level), nullptr);
+        tap(tile);
+        EXPECT_EQ(context().sounds.takePlayed(), std::vector<Sound>{Sound::StoneHit});
+        const std::string message =
+            "Win level " + std::to_string(level - 1) + " to open level " + std::to_string(level);
+        EXPECT_NE(labelShowing(runningLayer(), message), nullptr);
+        EXPECT_GT(tile->runningActionCount(), 0u);
+    }
+    runner_->stepFrames(3 * 60);
+    EXPECT_EQ(screen(), "levelPage");
+    EXPECT_EQ(labelShowing(runningLayer(), "Win level 19 to open level 20"), nullptr);
+}
+
+// The map's window is the whole visible screen: a planet is cut only by the
+// screen's own edge, wherever the map is scrolled.
+TEST_F(ScreenRules, ThePlanetsAreNeverCutByTheMapsEdge) {
+    startWith(1);
+    tap(buttonShowing("mainplay.png"));
+    waitFor("planetMap");
+    auto* map = dynamic_cast<eng::ScrollPane*>(
+        findNode(runningLayer(), [](eng::Node* n) { return dynamic_cast<eng::ScrollPane*>(n) != nullptr; }));
+    ASSERT_NE(map, nullptr);
+    const eng::Size screenSize = eng::sharedStage().visibleSize();
+    for (int step = 0; step <= 6; ++step) {
+        SCOPED_TRACE("scrolled " + std::to_string(step * 500));
+        map->jumpToBottom();
+        map->scrollBy(float(step) * 500);
+        const eng::Rect cut{map->toWorldSpace({0, 0}), map->contentSize()};
+        int seen = 0;
+        for (int i = 0; i < 6; ++i) {
+            eng::ImageControl* planet = buttonShowing("res/planet_" + std::to_string(i) + ".png");
+            ASSERT_NE(planet, nullptr);
+            const eng::Vec2 low = planet->toWorldSpace({0, 0});
+            const eng::Vec2 high = planet->toWorldSpace({planet->contentSize().width, planet->contentSize().height});
+            // The part of the planet on the screen.
+            const float bottom = std::max(low.y, 0.0f), top = std::min(high.y, screenSize.height);
+            if (bottom >= top) continue;
+            ++seen;
+            EXPECT_LE(cut.minY(), bottom) << "planet " << i;
+            EXPECT_GE(cut.maxY(), top) << "planet " << i;
+        }
+        EXPECT_GE(seen, 2);
+    }
+}
+
+// Under the score the result page shows the level's best, won or lost, and
+// marks a win that beat an earlier best; the page compares with the best as
+// it stood before it recorded this win.
+TEST_F(ScreenRules, TheResultPageShowsTheBestScoreAndMarksANewOne) {
+    struct Play {
+        bool won;
+        int score;
+        const char* bestShown;  // null: no best line
+        bool newBest;
+    };
+    const Play plays[] = {
+        {false, 500, nullptr, false},       {true, 9200, "Best 9,200", false},   {true, 12345, "Best 12,345", true},
+        {true, 8000, "Best 12,345", false}, {true, 12345, "Best 12,345", false}, {false, 300, "Best 12,345", false},
+    };
+    startWith(3);
+    for (const Play& p : plays) {
+        SCOPED_TRACE(std::string(p.won ? "won with " : "lost with ") + std::to_string(p.score));
+        openIntro(3);
+        playIntroLevel();
+        runningLevel()->score = p.score;
+        finishLevel(p.won, 1);
+        eng::Node* best = findNode(runningLayer(), [](eng::Node* n) { return n->name() == "bestScore"; });
+        if (p.bestShown) {
+            ASSERT_NE(best, nullptr);
+            EXPECT_EQ(dynamic_cast<eng::Label&>(*best).string(), p.bestShown);
+        } else {
+            EXPECT_EQ(best, nullptr);
+        }
+        eng::Node* mark = findNode(runningLayer(), [](eng::Node* n) { return n->name() == "newBest"; });
+        EXPECT_EQ(mark != nullptr, p.newBest);
+        if (mark) {
+            EXPECT_EQ(dynamic_cast<eng::Label&>(*mark).string(), "New best!");
+        }
+        tap(buttonShowing(p.won ? "Panel/button/next.png" : "Panel/button/home.png"));
+        waitFor(p.won ? "levelPage" : "planetMap");
+        back();
+        waitFor(p.won ? "planetMap" : "title");
+        if (p.won) {
+            back();
+            waitFor("title");
+        }
+    }
+    // A best kept from an earlier run shows too.
+    startWith(3, {{3, 2}}, {{3, 4000}});
+    openIntro(3);
+    playIntroLevel();
+    runningLevel()->score = 4500;
+    finishLevel(true, 2);
+    eng::Node* best = findNode(runningLayer(), [](eng::Node* n) { return n->name() == "bestScore"; });
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(dynamic_cast<eng::Label&>(*best).string(), "Best 4,500");
+    EXPECT_NE(findNode(runningLayer(), [](eng::Node* n) { return n->name() == "newBest"; }), nullptr);
 }
