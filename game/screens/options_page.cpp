@@ -101,7 +101,10 @@ bool OptionsPage::init() {
     };
     const sound_volumes::Volumes volumes = sound_volumes::load(eng::sharedSettings());
     std::vector<Row> rows;
-    rows.push_back({150, [&](float top) { music_ = addVolumeRow("Music", volumes.music, top, "musicVolume"); }});
+    rows.push_back({150, [&](float top) {
+                        music_ = addVolumeRow("Music", volumes.music, top, "musicVolume");
+                        music_->setFocusedFirst(true);
+                    }});
     rows.push_back(
         {150, [&](float top) { effects_ = addVolumeRow("Effects", volumes.effects, top, "effectsVolume"); }});
     if (eng::sharedStage().canSwitchFullscreen()) {

@@ -9,6 +9,7 @@
 #include "engine/audio/shared_audio.h"
 #include "engine/scene/label.h"
 #include "engine/store/shared_settings.h"
+#include "engine/ui/key_focus.h"
 #include "engine/ui/slider.h"
 #include "game/board/board_grid.h"
 #include "game/board/level.h"
@@ -26,6 +27,14 @@ protected:
     void SetUp() override {
         ScreenDriver::SetUp();
         launch();
+    }
+    void TearDown() override {
+        eng::sharedKeyFocus().reset();
+        ScreenDriver::TearDown();
+    }
+    void press(eng::KeyCode key) {
+        runner_->key(key);
+        runner_->stepFrames(1);
     }
     eng::Node* named(const std::string& name) {
         return findNode(eng::sharedStage().runningScene(), [&](eng::Node* n) { return n->name() == name; });
@@ -85,6 +94,25 @@ TEST_F(OptionsFlow, SlidersAreHeardAtOnceAndPutOnTheAudioAtTheNextLaunch) {
     waitFor("options");
     EXPECT_EQ(optionsPage()->musicSlider()->value(), 40);
     EXPECT_EQ(optionsPage()->effectsSlider()->value(), 0);
+}
+
+// The key focus starts on the music and steps the sliders a tenth at a
+// time, over a paused level too, whose keys are its own while it plays.
+TEST_F(OptionsFlow, TheKeysStepTheVolumes) {
+    openLevelOne();
+    tap(named("pauseButton"));
+    tap(named("optionsButton"));
+    press(eng::KeyCode::Down);
+    EXPECT_EQ(eng::sharedKeyFocus().focused(), optionsPage()->musicSlider());
+    press(eng::KeyCode::AimLeft);
+    press(eng::KeyCode::Down);
+    press(eng::KeyCode::AimLeft);
+    press(eng::KeyCode::AimLeft);
+    EXPECT_EQ(optionsPage()->musicSlider()->value(), 90);
+    EXPECT_EQ(optionsPage()->effectsSlider()->value(), 80);
+    EXPECT_EQ(eng::sharedAudio().effectsVolume(), 0.8f);
+    EXPECT_EQ(eng::sharedSettings().getInt("effectsVolume", -1), 80);
+    EXPECT_TRUE(runningLevel()->isPaused());
 }
 
 TEST_F(OptionsFlow, ResetAsksFirstAndOnlyAYesForgetsTheProgress) {
