@@ -1,6 +1,9 @@
 #include "app/state_line.h"
 
+#include <cmath>
+
 #include "app/level_probe.h"
+#include "engine/audio/shared_audio.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/paged_pane.h"
 #include "game/board/board_grid.h"
@@ -10,9 +13,11 @@
 #include "game/gameplay/level_screen.h"
 #include "game/platform/host_bridge.h"
 #include "game/platform/recording_host_bridge.h"
+#include "game/screens/about_page.h"
 #include "game/screens/hint_card.h"
 #include "game/screens/level_intro_page.h"
 #include "game/screens/level_page.h"
+#include "game/screens/options_page.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/result_page.h"
 #include "game/screens/title_page.h"
@@ -22,6 +27,10 @@ namespace {
 std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }
@@ -76,6 +85,14 @@ std::string screenFields(eng::Node* layer, const GameContext& context) {
                field("page", page->pages() ? int(page->pages()->currentPage()) : 0);
     if (auto* page = dynamic_cast<LevelIntroPage*>(layer))
         return field("level", page->levelNumber()) + field("type", page->levelFile().type);
+    if (dynamic_cast<OptionsPage*>(layer)) {
+        // As the audio player has them, in percent.
+        const eng::AudioPlayer& audio = eng::sharedAudio();
+        return field("musicVolume", int(std::lround(audio.musicVolume() * 100))) +
+               field("effectsVolume", int(std::lround(audio.effectsVolume() * 100))) +
+               field("soundOn", context.sounds.soundOn ? 1 : 0);
+    }
+    if (auto* page = dynamic_cast<AboutPage*>(layer)) return ",\"notice\":" + quoted(page->notice());
     return {};
 }
 

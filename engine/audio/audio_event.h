@@ -6,7 +6,14 @@
 
 namespace eng {
 
-enum class AudioEventKind { EffectPlayed, AllEffectsStopped, MusicStarted, MusicStopped };
+enum class AudioEventKind {
+    EffectPlayed,
+    AllEffectsStopped,
+    MusicStarted,
+    MusicStopped,
+    MusicVolumeSet,
+    EffectsVolumeSet
+};
 
 struct AudioEvent {
     AudioEventKind kind = AudioEventKind::EffectPlayed;
@@ -17,6 +24,7 @@ struct AudioEvent {
     // Effects only, as clamped by AudioPlayer::playEffect; defaults otherwise.
     float pitch = 1.0f;
     float pan = 0.0f;
+    // An effect's gain, or the volume set, as clamped.
     float gain = 1.0f;
 
     static AudioEvent effectPlayed(std::string name, bool loop, float pitch, float pan, float gain) {
@@ -28,6 +36,13 @@ struct AudioEvent {
     }
     static AudioEvent musicStopped(std::string name) {
         return {AudioEventKind::MusicStopped, std::move(name), false, 1.0f, 0.0f, 1.0f};
+    }
+
+    static AudioEvent musicVolumeSet(float volume) {
+        return {AudioEventKind::MusicVolumeSet, {}, false, 1.0f, 0.0f, volume};
+    }
+    static AudioEvent effectsVolumeSet(float volume) {
+        return {AudioEventKind::EffectsVolumeSet, {}, false, 1.0f, 0.0f, volume};
     }
 
     bool operator==(const AudioEvent&) const = default;

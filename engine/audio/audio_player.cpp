@@ -13,4 +13,16 @@ void AudioPlayer::playEffect(const std::string& name, bool loop, float pitch, fl
     startEffect(name, loop, pitch, std::clamp(pan, -1.0f, 1.0f), std::clamp(gain, 0.0f, 1.0f));
 }
 
+void AudioPlayer::setMusicVolume(float volume) {
+    assert(std::isfinite(volume) && "a volume must be a number");
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    applyMusicVolume(musicVolume_);
+}
+
+void AudioPlayer::setEffectsVolume(float volume) {
+    assert(std::isfinite(volume) && "a volume must be a number");
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    applyEffectsVolume(effectsVolume_);
+}
+
 }  // namespace eng

@@ -34,9 +34,24 @@ public:
     virtual void stopMusic() = 0;
     virtual bool isMusicPlaying() const = 0;
 
+    // The loudness of the music and of every effect, from 0 (silent) to 1
+    // (as recorded; the start), clamped. Applied at once, to what is
+    // sounding too; an effect's own gain is on top of it.
+    void setMusicVolume(float volume);
+    void setEffectsVolume(float volume);
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
+
 protected:
     // playEffect() with its settings already checked and clamped.
     virtual void startEffect(const std::string& name, bool loop, float pitch, float pan, float gain) = 0;
+    // The volumes, already clamped, to apply.
+    virtual void applyMusicVolume(float volume) = 0;
+    virtual void applyEffectsVolume(float volume) = 0;
+
+private:
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
 };
 
 }  // namespace eng

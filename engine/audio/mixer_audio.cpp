@@ -145,6 +145,14 @@ void MixerAudio::stopMusic() {
     if (hasDevice_) Mix_HaltMusic();
 }
 
+void MixerAudio::applyMusicVolume(float volume) {
+    if (hasDevice_) Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+void MixerAudio::applyEffectsVolume(float volume) {
+    if (hasDevice_) Mix_MasterVolume(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
 bool MixerAudio::isMusicPlaying() const { return hasDevice_ && Mix_PlayingMusic() != 0; }
 
 Mix_Chunk* MixerAudio::effect(const std::string& name) {

@@ -44,6 +44,9 @@ public:
 
 protected:
     void startEffect(const std::string& name, bool loop, float pitch, float pan, float gain) override;
+    // The effects' volume is the mixer's master volume over every channel.
+    void applyMusicVolume(float volume) override;
+    void applyEffectsVolume(float volume) override;
 
 private:
     struct FreeChunk {

@@ -29,4 +29,8 @@ void RecordingAudio::stopMusic() {
     music_.clear();
 }
 
+void RecordingAudio::applyMusicVolume(float volume) { events_.push_back(AudioEvent::musicVolumeSet(volume)); }
+
+void RecordingAudio::applyEffectsVolume(float volume) { events_.push_back(AudioEvent::effectsVolumeSet(volume)); }
+
 }  // namespace eng

@@ -42,6 +42,9 @@ public:
 protected:
     // Records EffectPlayed when name is found.
     void startEffect(const std::string& name, bool loop, float pitch, float pan, float gain) override;
+    // Record MusicVolumeSet and EffectsVolumeSet.
+    void applyMusicVolume(float volume) override;
+    void applyEffectsVolume(float volume) override;
 
 private:
     SoundFileLookup files_;

@@ -40,7 +40,14 @@ EM_JS(void, pageLeave, (), {
     if (Module.leavePage) Module.leavePage();
 });
 // "noopener": the new tab gets no handle on this one.
-EM_JS(void, pageOpenInNewTab, (const char* address), { window.open(UTF8ToString(address), '_blank', 'noopener'); });
+// "noopener" would hide whether a tab opened, so the new tab's way back to
+// this page is cut by hand.
+EM_JS(int, pageOpenInNewTab, (const char* address), {
+    const tab = window.open(UTF8ToString(address), '_blank');
+    if (!tab) return 0;
+    tab.opener = null;
+    return 1;
+});
 
 bool takeCancelled(std::int64_t finger) {
     auto it = std::find(g_cancelled.begin(), g_cancelled.end(), finger);
@@ -89,7 +96,7 @@ void leaveBrowserPage() {
     pageLeave();
 }
 
-void openInNewTab(const std::string& address) { pageOpenInNewTab(address.c_str()); }
+bool openInNewTab(const std::string& address) { return pageOpenInNewTab(address.c_str()) != 0; }
 
 void noteBrowserTurn(const BrowserTurn& turn) {
     g_lastTurn = turn;

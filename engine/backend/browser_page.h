@@ -33,8 +33,9 @@ bool handleBrowserEvent(const SDL_Event& e);
 // The game asked to end: the page leaves through the browser's history.
 void leaveBrowserPage();
 
-// Opens an address in a new tab that gets no hold on this page.
-void openInNewTab(const std::string& address);
+// Opens an address in a new tab that gets no hold on this page; false when
+// the browser opened none (a blocked pop-up).
+bool openInNewTab(const std::string& address);
 
 // What one turn of the loop did, for quillmere_page_state.
 struct BrowserTurn {

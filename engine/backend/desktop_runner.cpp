@@ -41,13 +41,6 @@ namespace {
 // How long the loop sleeps at most while the game is in the background; only
 // events wake it with work to do.
 constexpr double kBackgroundWaitSeconds = 0.25;
-#ifdef __EMSCRIPTEN__
-// A page goes to the full screen by its own button or the browser's key, and
-// only from a gesture: the game neither asks for it nor remembers it there.
-constexpr bool kGameOwnsFullscreen = false;
-#else
-constexpr bool kGameOwnsFullscreen = true;
-#endif
 // Design units the wheel scrolls a view by for each notch.
 constexpr float kWheelNotch = 120.0f;
 // Steps between looks at what lies under a pointer that stands still.
@@ -300,11 +293,9 @@ public:
         if (quitAsked()) return end();
         if (loop_.resumed) paced_ = false;
         loop_.resumed = false;
-        if (loop_.fullscreenAsked) {
-            host_.toggleFullscreen();
-            loop_.fullscreenAsked = false;
-            loop_.resized = loop_.repaint = true;
-        }
+        if (loop_.fullscreenAsked) host_.requestFullscreen(!host_.isFullscreen());
+        loop_.fullscreenAsked = false;
+        if (host_.applyFullscreenRequest()) loop_.resized = loop_.repaint = true;
         if (loop_.resized && host_.refit()) {
             loop_.hoverStale = true;
             const float scale = std::min(stage_.contentScale(), 1.0f);

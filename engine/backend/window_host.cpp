@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/backend/desktop_runner.h"
 #include "engine/backend/window_fit.h"
@@ -69,18 +70,21 @@ Size SdlWindowHost::openView(const std::string& title) {
     return frame_;
 }
 
-bool SdlWindowHost::isFullscreen() const {
+bool SdlWindowHost::windowIsFullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
-void SdlWindowHost::toggleFullscreen() {
-    if (!window_) return;
-    const bool on = !isFullscreen();
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+bool SdlWindowHost::isFullscreen() const { return wantedFullscreen_.value_or(windowIsFullscreen()); }
+
+bool SdlWindowHost::applyFullscreenRequest() {
+    const std::optional<bool> wanted = std::exchange(wantedFullscreen_, std::nullopt);
+    if (!window_ || !wanted || *wanted == windowIsFullscreen()) return false;
+    if (SDL_SetWindowFullscreen(window_, *wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logWarning("cannot leave or enter the full screen: %s", SDL_GetError());
-        return;
+        return false;
     }
-    sharedSettings().setInt(kFullscreenSetting, on ? 1 : 0);
+    sharedSettings().setInt(kFullscreenSetting, *wanted ? 1 : 0);
+    return true;
 }
 
 bool SdlWindowHost::refit() {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,14 @@
 #include "engine/stage/stage.h"
 
 namespace eng {
+
+#ifdef __EMSCRIPTEN__
+// A page goes to the full screen by its own button or the browser's key, and
+// only from a gesture: the game neither asks for it nor remembers it there.
+constexpr bool kGameOwnsFullscreen = false;
+#else
+constexpr bool kGameOwnsFullscreen = true;
+#endif
 
 class SdlWindowHost : public ViewHost {
 public:
@@ -25,10 +34,14 @@ public:
     Size openView(const std::string& title) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
-    bool isFullscreen() const;
+    bool canSwitchFullscreen() const override { return kGameOwnsFullscreen && window_; }
+    // The window's state, or the one asked for and not yet applied.
+    bool isFullscreen() const override;
+    void requestFullscreen(bool on) override { wantedFullscreen_ = on; }
 
-    // Between the window and the full screen, keeping the choice for the next start.
-    void toggleFullscreen();
+    // Goes to the state asked for, keeping the choice for the next start;
+    // true when the window changed.
+    bool applyFullscreenRequest();
 
     // Follows the window's size: the picture, of the same shape, as large as
     // fits. True when its size changed.
@@ -38,6 +51,7 @@ public:
     void showHand(bool hand);
 
 private:
+    bool windowIsFullscreen() const;
     Size outputSize() const;
     void applyLogicalSize();
 
@@ -51,6 +65,7 @@ private:
     SDL_Cursor* handCursor_ = nullptr;
     SDL_Cursor* arrowCursor_ = nullptr;
     bool handShown_ = false;
+    std::optional<bool> wantedFullscreen_;
 };
 
 }  // namespace eng

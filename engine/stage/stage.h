@@ -45,6 +45,13 @@ public:
     virtual ~ViewHost() = default;
     // Opens the view (window) with this title; returns its size in pixels.
     virtual Size openView(const std::string& title) = 0;
+    // Whether the game may put the view on the full screen and back (a
+    // desktop window may; a page, a phone and the headless form do not).
+    virtual bool canSwitchFullscreen() const { return false; }
+    // On the full screen, or asked to go there.
+    virtual bool isFullscreen() const { return false; }
+    // Asks for the full screen or the window; the loop applies it before its next frame.
+    virtual void requestFullscreen(bool /*on*/) {}
 };
 
 class Stage {
@@ -69,6 +76,12 @@ public:
     float contentScale() const;
     // A point in window pixels (y down) to world coordinates.
     Vec2 pixelToWorld(Vec2 pixel) const;
+    // The view's full screen, where it has one to switch to (see ViewHost).
+    bool canSwitchFullscreen() const { return host_ && host_->canSwitchFullscreen(); }
+    bool isFullscreen() const { return host_ && host_->isFullscreen(); }
+    void setFullscreen(bool on) {
+        if (canSwitchFullscreen()) host_->requestFullscreen(on);
+    }
 
     // --- Frame loop ----------------------------------------------------------
     void setFrameInterval(double seconds) { frameInterval_ = seconds; }

@@ -250,7 +250,9 @@ void LevelScreen::buildPauseButton() {
 }
 
 void LevelScreen::openPauseMenu() {
-    if (isPaused() || !exits_.pause) return;
+    // A won level is seconds from its result page: its menu's leave would
+    // throw the win away.
+    if (isPaused() || won_ || !exits_.pause) return;
     exits_.pause(this);
 }
 

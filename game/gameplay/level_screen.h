@@ -112,6 +112,9 @@ public:
     // The out-of-moves panel is up: the level is lost, and touches and keys
     // no longer aim or fire.
     bool isOutOfMoves() const { return outOfMoves_; }
+    // The target is met: the moves left fly as bonus bubbles and the level
+    // ends won by itself.
+    bool isWon() const { return won_; }
 
     AimLine aimLine;
     eng::Ref<BubbleCannon> cannon;
@@ -142,6 +145,7 @@ private:
     LevelExits exits_;
     bool contactListenerAdded_ = false;
     bool outOfMoves_ = false;
+    bool won_ = false;
     // Keys held to turn the aim (two keys, or a key and a pad, may hold one way).
     int aimLeftHeld_ = 0;
     int aimRightHeld_ = 0;

@@ -41,6 +41,7 @@ void LevelScreen::checkLevelEnd() {
         }
         return;
     }
+    won_ = true;
     if (level.movesLeft == 0) {
         runAction(act::sequence({act::wait(1), act::call([this] { showResult(true); })}));
         isLevelOver = true;

@@ -18,19 +18,19 @@ BrowserHostBridge::BrowserHostBridge()
 BrowserHostBridge::BrowserHostBridge(PageOpener opener, std::string projectPage)
     : opener_(std::move(opener)), projectPage_(std::move(projectPage)) {}
 
-void BrowserHostBridge::rateMe() {
+bool BrowserHostBridge::openProjectPage() {
     if (projectPage_.empty()) {
-        opener_(kAboutPage);
-        return;
+        eng::logWarning("this build names no project page to open");
+        return false;
     }
     std::optional<std::string> page = checkedHttpsUrl(projectPage_);
     if (!page) {
         eng::logWarning("project page '%s' is not an https address; not opened", projectPage_.c_str());
-        return;
+        return false;
     }
-    opener_(*page);
+    return opener_(*page);
 }
 
-void BrowserHostBridge::privacyPolicy() { opener_(kPrivacyPage); }
+bool BrowserHostBridge::privacyPolicy() { return opener_(kPrivacyPage); }
 
 void BrowserHostBridge::closeApp() { eng::sharedStage().requestQuit(); }

@@ -19,15 +19,10 @@ void noAdvert(const char* request) { eng::logDebug("host: %s: the desktop shows 
 
 const char* DesktopHostBridge::builtInProjectPage() { return QUILLMERE_PROJECT_PAGE; }
 
-DesktopHostBridge::DesktopHostBridge()
-    : DesktopHostBridge(launchProgram, kPrivacyPageFile, kAboutPageFile, builtInProjectPage()) {}
+DesktopHostBridge::DesktopHostBridge() : DesktopHostBridge(launchProgram, kPrivacyPageFile, builtInProjectPage()) {}
 
-DesktopHostBridge::DesktopHostBridge(PageOpener opener, std::string privacyFile, std::string aboutFile,
-                                     std::string projectPage)
-    : opener_(std::move(opener)),
-      privacyFile_(std::move(privacyFile)),
-      aboutFile_(std::move(aboutFile)),
-      projectPage_(std::move(projectPage)) {}
+DesktopHostBridge::DesktopHostBridge(PageOpener opener, std::string privacyFile, std::string projectPage)
+    : opener_(std::move(opener)), privacyFile_(std::move(privacyFile)), projectPage_(std::move(projectPage)) {}
 
 void DesktopHostBridge::loadRewardedVideoAd() { noAdvert("loadRewardedVideoAd"); }
 
@@ -35,20 +30,20 @@ void DesktopHostBridge::loadInterstitialAd() { noAdvert("loadInterstitialAd"); }
 
 void DesktopHostBridge::showInterstitialAd() { noAdvert("showInterstitialAd"); }
 
-void DesktopHostBridge::rateMe() {
+bool DesktopHostBridge::openProjectPage() {
     if (projectPage_.empty()) {
-        openShippedPage(aboutFile_, "about");
-        return;
+        eng::logWarning("this build names no project page to open");
+        return false;
     }
     std::optional<std::string> page = checkedHttpsUrl(projectPage_);
     if (!page) {
         eng::logWarning("project page '%s' is not an https address; not opened", projectPage_.c_str());
-        return;
+        return false;
     }
-    opener_({kOpenerProgram, *page});
+    return opener_({kOpenerProgram, *page});
 }
 
-void DesktopHostBridge::privacyPolicy() { openShippedPage(privacyFile_, "privacy"); }
+bool DesktopHostBridge::privacyPolicy() { return openShippedPage(privacyFile_, "privacy"); }
 
 bool DesktopHostBridge::openShippedPage(const std::string& file, const char* what) {
     std::string found = eng::sharedFiles().fullPath(file);

@@ -1,9 +1,9 @@
 #pragma once
 // The desktop host: no adverts (their requests only leave a debug log line),
-// rating and the privacy policy open pages in the player's browser through
-// the desktop's opener, and closing ends the program's loop. Rating opens
-// the project's web page when the build names one, else the about page
-// shipped with the game.
+// the project page and the privacy policy open in the player's browser
+// through the desktop's opener, and closing ends the program's loop. A page
+// counts as opened once the opener has started; an opener that cannot start
+// (none installed) is a page not opened.
 
 #include <functional>
 #include <string>
@@ -17,28 +17,28 @@ public:
     using PageOpener = std::function<bool(const std::vector<std::string>& argv)>;
 
     static constexpr const char* kOpenerProgram = "xdg-open";
-    // The privacy policy and the about page shipped in the game's resources.
+    // The privacy policy shipped in the game's resources.
     static constexpr const char* kPrivacyPageFile = "privacy.html";
-    static constexpr const char* kAboutPageFile = "about.html";
     // The project page this build was configured with; empty when there is none.
     static const char* builtInProjectPage();
 
-    // Opens pages with the desktop's opener: the shipped pages and the
-    // built-in project page.
+    // Opens pages with the desktop's opener: the shipped privacy page and
+    // the built-in project page.
     DesktopHostBridge();
-    // The files are looked up in the game's resources when they are asked
-    // for; an empty projectPage makes rating open the about page.
-    DesktopHostBridge(PageOpener opener, std::string privacyFile, std::string aboutFile, std::string projectPage);
+    // The privacy file is looked up in the game's resources when it is asked
+    // for; an empty projectPage is none.
+    DesktopHostBridge(PageOpener opener, std::string privacyFile, std::string projectPage);
 
     void loadRewardedVideoAd() override;
     void loadInterstitialAd() override;
     void showInterstitialAd() override;
-    // Opens the project page, or the about page as a file:// URL when there
-    // is none; a project page that is not an https address is refused with
-    // a warning, and so is a missing about page.
-    void rateMe() override;
+    std::string projectPage() const override { return projectPage_; }
+    // Opens the project page; none, or one that is not an https address, is
+    // refused with a warning.
+    bool openProjectPage() override;
     // Opens the privacy page as a file:// URL; a missing page is a warning.
-    void privacyPolicy() override;
+    bool privacyPolicy() override;
+    bool offersQuit() const override { return true; }
     // Asks the engine's loop to quit after the current frame.
     void closeApp() override;
 
@@ -48,6 +48,5 @@ private:
 
     PageOpener opener_;
     std::string privacyFile_;
-    std::string aboutFile_;
     std::string projectPage_;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/jni/jni_calls.h"
+#include "game/platform/desktop_host_bridge.h"
 
 JniHostBridge::JniHostBridge(std::string hostClassPath) : hostClassPath_(std::move(hostClassPath)) {}
 
@@ -12,11 +13,13 @@ void JniHostBridge::loadInterstitialAd() { callHost("loadIntestial"); }
 
 void JniHostBridge::showInterstitialAd() { callHost("showIntestial"); }
 
-void JniHostBridge::rateMe() { callHost("rateMe"); }
+std::string JniHostBridge::projectPage() const { return DesktopHostBridge::builtInProjectPage(); }
 
-void JniHostBridge::privacyPolicy() { callHost("privacyPolicy"); }
+bool JniHostBridge::openProjectPage() { return callHost("rateMe"); }
+
+bool JniHostBridge::privacyPolicy() { return callHost("privacyPolicy"); }
 
 void JniHostBridge::closeApp() { callHost("closeApp"); }
 
-// The host answers nothing, so neither does a failed call.
-void JniHostBridge::callHost(const char* method) const { eng::callStaticVoid(hostClassPath_.c_str(), method); }
+// True when the host method ran.
+bool JniHostBridge::callHost(const char* method) const { return eng::callStaticVoid(hostClassPath_.c_str(), method); }

@@ -2,8 +2,10 @@
 // The Android host: each request calls one of the host activity's static
 // methods, signature "()V", through the engine's JNI calls. The methods'
 // names are the activity's own ("loadIntestial", "showIntestial" for the
-// interstitial advert), kept as the activity spells them. A missing
-// activity class or method is ignored.
+// interstitial advert, "rateMe" for the project page, which the activity
+// opens at its store), kept as the activity spells them. A missing activity
+// class or method is ignored, and a page asked of one counts as not opened.
+// The app is left by the system's back, so it offers no quit.
 
 #include <string>
 
@@ -20,14 +22,17 @@ public:
     void loadRewardedVideoAd() override;
     void loadInterstitialAd() override;
     void showInterstitialAd() override;
-    void rateMe() override;
-    void privacyPolicy() override;
+    // The built-in project page, for telling the player.
+    std::string projectPage() const override;
+    bool openProjectPage() override;
+    bool privacyPolicy() override;
+    bool offersQuit() const override { return false; }
     void closeApp() override;
 
     const std::string& hostClassPath() const { return hostClassPath_; }
 
 private:
-    void callHost(const char* method) const;
+    bool callHost(const char* method) const;
 
     std::string hostClassPath_;
 };

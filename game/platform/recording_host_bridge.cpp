@@ -10,9 +10,15 @@ void RecordingHostBridge::loadInterstitialAd() { calls_.emplace_back("loadInters
 
 void RecordingHostBridge::showInterstitialAd() { calls_.emplace_back("showInterstitialAd"); }
 
-void RecordingHostBridge::rateMe() { calls_.emplace_back("rateMe"); }
+bool RecordingHostBridge::openProjectPage() {
+    calls_.emplace_back("openProjectPage");
+    return pagesOpen_;
+}
 
-void RecordingHostBridge::privacyPolicy() { calls_.emplace_back("privacyPolicy"); }
+bool RecordingHostBridge::privacyPolicy() {
+    calls_.emplace_back("privacyPolicy");
+    return pagesOpen_;
+}
 
 void RecordingHostBridge::closeApp() {
     calls_.emplace_back("closeApp");

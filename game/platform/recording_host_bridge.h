@@ -1,9 +1,11 @@
 #pragma once
 // The headless host: remembers each request by its method name, in order, so
-// scripts and tests can see what the game asked for. Closing ends the run
+// scripts and tests can see what the game asked for. Pages open unless told
+// otherwise, and it offers a quit as the desktop does. Closing ends the run
 // the way the program would end.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/platform/host_bridge.h"
@@ -13,8 +15,11 @@ public:
     void loadRewardedVideoAd() override;
     void loadInterstitialAd() override;
     void showInterstitialAd() override;
-    void rateMe() override;
-    void privacyPolicy() override;
+    std::string projectPage() const override { return projectPage_; }
+    // Record the request; return whether pages open.
+    bool openProjectPage() override;
+    bool privacyPolicy() override;
+    bool offersQuit() const override { return true; }
     // Records the request and asks the engine's loop to quit.
     void closeApp() override;
 
@@ -23,6 +28,13 @@ public:
     // Returns the requests recorded so far and starts a new list.
     std::vector<std::string> takeCalls();
 
+    // The project page it names (empty at first: none).
+    void setProjectPage(std::string page) { projectPage_ = std::move(page); }
+    // Whether opening a page works from now on, as though a browser started.
+    void setPagesOpen(bool open) { pagesOpen_ = open; }
+
 private:
     std::vector<std::string> calls_;
+    std::string projectPage_;
+    bool pagesOpen_ = true;
 };

@@ -111,7 +111,7 @@ LevelScreen* LevelIntroPage::launchLevel(GameContext& context, int number, const
     };
     // Afresh from the file as it was read: play changes the level, not its file.
     setup.exits.restart = [&context, number, file, outsideFile] { launchLevel(context, number, file, outsideFile); };
-    setup.exits.pause = [](LevelScreen* running) { PauseMenu::open(running); };
+    setup.exits.pause = [&context](LevelScreen* running) { PauseMenu::open(running, context); };
     eng::Scene* level = nullptr;
     if (file.type == 1 || file.type == 2)
         level = ScrollLevel::createScene(setup);

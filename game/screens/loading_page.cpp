@@ -7,8 +7,10 @@
 #include "engine/store/shared_settings.h"
 #include "game/board/level_file.h"
 #include "game/platform/screen_frame.h"
+#include "game/platform/sound_volumes.h"
 #include "game/screens/hint_card.h"
 #include "game/screens/level_intro_page.h"
+#include "game/screens/options_page.h"
 #include "game/screens/pause_menu.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/screen_layout.h"
@@ -51,11 +53,13 @@ void LoadingPage::preload() {
     for (int i = 0; i <= 6; ++i) eng::sharedTextures().preload("res/planet_" + std::to_string(i) + ".png");
     PauseMenu::preloadArt();
     HintCard::preloadArt();
+    OptionsPage::preloadArt();
     for (const auto& sheet : kSheets) eng::sharedSpriteFrames().addSheet(sheet[0], sheet[1]);
     eng::sharedAnimations().addFile("animations/animations.plist");
     // Decoded now, while the loading screen shows, not on first draw.
     eng::sharedTextures().uploadAll();
     context_.sounds.preloadAll();
+    sound_volumes::apply(sound_volumes::load(eng::sharedSettings()));
     if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
     if (const int level = context_.startLevel; level > 0) {
         // The progress is loaded as the planet page would, so a win records onto it.

@@ -10,6 +10,7 @@
 #include "engine/ui/push_button.h"
 #include "game/gameplay/level_screen.h"
 #include "game/platform/screen_frame.h"
+#include "game/screens/options_page.h"
 #include "game/screens/screen_layout.h"
 #include "game/screens/title_page.h"
 
@@ -21,7 +22,7 @@ constexpr const char* kNumberFont = "Panel/newFont/levelNo.fnt";
 constexpr const char* kArt[] = {
     "Panel/readybase.png",    "Panel/paused.png",     "Panel/button/play.png", "Panel/button/reload.png",
     "Panel/button/leave.png", "Panel/button/yes.png", "Panel/button/no.png",   "musicon.png",
-    "musicoff.png",           "soundon.png",          "soundoff.png"};
+    "musicoff.png",           "soundon.png",          "soundoff.png",          "Panel/button/options.png"};
 
 eng::PushButton* addButton(eng::Node* parent, const std::string& image, const std::string& name, eng::Vec2 at,
                            eng::PushButton::Callback onClick) {
@@ -41,9 +42,9 @@ void addCaption(eng::Node* parent, const std::string& text, eng::Vec2 at) {
 
 }  // namespace
 
-PauseMenu* PauseMenu::open(LevelScreen* level) {
+PauseMenu* PauseMenu::open(LevelScreen* level, GameContext& context) {
     if (!level || !level->parent() || level->isPaused()) return nullptr;
-    auto* menu = new PauseMenu(level);
+    auto* menu = new PauseMenu(level, context);
     if (!menu->init()) {
         delete menu;
         return nullptr;
@@ -95,8 +96,11 @@ bool PauseMenu::init() {
     addButton(choices_, sounds.soundOn ? "soundon.png" : "soundoff.png", "soundSwitch",
               {panelWidth / 2 + 110, panelHeight - 450}, [this](eng::PushButton* b) { toggleSounds(b); });
     addCaption(choices_, "sounds", {panelWidth / 2 + 110, panelHeight - 530});
-    addButton(choices_, "Panel/button/leave.png", "leaveButton", {panelWidth / 2, 40},
+    // On the panel's lower edge, each under a switch, so the keys go straight down to them.
+    addButton(choices_, "Panel/button/leave.png", "leaveButton", {panelWidth / 2 - 110, 40},
               [this](eng::PushButton*) { askToLeave(); });
+    addButton(choices_, "Panel/button/options.png", "optionsButton", {panelWidth / 2 + 110, 40},
+              [this](eng::PushButton*) { openOptions(); });
 
     question_ = eng::Node::create();
     question_->setVisible(false);
@@ -112,6 +116,8 @@ bool PauseMenu::init() {
 }
 
 void PauseMenu::onKeyReleased(eng::KeyCode key, eng::InputEvent& event) {
+    // Hidden under the options screen, which answers the keys then.
+    if (!isVisible()) return;
     if (key != eng::KeyCode::Pause && key != eng::KeyCode::Back) return;
     event.stopPropagation();
     // Back steps out of the leave question first; from the choices, both
@@ -146,6 +152,11 @@ void PauseMenu::toggleMusic(eng::PushButton* button) {
     sounds.musicOn = !sounds.musicOn;
     sounds.playMusic(sounds.musicOn);
     button->loadNormalImage(sounds.musicOn ? "musicon.png" : "musicoff.png");
+}
+
+void PauseMenu::openOptions() {
+    if (!OptionsPage::openOver(parent(), context_, [this] { setVisible(true); })) return;
+    setVisible(false);
 }
 
 void PauseMenu::toggleSounds(eng::PushButton* button) {

@@ -1,15 +1,17 @@
 #pragma once
 // The pause menu over a running level: resume, restart the level, the music
 // and sound-effect switches (each on its own, unlike the main page's one
-// switch), and leaving the level after the player confirms. The level stands
-// still while it is open. The pause key and the back key close it again; with
-// the leave question showing, the back key returns to the choices.
+// switch), the options screen (over the level, which stays paused), and
+// leaving the level after the player confirms. The level stands still while
+// it is open. The pause key and the back key close it again; with the leave
+// question showing, the back key returns to the choices.
 
 #include "engine/base/ref_counted.h"
 #include "engine/input/input_events.h"
 #include "engine/scene/layer.h"
 
 class LevelScreen;
+struct GameContext;
 
 namespace eng {
 class PushButton;
@@ -18,7 +20,7 @@ class PushButton;
 class PauseMenu : public eng::Layer {
 public:
     // Pauses the level and puts the menu over it, in the level's scene.
-    static PauseMenu* open(LevelScreen* level);
+    static PauseMenu* open(LevelScreen* level, GameContext& context);
     // Keeps the menu's pictures decoded for the whole run. A window draws a
     // picture only once its pixels are ready, and over a level that stands
     // still nothing would draw the menu again when they were: the loading
@@ -33,9 +35,11 @@ public:
     void leave();
     void toggleMusic(eng::PushButton* button);
     void toggleSounds(eng::PushButton* button);
+    // Lays the options screen over the level; the menu is back when it closes.
+    void openOptions();
 
 protected:
-    explicit PauseMenu(LevelScreen* level) : level_(level) {}
+    PauseMenu(LevelScreen* level, GameContext& context) : level_(level), context_(context) {}
     bool init();
 
 private:
@@ -43,6 +47,7 @@ private:
 
     // The level is this menu's sibling; it outlives the menu on the scene.
     LevelScreen* level_;
+    GameContext& context_;
     eng::Node* choices_ = nullptr;
     eng::Node* question_ = nullptr;
 };

@@ -33,6 +33,12 @@ void PlayerProgress::noteWin(int level, int score, int levelStars) {
     if (stars[index] < levelStars) stars[index] = levelStars;
 }
 
+void PlayerProgress::reset(eng::SettingsStore& settings) {
+    progress::clear(settings);
+    *this = PlayerProgress();
+    unlockedLevel = 1;
+}
+
 int PlayerProgress::unlockedPlanets() const {
     return unlockedLevel / progress::kLevelsPerPlanet + (unlockedLevel % progress::kLevelsPerPlanet != 0 ? 1 : 0);
 }

@@ -19,6 +19,8 @@ struct PlayerProgress {
     void recordWin(eng::SettingsStore& settings, int level, int score, int stars);
     // The same win in memory only, saved nowhere.
     void noteWin(int level, int score, int stars);
+    // Forgets every win, here and in the store: only level 1 is open.
+    void reset(eng::SettingsStore& settings);
     // Planets with an open level.
     int unlockedPlanets() const;
 

@@ -68,4 +68,8 @@ bool save(eng::SettingsStore& settings, int unlocked, const std::vector<int>& st
     });
 }
 
+bool clear(eng::SettingsStore& settings) {
+    return settings.set({{kStarsKey, std::string()}, {kScoresKey, std::string()}, {kUnlockedKey, 1}});
+}
+
 }  // namespace progress

@@ -37,5 +37,8 @@ eng::SettingsStore::Value higherEntries(const eng::SettingsStore::Value* inFile,
 // Saves all three keys in one write, merged with the file as above (so a
 // second game on the same folder loses nothing). True when written.
 bool save(eng::SettingsStore& settings, int unlocked, const std::vector<int>& stars, const std::vector<int>& scores);
+// Stores a start afresh in one write, unmerged: level 1 open, no stars, no
+// best scores. True when written.
+bool clear(eng::SettingsStore& settings);
 
 }  // namespace progress

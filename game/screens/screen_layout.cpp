@@ -30,3 +30,23 @@ void placeLevelNumber(eng::Label* number, eng::Vec2 at) {
     const float halfWidth = number->contentSize().width * number->scaleX() / 2;
     number->setPosition(std::max(at.x, panel_caption::kRight + panel_caption::kGap + halfWidth), at.y);
 }
+
+eng::Label* addMenuText(eng::Node* parent, const std::string& text, eng::Vec2 at, int z) {
+    eng::Label* label = eng::Label::create(text, kMenuTextFont, eng::TextAlign::Center);
+    label->setPosition(at);
+    parent->addChild(label, z);
+    return label;
+}
+
+eng::PushButton* addTextButton(eng::Node* parent, const std::string& text, const std::string& name, eng::Vec2 at,
+                               eng::PushButton::Callback onClick) {
+    eng::PushButton* button = eng::PushButton::create("Panel/button/wide.png");
+    button->setSwallowsTouches(true);
+    button->setPosition(at);
+    button->setOnClick(std::move(onClick));
+    parent->addChild(button, 2, name);
+    const eng::Size face = button->contentSize();
+    // A little above the middle: the face's shadow takes the bottom pixels.
+    addMenuText(button, text, {face.width / 2, face.height / 2 + 3});
+    return button;
+}

@@ -5,8 +5,12 @@
 
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
+#include "engine/ui/push_button.h"
 
 class ScreenFrame;
+
+// The menus' words: captions, questions and the words on text buttons.
+constexpr const char* kMenuTextFont = "Panel/newFont/targetpanel.fnt";
 
 // A background image covering the screen, centred on the layer.
 eng::Sprite* addBackground(eng::Node* layer, const ScreenFrame& frame, const std::string& file, int z);
@@ -17,3 +21,8 @@ std::string groupedNumber(int value);
 // Puts the level number of the intro and result panels centred at `at`,
 // or as little further right as keeps it clear of the panel's caption.
 void placeLevelNumber(eng::Label* number, eng::Vec2 at);
+// A line (or lines) of the menus' words centred at `at`, added to parent.
+eng::Label* addMenuText(eng::Node* parent, const std::string& text, eng::Vec2 at, int z = 3);
+// A wide button with these words on it, centred at `at`, swallowing its touches.
+eng::PushButton* addTextButton(eng::Node* parent, const std::string& text, const std::string& name, eng::Vec2 at,
+                               eng::PushButton::Callback onClick);

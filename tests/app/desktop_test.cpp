@@ -106,8 +106,9 @@ TEST(DesktopForm, EnterPressesTheFocusedButton) {
     };
     config.clock = [&] {
         // One key a few frames apart once the title shows; Escape then closes the game.
-        const SDL_Keycode keys[] = {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT, SDLK_RETURN, SDLK_ESCAPE};
-        if (now >= 2 + 0.1 * sent && sent < 5) pushKey(keys[sent++]);
+        // Play, the sound switch, the options, the privacy button under them.
+        const SDL_Keycode keys[] = {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT, SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE};
+        if (now >= 2 + 0.1 * sent && sent < 6) pushKey(keys[sent++]);
         return now += 1.0 / 60;
     };
     EXPECT_EQ(eng::runDesktop(app, config), 0);

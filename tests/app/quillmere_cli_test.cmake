@@ -154,9 +154,9 @@ endforeach()
 file(REMOVE_RECURSE ${LONE}/resources)
 file(COPY ${RESOURCES} DESTINATION ${LONE})
 file(WRITE ${LONE}/resources/locked.png "this is no picture")
-# The back key opens the pause menu; its leave button (384, 372), then yes (259, 602), leave.
+# The back key opens the pause menu; its leave button (274, 372), then yes (259, 602), leave.
 file(WRITE ${WORK}/levels.txt
-  "frames 60\nshoot 384 700\nkey back\ntap 384 372\ntap 259 602\nframes 90\nstate\nscreenshot ${WORK}/levels.png\n")
+  "frames 60\nshoot 384 700\nkey back\ntap 274 372\ntap 259 602\nframes 90\nstate\nscreenshot ${WORK}/levels.png\n")
 run_lone(status out err --headless --data-dir ${WORK}/data --level 1 --script ${WORK}/levels.txt)
 string(REGEX MATCHALL "\n" err_lines "${err}")
 list(LENGTH err_lines err_count)
@@ -211,9 +211,9 @@ endif()
 # In a level the back key opens the pause menu over the level as it stands,
 # and closes it again; with the leave question showing it returns to the
 # choices; only the question's yes leaves. Were the menu closed, a tap at its
-# leave button (384, 372) would fire a shot, and the moves would show it.
+# leave button (274, 372) would fire a shot, and the moves would show it.
 file(WRITE ${WORK}/back.txt "frames 60\nstate\nkey back\nframes 30\nstate\nkey back\nframes 30\nstate\n"
-  "key back\ntap 384 372\nkey back\nframes 30\nstate\ntap 384 372\nframes 30\nstate\ntap 259 602\nframes 5\nstate\n")
+  "key back\ntap 274 372\nkey back\nframes 30\nstate\ntap 274 372\nframes 30\nstate\ntap 259 602\nframes 5\nstate\n")
 run_quillmere(status out err --headless --data-dir ${WORK}/back --level 1 --script ${WORK}/back.txt)
 # Compared without the frame and the host's calls (the level asks for an ad
 # as it starts); brackets become parentheses, which CMake's lists leave alone.

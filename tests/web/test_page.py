@@ -11,12 +11,12 @@ from PIL import Image, ImageChops
 
 from browser import Browser
 from game import Game, page_url, phone
-from test_play import go_to_level
+from test_play import PLAY_ON_TITLE, go_to_level
 
 # Places on the title with nothing under them, and its privacy button, in
 # the game's units.
 TITLE_EMPTY = (700, 880)
-TITLE_PRIVACY = (584, 382)
+TITLE_PRIVACY = (384, 182)
 # Above the cannon in level 1: a touch there aims and its release fires.
 LEVEL_AIM = (300, 700)
 # Over level 1, the pause menu's leave button and the leave question's yes.
@@ -178,7 +178,7 @@ def test_the_full_screen_keys_are_left_to_the_browser():
 def test_the_back_button_is_the_games_back_key():
     with phone() as browser:
         game = on_title(browser)
-        game.tap(382, 604)  # play
+        game.tap(*PLAY_ON_TITLE)
         game.wait_scene("planetMap")
         game.settle()
         browser.eval("history.back(), true")

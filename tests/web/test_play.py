@@ -9,7 +9,7 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SOLUTIONS = os.path.join(ROOT, "assets", "levelData", "solutions")
 
 # Buttons on the way to a level, in the game's units.
-PLAY_ON_TITLE = (382, 604)
+PLAY_ON_TITLE = (384, 818)
 FIRST_PLANET = (480, 418)
 LEVEL_BUTTONS = {1: (128, 1134), 2: (297, 1134)}
 PLAY_ON_LEVEL_PAGE = (382, 386)

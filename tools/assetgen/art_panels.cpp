@@ -68,16 +68,67 @@ Image button(int w, int h, Rgba base, const std::string& kind) {
         icon(subtract(roundRect(c.x - 26, c.y - 22, 26, 44, 3), rect(c.x - 20, c.y - 16, 14, 38)));
         icon(unite(rect(c.x - 8, c.y - 4, 20, 8),
                    polygon({{c.x + 10, c.y - 14}, {c.x + 28, c.y}, {c.x + 10, c.y + 14}})));
+    } else if (kind == "options") {
+        icon(gear(c, 24, 17, 7, 8, 22.5f));
     } else if (kind == "yes") {
         icon(strokePath({{c.x - 22, c.y - 4}, {c.x - 7, c.y + 12}, {c.x + 22, c.y - 18}}, 12));
     } else if (kind == "no") {
         icon(unite(capsule({c.x - 16, c.y - 16}, {c.x + 16, c.y + 16}, 5),
                    capsule({c.x - 16, c.y + 16}, {c.x + 16, c.y - 16}, 5)));
+    } else if (kind == "plain") {
+        // The face alone: the game writes the button's words on it.
     } else {  // reload
         const Shape arc =
             subtract(outline(circle(c, 16), 7), polygon({{c.x, c.y}, {c.x + 30, c.y - 30}, {c.x + 30, c.y}}));
         icon(unite(arc, polygon({{c.x + 8, c.y - 26}, {c.x + 26, c.y - 16}, {c.x + 8, c.y - 4}})));
     }
+    return img;
+}
+
+// The options and about screens' board: the panels' look with no caption;
+// the screen's ribbon goes over its top edge.
+Image board(int w, int h) {
+    Image img(w, h);
+    panel(img, 10, 10, float(w - 20), float(h - 20), kBoard);
+    return img;
+}
+
+// A volume slider's track, its lit part (the same size, shown from the left)
+// and its knob.
+Image sliderTrack(bool lit) {
+    Image img(440, 40);
+    const Shape bar = roundRect(4, 6, 432, 28, 14);
+    if (lit) {
+        fill(img, bar, linear({0, 6}, {0, 34}, {{0, hex(0xfff0a0)}, {1, hex(0xffa21f)}}));
+        fill(img, roundRect(12, 9, 416, 8, 4), withAlpha(kWhite, 0.45f));
+    } else {
+        fill(img, bar, withAlpha(hex(0x140c3a), 0.85f));
+        innerShade(img, bar, 5, withAlpha(kBlack, 0.6f), {0, 2});
+        stroke(img, bar, 2, withAlpha(hex(0xb59cff), 0.7f));
+    }
+    return img;
+}
+
+Image sliderKnob() {
+    Image img(64, 64);
+    shadow(img, circle({32, 31}, 25), {0, 3}, 3, withAlpha(kBlack, 0.5f));
+    fill(img, circle({32, 30}, 27), hex(0x6a3a05));
+    glossyBall(img, {32, 30}, 25, hex(0xffd24a));
+    return img;
+}
+
+// An on/off switch: a pill with its knob at the right (on, green) or the left.
+Image toggle(bool on) {
+    Image img(124, 68);
+    const Shape pill = roundRect(6, 8, 112, 52, 26);
+    shadow(img, pill, {0, 3}, 4, withAlpha(kBlack, 0.5f));
+    fill(img, pill,
+         on ? linear({0, 8}, {0, 60}, {{0, hex(0x6ff08a)}, {1, hex(0x1f9a3f)}})
+            : linear({0, 8}, {0, 60}, {{0, hex(0x5a5a70)}, {1, hex(0x34344a)}}));
+    innerShade(img, pill, 4, withAlpha(kBlack, 0.4f), {0, 2});
+    stroke(img, pill, 2.5f, withAlpha(kWhite, 0.8f));
+    const Vec knob{on ? 92.0f : 32.0f, 33};
+    glossyBall(img, knob, 21, on ? hex(0xffffff) : hex(0xc8c8d8));
     return img;
 }
 
@@ -140,6 +191,16 @@ void drawPanels(ArtContext& ctx) {
     o.addFileAndFrame(sheets::kPanels, "Panel/button/yes.png", button(200, 100, hex(0xe8434c), "yes"));
     o.addFileAndFrame(sheets::kPanels, "Panel/button/no.png", button(200, 100, hex(0x2f8cff), "no"));
     o.addFileAndFrame(sheets::kPanels, "Panel/paused.png", resultTitle(f, "Paused", hex(0x8a9cff), hex(0x3a3ab8)));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/options.png", button(200, 100, hex(0x9a6cff), "options"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/button/wide.png", button(380, 96, hex(0x9a6cff), "plain"));
+    o.addFileAndFrame(sheets::kPanels, "Panel/board.png", board(640, 840));
+    o.addFileAndFrame(sheets::kPanels, "Panel/options.png", resultTitle(f, "Options", hex(0xc89cff), hex(0x6a3ab8)));
+    o.addFileAndFrame(sheets::kPanels, "Panel/about.png", resultTitle(f, "About", hex(0xff9ac0), hex(0xc8336e)));
+    o.addFileAndFrame(sheets::kPanels, "Panel/slider_track.png", sliderTrack(false));
+    o.addFileAndFrame(sheets::kPanels, "Panel/slider_fill.png", sliderTrack(true));
+    o.addFileAndFrame(sheets::kPanels, "Panel/slider_knob.png", sliderKnob());
+    o.addFileAndFrame(sheets::kPanels, "Panel/toggle_on.png", toggle(true));
+    o.addFileAndFrame(sheets::kPanels, "Panel/toggle_off.png", toggle(false));
     o.addFileAndFrame(sheets::kPanels, "Panel/target.png", targetPlate(f));
     o.addFileAndFrame(sheets::kPanels, "Panel/completed.png",
                       resultTitle(f, "Level Complete!", hex(0x4fe07a), hex(0x169a3f)));

@@ -59,7 +59,7 @@ Image title(const Fonts& f) {
     return img;
 }
 
-enum class Glyph { Play, Heart, Shield, Note, NoteOff, Pause, Speaker, SpeakerOff, Back };
+enum class Glyph { Play, Heart, Shield, Note, NoteOff, Pause, Speaker, SpeakerOff, Back, Gear, Power };
 
 Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
     Image img(size, size);
@@ -121,6 +121,15 @@ Image roundButton(int size, Rgba base, Glyph g, const Fonts& f) {
             icon(unite(polygon({{c.x - 26 * u, c.y}, {c.x - 2 * u, c.y - 24 * u}, {c.x - 2 * u, c.y + 24 * u}}),
                        roundRect(c.x - 6 * u, c.y - 8 * u, 32 * u, 16 * u, 4 * u)));
             break;
+        case Glyph::Gear: icon(gear(c, 34 * u, 25 * u, 11 * u, 8, 22.5f)); break;
+        case Glyph::Power: {
+            // A ring open at the top, with the bar standing in the gap.
+            const Shape ring =
+                subtract(outline(circle({c.x, c.y + 4 * u}, 24 * u), 9 * u),
+                         polygon({{c.x, c.y + 4 * u}, {c.x - 22 * u, c.y - 40 * u}, {c.x + 22 * u, c.y - 40 * u}}));
+            icon(unite(ring, capsule({c.x, c.y - 30 * u}, {c.x, c.y + 2 * u}, 9 * u)));
+            break;
+        }
         case Glyph::Pause:
             icon(unite(roundRect(c.x - 22 * u, c.y - 26 * u, 15 * u, 52 * u, 4 * u),
                        roundRect(c.x + 7 * u, c.y - 26 * u, 15 * u, 52 * u, 4 * u)));
@@ -217,6 +226,8 @@ void drawScreens(ArtContext& ctx) {
     o.addFileAndFrame(sheets::kPanels, "musicoff.png", roundButton(130, hex(0x8a8aa0), Glyph::NoteOff, f));
     o.addFileAndFrame(sheets::kPanels, "soundon.png", roundButton(130, hex(0x35b8c8), Glyph::Speaker, f));
     o.addFileAndFrame(sheets::kPanels, "soundoff.png", roundButton(130, hex(0x8a8aa0), Glyph::SpeakerOff, f));
+    o.addFileAndFrame(sheets::kPanels, "options.png", roundButton(130, hex(0x9a6cff), Glyph::Gear, f));
+    o.addFileAndFrame(sheets::kPanels, "quit.png", roundButton(130, hex(0xe8434c), Glyph::Power, f));
     // The level's pause button, smaller: it sits on the HUD beside the cannon.
     o.addFileAndFrame(sheets::kPanels, "pause.png", roundButton(96, hex(0x7a5cff), Glyph::Pause, f));
     // The menu pages' way back, in their top-left corner.

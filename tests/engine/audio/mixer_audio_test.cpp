@@ -53,6 +53,17 @@ protected:
     std::unique_ptr<eng::MixerAudio> audio;
 };
 
+TEST_F(MixerAudioTest, VolumesGoToTheMusicAndTheMasterOfTheChannels) {
+    audio->setMusicVolume(0.5f);
+    audio->setEffectsVolume(0.25f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 4);
+    audio->playEffect("tone.wav", false, 1.0f, 0.0f, 0.5f);
+    EXPECT_EQ(playingVolumes(), std::vector<int>{MIX_MAX_VOLUME / 2}) << "the effect's own gain stays its channel's";
+    audio->setMusicVolume(1.0f);
+    audio->setEffectsVolume(1.0f);
+}
+
 TEST_F(MixerAudioTest, PlaysAPreloadedWavFromMemory) {
     audio->preloadEffect("tone.wav");
     std::filesystem::remove(sounds / "tone.wav");  // decoded already: the file is no longer needed

@@ -130,3 +130,19 @@ TEST_F(RecordingAudioTest, MusicStartsReplacesAndStops) {
 }
 
 }  // namespace
+
+TEST_F(RecordingAudioTest, VolumesAreClampedKeptAndRecorded) {
+    EXPECT_EQ(audio.musicVolume(), 1.0f);
+    EXPECT_EQ(audio.effectsVolume(), 1.0f);
+    audio.setMusicVolume(0.3f);
+    audio.setEffectsVolume(1.5f);
+    audio.setMusicVolume(-2.0f);
+    EXPECT_EQ(audio.musicVolume(), 0.0f);
+    EXPECT_EQ(audio.effectsVolume(), 1.0f);
+    const std::vector<AudioEvent> expected = {
+        AudioEvent::musicVolumeSet(0.3f),
+        AudioEvent::effectsVolumeSet(1.0f),
+        AudioEvent::musicVolumeSet(0.0f),
+    };
+    EXPECT_EQ(audio.events(), expected);
+}

@@ -219,6 +219,27 @@ TEST_F(WindowTest, F11AndAltEnterSwitchTheFullScreenAndTheLastChoiceIsKept) {
     EXPECT_TRUE(firstTurnFull);
 }
 
+TEST_F(WindowTest, TheGameAsksForTheFullScreenThroughTheStageAndItIsKept) {
+    std::vector<bool> asked, seen;
+    run([&](long turn) {
+        eng::Stage& stage = eng::sharedStage();
+        if (turn == 2) {
+            EXPECT_TRUE(stage.canSwitchFullscreen());
+            stage.setFullscreen(true);
+            asked.push_back(stage.isFullscreen());
+        }
+        if (turn == 4) {
+            seen.push_back(isFullscreen());
+            stage.setFullscreen(false);
+        }
+        if (turn == 6) seen.push_back(isFullscreen());
+        return turn < 7;
+    });
+    EXPECT_EQ(asked, std::vector<bool>{true}) << "known at once, before the window follows";
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+    EXPECT_EQ(eng::sharedSettings().getInt(eng::kFullscreenSetting, -1), 0);
+}
+
 TEST_F(WindowTest, WithoutFocusThePlayAndTheSoundPauseUnderAVeil) {
     const std::string veiled = (root / "veiled.png").string();
     const std::string clear = (root / "clear.png").string();

@@ -315,3 +315,19 @@ TEST_F(Pause, MusicAndSoundEffectsSwitchEachOnTheirOwn) {
 }
 
 }  // namespace
+
+// Once the target is met the level ends won by itself: the back key and the
+// pause button open no menu whose leave would throw the win away.
+TEST_F(Pause, AWonLevelOpensNoMenuOnItsWayToTheResult) {
+    play(2, 6, {kTopRow, {0, 0, 0, 0, 0, 1, 1}, {0, 0, 0, 0, 0, 0, 30}, {}}, {1, 2, 2});
+    fireAt(7, 1);
+    for (int i = 0; i < 600 && !level()->isWon(); ++i) runner().stepFrames(1);
+    ASSERT_TRUE(level()->isWon());
+    ASSERT_GT(moves(), 0) << "the bonus throws are still to come";
+    pressKey(eng::KeyCode::Back);
+    EXPECT_EQ(menu(), nullptr);
+    tap(find(level(), "pauseButton"));
+    EXPECT_EQ(menu(), nullptr);
+    seconds(10);
+    EXPECT_EQ(sceneName(), "result");
+}

@@ -17,29 +17,36 @@ protected:
     void TearDown() override { eng::sharedStage().clearQuitRequest(); }
 
     BrowserHostBridge bridgeWithPage(const std::string& projectPage) {
-        return BrowserHostBridge([this](const std::string& address) { opened.push_back(address); }, projectPage);
+        return BrowserHostBridge(
+            [this](const std::string& address) {
+                opened.push_back(address);
+                return tabsOpen;
+            },
+            projectPage);
     }
 
     std::vector<std::string> opened;
+    bool tabsOpen = true;
     CapturedWarnings warnings;
 };
 
-TEST_F(BrowserHostBridgeTest, ShippedPagesOpenBesideThePage) {
+TEST_F(BrowserHostBridgeTest, ThePrivacyPageOpensBesideThePage) {
     BrowserHostBridge bridge = bridgeWithPage("");
-    bridge.privacyPolicy();
-    bridge.rateMe();
-    EXPECT_EQ(opened, (std::vector<std::string>{"privacy.html", "about.html"}));
+    EXPECT_TRUE(bridge.privacyPolicy());
+    tabsOpen = false;
+    EXPECT_FALSE(bridge.privacyPolicy()) << "a blocked tab";
+    EXPECT_EQ(opened, (std::vector<std::string>{"privacy.html", "privacy.html"}));
     EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(BrowserHostBridgeTest, RatingOpensOnlyAnHttpsProjectPage) {
-    bridgeWithPage("https://quillmere.example.org/rate").rateMe();
+TEST_F(BrowserHostBridgeTest, OnlyAnHttpsProjectPageOpens) {
+    EXPECT_TRUE(bridgeWithPage("https://quillmere.example.org/rate").openProjectPage());
     EXPECT_EQ(opened, (std::vector<std::string>{"https://quillmere.example.org/rate"}));
-    for (const char* page : {"http://quillmere.example.org", "javascript:alert(1)", "https://x.org/\"onload"}) {
+    for (const char* page : {"", "http://quillmere.example.org", "javascript:alert(1)", "https://x.org/\"onload"}) {
         SCOPED_TRACE(page);
         opened.clear();
         warnings.clear();
-        bridgeWithPage(page).rateMe();
+        EXPECT_FALSE(bridgeWithPage(page).openProjectPage());
         EXPECT_TRUE(opened.empty());
         EXPECT_EQ(warnings.size(), 1u);
     }

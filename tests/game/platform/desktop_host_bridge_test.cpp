@@ -8,6 +8,7 @@
 #include "engine/media/shared_files.h"
 #include "engine/stage/stage.h"
 #include "game/platform/page_address.h"
+#include "game/platform/program_launcher.h"
 #include "tests/support/captured_warnings.h"
 #include "tests/support/scratch_folder.h"
 
@@ -30,35 +31,53 @@ protected:
         return DesktopHostBridge(
             [this](const Argv& argv) {
                 opened.push_back(argv);
-                return true;
+                return openerStarts;
             },
-            "privacy.html", "about.html", projectPage);
+            "privacy.html", projectPage);
     }
 
     ScratchFolder folder;
     CapturedWarnings warnings;
     std::vector<Argv> opened;
+    bool openerStarts = true;
 };
 
-TEST_F(DesktopHostBridgeTest, RateMeOpensTheProjectPage) {
-    bridgeWithPage("https://quillmere.example.org/rate").rateMe();
-    EXPECT_EQ(opened, (std::vector<Argv>{{"xdg-open", "https://quillmere.example.org/rate"}}));
+TEST_F(DesktopHostBridgeTest, TheProjectPageOpensAndSaysWhetherTheOpenerStarted) {
+    DesktopHostBridge bridge = bridgeWithPage("https://quillmere.example.org/rate");
+    EXPECT_EQ(bridge.projectPage(), "https://quillmere.example.org/rate");
+    EXPECT_TRUE(bridge.openProjectPage());
+    openerStarts = false;
+    EXPECT_FALSE(bridge.openProjectPage()) << "no opener on the PATH";
+    EXPECT_EQ(opened, (std::vector<Argv>{{"xdg-open", "https://quillmere.example.org/rate"},
+                                         {"xdg-open", "https://quillmere.example.org/rate"}}));
     EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(DesktopHostBridgeTest, RateMeRefusesAPageThatIsNotHttps) {
+TEST_F(DesktopHostBridgeTest, NoProjectPageOrOneThatIsNotHttpsIsRefused) {
     for (const char* page : {"http://quillmere.example.org", "file:///etc/passwd", "--help", ""}) {
         SCOPED_TRACE(page);
         warnings.clear();
-        bridgeWithPage(page).rateMe();
+        EXPECT_FALSE(bridgeWithPage(page).openProjectPage());
         EXPECT_EQ(warnings.size(), 1u);
     }
     EXPECT_TRUE(opened.empty());
 }
 
+// Where nothing on the PATH can open a page, the real launcher says so.
+TEST_F(DesktopHostBridgeTest, WithoutAnOpenerOnThePathThePageIsNotOpened) {
+    const char* path = std::getenv("PATH");
+    const std::string kept = path ? path : "";
+    setenv("PATH", folder.string().c_str(), 1);
+    const bool pageOpened =
+        DesktopHostBridge(launchProgram, "privacy.html", "https://quillmere.example.org").openProjectPage();
+    setenv("PATH", kept.c_str(), 1);
+    EXPECT_FALSE(pageOpened);
+    EXPECT_EQ(warnings.count("xdg-open"), 1u);
+}
+
 TEST_F(DesktopHostBridgeTest, PrivacyPolicyOpensTheShippedPageAsAFileUrl) {
     folder.write("privacy.html", kPage);
-    bridgeWithPage("https://quillmere.example.org").privacyPolicy();
+    EXPECT_TRUE(bridgeWithPage("https://quillmere.example.org").privacyPolicy());
     EXPECT_EQ(opened, (std::vector<Argv>{{"xdg-open", "file://" + (folder / "privacy.html").string()}}));
     EXPECT_TRUE(warnings.empty());
 }
@@ -71,7 +90,7 @@ TEST_F(DesktopHostBridgeTest, PrivacyPageUnderARelativeResourceRootOpensByItsAbs
 }
 
 TEST_F(DesktopHostBridgeTest, AMissingPrivacyPageIsAWarningAndOpensNothing) {
-    bridgeWithPage("https://quillmere.example.org").privacyPolicy();
+    EXPECT_FALSE(bridgeWithPage("https://quillmere.example.org").privacyPolicy());
     EXPECT_TRUE(opened.empty());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("privacy.html"), std::string::npos);
@@ -92,22 +111,8 @@ TEST_F(DesktopHostBridgeTest, AdvertRequestsShowNothingAndLeaveADebugLine) {
     EXPECT_NE(debugLines[2].find("showInterstitialAd"), std::string::npos);
 }
 
-TEST_F(DesktopHostBridgeTest, RateMeWithoutAProjectPageOpensTheShippedAboutPage) {
-    folder.write("about.html", kPage);
-    bridgeWithPage("").rateMe();
-    EXPECT_EQ(opened, (std::vector<Argv>{{"xdg-open", "file://" + (folder / "about.html").string()}}));
-    EXPECT_TRUE(warnings.empty());
-}
-
-TEST_F(DesktopHostBridgeTest, AMissingAboutPageIsAWarningAndOpensNothing) {
-    bridgeWithPage("").rateMe();
-    EXPECT_TRUE(opened.empty());
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find("about.html"), std::string::npos);
-}
-
-// The rating button is useless if the build was configured with a page the
-// bridge refuses; without one it opens the about page.
+// The link to the project page is useless if the build was configured with
+// a page the bridge refuses; without one the game shows no link.
 TEST(DesktopHostBridgeSetup, TheBuiltInProjectPageIsEmptyOrAnHttpsAddress) {
     const std::string page = DesktopHostBridge::builtInProjectPage();
     EXPECT_TRUE(page.empty() || checkedHttpsUrl(page).has_value()) << page;
@@ -121,7 +126,7 @@ TEST(DesktopHostBridgeDeathTest, CloseAppEndsTheProgramLoop) {
     EXPECT_EXIT(
         {
             if (eng::sharedStage().quitRequested()) std::exit(2);
-            DesktopHostBridge bridge([](const Argv&) { return true; }, "privacy.html", "about.html", "");
+            DesktopHostBridge bridge([](const Argv&) { return true; }, "privacy.html", "");
             bridge.closeApp();
             std::exit(eng::sharedStage().quitRequested() ? 0 : 1);
         },

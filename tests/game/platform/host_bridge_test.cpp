@@ -14,8 +14,8 @@ protected:
 TEST_F(HostBridgeAccessTest, IsARecordingBridgeUntilAnotherIsSet) {
     auto* recording = dynamic_cast<RecordingHostBridge*>(&hostBridge());
     ASSERT_NE(recording, nullptr);
-    hostBridge().rateMe();
-    EXPECT_EQ(recording->calls(), std::vector<std::string>{"rateMe"});
+    hostBridge().openProjectPage();
+    EXPECT_EQ(recording->calls(), std::vector<std::string>{"openProjectPage"});
 }
 
 TEST_F(HostBridgeAccessTest, ASetBridgeServesRequestsAndClearingPutsAFreshRecordingBack) {

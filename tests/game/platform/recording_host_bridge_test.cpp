@@ -12,13 +12,14 @@ using Names = std::vector<std::string>;
 
 TEST(RecordingHostBridgeTest, RemembersRequestsByNameInOrder) {
     RecordingHostBridge bridge;
-    bridge.rateMe();
+    EXPECT_TRUE(bridge.openProjectPage());
     bridge.loadInterstitialAd();
-    bridge.rateMe();
+    bridge.setPagesOpen(false);
+    EXPECT_FALSE(bridge.openProjectPage());
     bridge.showInterstitialAd();
     bridge.loadRewardedVideoAd();
-    bridge.privacyPolicy();
-    EXPECT_EQ(bridge.calls(), (Names{"rateMe", "loadInterstitialAd", "rateMe", "showInterstitialAd",
+    EXPECT_FALSE(bridge.privacyPolicy());
+    EXPECT_EQ(bridge.calls(), (Names{"openProjectPage", "loadInterstitialAd", "openProjectPage", "showInterstitialAd",
                                      "loadRewardedVideoAd", "privacyPolicy"}));
 }
 

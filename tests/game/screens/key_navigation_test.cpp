@@ -59,7 +59,7 @@ TEST_F(KeyNavigation, AKeyboardPlayerStartsLevelOneFromTheTitle) {
     press(KeyCode::Down);
     EXPECT_EQ(focused(), buttonShowing("musicon.png"));
     press(KeyCode::AimRight);
-    EXPECT_EQ(focused(), buttonShowing("privacy.png"));
+    EXPECT_EQ(focused(), buttonShowing("like.png"));
     press(KeyCode::Up);
     EXPECT_EQ(focused(), buttonShowing("mainplay.png"));
 
