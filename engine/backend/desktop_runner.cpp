@@ -371,6 +371,7 @@ public:
     // Lets go of the picture and shuts the stage down, before the window goes.
     void finish() {
         painter_->forget();
+        painter_->note().forget();
         stage_.shutdown();
         stage_.setViewHost(nullptr);
     }

@@ -14,6 +14,11 @@ void ScreenNote::show(const std::string& text, double now) {
     label_->setString(text);
 }
 
+void ScreenNote::forget() {
+    text_.clear();
+    label_ = {};
+}
+
 float ScreenNote::opacityAt(double now) const {
     if (text_.empty() || now < shownAt_) return 0;
     const double left = shownAt_ + kShownSeconds + kFadeSeconds - now;

@@ -27,6 +27,9 @@ public:
     std::string showing(double now) const;
     // Draws the note as it looks at `now` over a picture of `visible` world units.
     void draw(Canvas& canvas, Size visible, double now);
+    // Lets go of the note's label before the stage shuts down (and with it
+    // the last chance to destroy what was let go of).
+    void forget();
 
 private:
     float opacityAt(double now) const;

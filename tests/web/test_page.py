@@ -20,7 +20,7 @@ TITLE_PRIVACY = (384, 182)
 # Above the cannon in level 1: a touch there aims and its release fires.
 LEVEL_AIM = (300, 700)
 # Over level 1, the pause menu's leave button and the leave question's yes.
-PAUSE_LEAVE = (384, 372)
+PAUSE_LEAVE = (274, 372)
 LEAVE_YES = (259, 602)
 
 
