@@ -5,13 +5,13 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/media/bitmap_font.h"
 #include "engine/media/texture.h"
-#include "engine/scene/color_layer.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/stage/stage.h"
 #include "game/board/bubble.h"
 #include "game/gameplay/level_screen.h"
 #include "game/screens/goal_pictures.h"
+#include "game/screens/screen_layout.h"
 
 namespace {
 
@@ -60,16 +60,12 @@ void HintCard::preloadArt() {
 }
 
 bool HintCard::init() {
-    addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
-    eng::TouchListener* touches = eng::TouchListener::create();
-    // Nothing behind the card answers a touch or takes the key focus.
-    touches->isModal = true;
+    eng::TouchListener* touches = addModalVeil(this);
     touches->onBegan = [](const eng::Touch&, eng::InputEvent&) { return true; };
     touches->onEnded = [this](const eng::Touch&, eng::InputEvent&) {
         // A tap or key while the level fades in was meant for the page before.
         if (!eng::sharedStage().isInTransition()) dismiss();
     };
-    eng::sharedInput().addTouchListener(touches, this);
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode, eng::InputEvent& event) {
         event.stopPropagation();

@@ -6,7 +6,6 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/media/bitmap_font.h"
 #include "engine/media/texture.h"
-#include "engine/scene/color_layer.h"
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
 #include "engine/ui/slider.h"
@@ -76,12 +75,7 @@ void OptionsPage::preloadArt() {
 
 bool OptionsPage::init() {
     const ScreenFrame& f = context_.frame;
-    // A veil that takes every touch the screen's controls leave, so nothing
-    // under it answers or takes the key focus.
-    addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
-    eng::TouchListener* touches = eng::TouchListener::create();
-    touches->isModal = true;
-    eng::sharedInput().addTouchListener(touches, this);
+    addModalVeil(this);
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyReleased(k, e); };
     eng::sharedInput().addKeyListener(keys, this);

@@ -4,7 +4,6 @@
 #include "engine/input/event_dispatcher.h"
 #include "engine/media/bitmap_font.h"
 #include "engine/media/texture.h"
-#include "engine/scene/color_layer.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/push_button.h"
@@ -63,11 +62,7 @@ void PauseMenu::preloadArt() {
 
 bool PauseMenu::init() {
     const ScreenFrame& f = level_->frame;
-    // A veil over the whole level that takes every touch the menu's buttons leave.
-    addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
-    eng::TouchListener* touches = eng::TouchListener::create();
-    touches->isModal = true;
-    eng::sharedInput().addTouchListener(touches, this);
+    addModalVeil(this);
     eng::KeyListener* keys = eng::KeyListener::create();
     keys->onKeyReleased = [this](eng::KeyCode k, eng::InputEvent& e) { onKeyReleased(k, e); };
     eng::sharedInput().addKeyListener(keys, this);

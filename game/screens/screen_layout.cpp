@@ -1,5 +1,8 @@
 #include "game/screens/screen_layout.h"
 
+#include "engine/input/event_dispatcher.h"
+#include "engine/scene/color_layer.h"
+
 #include <algorithm>
 
 #include "game/platform/screen_frame.h"
@@ -49,4 +52,12 @@ eng::PushButton* addTextButton(eng::Node* parent, const std::string& text, const
     // A little above the middle: the face's shadow takes the bottom pixels.
     addMenuText(button, text, {face.width / 2, face.height / 2 + 3});
     return button;
+}
+
+eng::TouchListener* addModalVeil(eng::Node* layer) {
+    layer->addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
+    eng::TouchListener* touches = eng::TouchListener::create();
+    touches->isModal = true;
+    eng::sharedInput().addTouchListener(touches, layer);
+    return touches;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/input/input_events.h"
 #include "engine/scene/label.h"
 #include "engine/scene/sprite.h"
 #include "engine/ui/push_button.h"
@@ -26,3 +27,7 @@ eng::Label* addMenuText(eng::Node* parent, const std::string& text, eng::Vec2 at
 // A wide button with these words on it, centred at `at`, swallowing its touches.
 eng::PushButton* addTextButton(eng::Node* parent, const std::string& text, const std::string& name, eng::Vec2 at,
                                eng::PushButton::Callback onClick);
+// A shade over everything under `layer` (a panel laid over a screen) with a
+// touch listener that keeps every touch, the pointer and the key focus from
+// what lies behind; the panel's own controls answer above it.
+eng::TouchListener* addModalVeil(eng::Node* layer);

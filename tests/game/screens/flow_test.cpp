@@ -16,21 +16,6 @@ protected:
         ScreenDriver::SetUp();
         launch();
     }
-    // Title, planet one, level 1's intro.
-    void openFirstIntro() {
-        tap(buttonShowing("mainplay.png"));
-        waitFor("planetMap");
-        tap(buttonShowing("res/planet_0.png"));
-        waitFor("levelPage");
-        tap(levelButton(1));
-        waitFor("intro");
-    }
-    void playFirstLevel() {
-        openFirstIntro();
-        tap(buttonShowing("Panel/button/play.png"));
-        waitFor("level");
-        dismissHints();
-    }
 };
 
 TEST_F(ScreenFlow, FromTheTitleThroughALevelAndOnWithProgressKept) {

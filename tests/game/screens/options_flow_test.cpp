@@ -64,17 +64,6 @@ protected:
     std::vector<eng::AudioEvent> audioEvents() {
         return dynamic_cast<eng::RecordingAudio&>(eng::sharedAudio()).events();
     }
-    void openLevelOne() {
-        tap(buttonShowing("mainplay.png"));
-        waitFor("planetMap");
-        tap(buttonShowing("res/planet_0.png"));
-        waitFor("levelPage");
-        tap(levelButton(1));
-        waitFor("intro");
-        tap(buttonShowing("Panel/button/play.png"));
-        waitFor("level");
-        dismissHints();
-    }
 };
 
 TEST_F(OptionsFlow, SlidersAreHeardAtOnceAndPutOnTheAudioAtTheNextLaunch) {
@@ -100,7 +89,7 @@ TEST_F(OptionsFlow, SlidersAreHeardAtOnceAndPutOnTheAudioAtTheNextLaunch) {
 // The key focus starts on the music and steps the sliders a tenth at a
 // time, over a paused level too, whose keys are its own while it plays.
 TEST_F(OptionsFlow, TheKeysStepTheVolumes) {
-    openLevelOne();
+    playFirstLevel();
     tap(named("pauseButton"));
     tap(named("optionsButton"));
     press(eng::KeyCode::Down);
@@ -153,7 +142,7 @@ TEST_F(OptionsFlow, ResetAsksFirstAndOnlyAYesForgetsTheProgress) {
 }
 
 TEST_F(OptionsFlow, FromThePauseMenuTheOptionsLieOverTheLevelAndLeaveItPaused) {
-    openLevelOne();
+    playFirstLevel();
     LevelScreen* level = runningLevel();
     const int movesBefore = level->board->level->movesLeft;
     tap(named("pauseButton"));
@@ -246,7 +235,7 @@ TEST_F(OptionsFlow, TheAboutScreenLinksToTheProjectPageAndSaysWhenNoBrowserOpene
 // hint card back, as to a new player; over a level How to play is left out
 // (it would replace the level).
 TEST_F(OptionsFlow, HowToPlayAndTheHintsAgainFromTheOptions) {
-    openLevelOne();
+    playFirstLevel();
     EXPECT_EQ(eng::sharedSettings().getInt("hintSeen.clearTop", -1), 1);
     tap(named("pauseButton"));
     tap(named("optionsButton"));

@@ -74,6 +74,22 @@ std::string ScreenDriver::hintShown() const {
     return card ? card->shownTopic().id : "";
 }
 
+void ScreenDriver::openFirstIntro() {
+    tap(buttonShowing("mainplay.png"));
+    waitFor("planetMap");
+    tap(buttonShowing("res/planet_0.png"));
+    waitFor("levelPage");
+    tap(levelButton(1));
+    waitFor("intro");
+}
+
+void ScreenDriver::playFirstLevel() {
+    openFirstIntro();
+    tap(buttonShowing("Panel/button/play.png"));
+    waitFor("level");
+    dismissHints();
+}
+
 int ScreenDriver::dismissHints() {
     int cards = 0;
     for (; !hintShown().empty() && cards < 50; ++cards) {

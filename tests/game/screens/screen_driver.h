@@ -38,6 +38,11 @@ protected:
     // Touches the middle of the node and lets one frame pass.
     void tap(eng::Node* node);
     void back();
+    // From the title to level 1's intro, by the play button, planet 1 and
+    // level 1's tile.
+    void openFirstIntro();
+    // On from there into level 1, its hint cards tapped away.
+    void playFirstLevel();
     // Taps away the hint cards over a level that has just started, as a
     // player does; the number of cards there were.
     int dismissHints();
