@@ -11,6 +11,7 @@
 #include "game/platform/screen_frame.h"
 #include "game/screens/about_page.h"
 #include "game/screens/options_page.h"
+#include "game/screens/pack_wait.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/screen_layout.h"
 
@@ -112,16 +113,23 @@ void TitlePage::toggleMusic(eng::PushButton* button) {
     musicCaption_->setString(soundCaption(context_.sounds.musicOn));
 }
 
+// The title is all the first download holds: every screen after it needs the art of play.
 void TitlePage::openPlanetMap() {
-    eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::PageTurn, 1.0f});
+    openWithPacks(this, {kPlayPack}, [this] {
+        eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::PageTurn, 1.0f});
+    });
 }
 
 void TitlePage::openOptions() {
-    eng::sharedStage().replaceScene(OptionsPage::createScene(context_), {eng::TransitionKind::Fade, 0.3f});
+    openWithPacks(this, {kPlayPack}, [this] {
+        eng::sharedStage().replaceScene(OptionsPage::createScene(context_), {eng::TransitionKind::Fade, 0.3f});
+    });
 }
 
 void TitlePage::openAbout() {
-    eng::sharedStage().replaceScene(AboutPage::createScene(context_), {eng::TransitionKind::Fade, 0.3f});
+    openWithPacks(this, {kPlayPack}, [this] {
+        eng::sharedStage().replaceScene(AboutPage::createScene(context_), {eng::TransitionKind::Fade, 0.3f});
+    });
 }
 
 void TitlePage::showPrivacyPolicy() {
