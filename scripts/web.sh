@@ -32,9 +32,10 @@ cmake --build build/web-assets --target quillmere_assets
 
 prefix="$root/build/web-deps/prefix"
 # The build's own files in build/web-cmake; build/web holds the page alone.
-# Built for size: every byte of the wasm is downloaded before the title.
+# Built for size, optimised at the link with the libraries: every byte of the
+# wasm is downloaded before the title.
 emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-  -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG -flto" -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG -flto" \
   -DQUILLMERE_BUILD_TESTS=OFF -DQUILLMERE_BUILD_BENCH=OFF -DQUILLMERE_BUILD_EXAMPLES=OFF \
   -DQUILLMERE_WEB_PREFIX="$prefix" -DQUILLMERE_WEB_RESOURCES="$root/build/web-assets/resources" \
   -DQUILLMERE_WEB_PAGE_DIR="$root/build/web" -DSDL2_DIR="$prefix/lib/cmake/SDL2" >/dev/null

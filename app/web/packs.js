@@ -25,7 +25,9 @@ Module.fetchPack = function (name, address, root) {
       answer('quillmere_pack_arrived');
     })
     .catch(function (error) {
-      console.warn('resource pack ' + name + ' (' + address + '): ' + error.message);
+      // The file system's errors carry only a number.
+      var why = error.errno !== undefined ? 'file system error ' + error.errno : error.message;
+      console.warn('resource pack ' + name + ' (' + address + '): ' + why);
       answer('quillmere_pack_failed');
     });
 };

@@ -35,9 +35,10 @@ void startBrowserPacks() {
         std::filesystem::create_symlink(files.resourceRoot() + "/" + same, path, failed);
         if (failed) logWarning("resource packs: cannot give '%s' the name '%s'", same.c_str(), name.c_str());
     }
-    sharedPacks().setFetcher([root = files.resourceRoot()](const FilePack& pack) {
-        pageFetchPack(pack.name.c_str(), pack.address.c_str(), root.c_str());
-    });
+    // "/./resources" as the program found it: the page makes each folder of the path.
+    const std::string root = std::filesystem::path(files.resourceRoot()).lexically_normal().string();
+    sharedPacks().setFetcher(
+        [root](const FilePack& pack) { pageFetchPack(pack.name.c_str(), pack.address.c_str(), root.c_str()); });
 }
 
 }  // namespace eng

@@ -77,6 +77,8 @@ void LoadingPage::preload() {
         const std::string& named = context_.startLevelFile;
         openWithPacks(this, named.empty() ? packsForLevel(level) : std::vector<std::string>{kPlayPack},
                       [this, level, named] { startLevel(level, named); });
+        // The rest follows the level's own packs.
+        eng::sharedPacks().fetchAll();
         return;
     }
     openTitle();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/media/file_packs.h"
+#include "engine/scene/color_layer.h"
 #include "engine/scene/layer.h"
 #include "game/board/level_file.h"
 #include "game/screens/screen_layout.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr const char* kCardName = "packWait";
 constexpr const char* kWordsName = "words";
 constexpr float kDotEvery = 0.4f;
+constexpr float kBandHeight = 240;
 const char* const kLoading[] = {"Loading", "Loading .", "Loading . .", "Loading . . ."};
 constexpr const char* kFailed = "The game's files could not\nbe downloaded.\nTap to try again.";
 
@@ -50,6 +52,11 @@ void openWithPacks(eng::Node* screen, const std::vector<std::string>& packs, std
     screen->addChild(card, 100, kCardName);
     eng::TouchListener* touches = addModalVeil(card);
     const eng::Size size = card->contentSize();
+    // A darker band across the middle, so the words read over any screen.
+    eng::ColorLayer* band = eng::ColorLayer::create({0, 0, 0, 170});
+    band->setContentSize({size.width, kBandHeight});
+    band->setPosition(0, (size.height - kBandHeight) / 2);
+    card->addChild(band, 1);
     eng::Label* words = addMenuText(card, kLoading[0], {size.width / 2, size.height / 2});
     words->setName(kWordsName);
     touches->onBegan = [](const eng::Touch&, eng::InputEvent&) { return true; };

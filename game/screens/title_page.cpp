@@ -4,6 +4,7 @@
 
 #include "engine/audio/shared_audio.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/media/file_packs.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/push_button.h"
 #include "engine/ui/tap_menu.h"
@@ -20,6 +21,8 @@ namespace {
 // Round buttons sit this far apart in a row, their captions this far below them.
 constexpr float kButtonSpacing = 200;
 constexpr float kCaptionDrop = 84;
+// Past the loading screen's fade into the title.
+constexpr float kDownloadsAfter = 0.25f;
 
 const char* soundCaption(bool on) { return on ? "Sound on" : "Sound off"; }
 
@@ -81,6 +84,9 @@ bool TitlePage::init() {
         hostBridge().closeApp();
     };
     eng::sharedInput().addKeyListener(keys, this);
+    // The rest of the game downloads once the title is up (the first time;
+    // later a no-op), so that nothing delays the title itself.
+    callAfter([](float) { eng::sharedPacks().fetchAll(); }, kDownloadsAfter, "downloads");
     return true;
 }
 

@@ -73,13 +73,16 @@ def test_a_failed_pack_says_so_and_a_tap_tries_again():
         request = held(browser, PLAY_PACK)
         game.open()
         game.wait_scene("title")
-        browser.send("Fetch.failRequest", requestId=request(), errorReason="InternetDisconnected")
+        first = request()
         game.settle()
         game.tap(*PLAY_ON_TITLE)
-        wait_words(game, "could not")
+        wait_words(game, "Loading")
         browser.events.clear()
-        # The game still runs under the message, and a tap asks again.
+        browser.send("Fetch.failRequest", requestId=first, errorReason="InternetDisconnected")
+        wait_words(game, "could not")
+        # The game still runs under the message, and a tap on it asks again.
         game.frames(10)
+        assert game.state()["scene"] == "title"
         game.tap(*PLAY_ON_TITLE)
         again = request()
         assert wait_words(game, "Loading")["scene"] == "title"
