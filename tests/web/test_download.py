@@ -1,7 +1,7 @@
 """The first download and the packs after it: the title comes after at most
-2 MiB (the files' own sizes, as a plain static host sends them); a screen
-whose pack has not arrived waits under a "Loading" card and then opens; a
-pack that fails to download says so and a tap tries again."""
+2 MiB (the files' own sizes, as a plain static host sends them); a screen or
+a level whose pack has not arrived waits under a "Loading" card and then
+opens; a pack that fails to download says so and a tap tries again."""
 
 from first_download import before_title, open_watched
 from game import Game, page_url, phone
@@ -90,3 +90,17 @@ def test_a_failed_pack_says_so_and_a_tap_tries_again():
         assert "packWait" not in game.wait_scene("planetMap", 30)
         assert not browser.errors, browser.errors
         assert any("resource pack play" in c for c in browser.console), browser.console
+
+
+def test_a_level_started_before_its_planet_arrived_waits_then_plays():
+    with phone() as browser:
+        game = Game(browser)
+        request = held(browser, "*/packs/planet2-*.pack")
+        game.open(level=61)
+        held_id = request()
+        state = wait_words(game, "Loading")
+        assert state["scene"] == "loading", state
+        browser.send("Fetch.continueRequest", requestId=held_id)
+        state = game.wait_scene("level", 30)
+        assert state["level"] == 61 and "packWait" not in state, state
+        assert not browser.errors, browser.errors
