@@ -88,12 +88,12 @@ def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     port = int(sys.argv[2]) if len(sys.argv) == 3 else 8080
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), functools.partial(PageHandler, directory=sys.argv[1]))
+    server = serve(sys.argv[1], port)
     print(f"web_server: serving {sys.argv[1]} on http://127.0.0.1:{port}/", flush=True)
     try:
-        server.serve_forever()
+        threading.Event().wait()
     except KeyboardInterrupt:
-        pass
+        server.shutdown()
 
 
 if __name__ == "__main__":

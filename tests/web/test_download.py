@@ -92,15 +92,15 @@ def test_a_failed_pack_says_so_and_a_tap_tries_again():
         assert any("resource pack play" in c for c in browser.console), browser.console
 
 
-def test_a_level_started_before_its_planet_arrived_waits_then_plays():
+def test_a_level_started_before_its_pack_arrived_waits_then_plays():
     with phone() as browser:
         game = Game(browser)
-        request = held(browser, "*/packs/planet2-*.pack")
-        game.open(level=61)
+        request = held(browser, PLAY_PACK)
+        game.open(level=1)
         held_id = request()
         state = wait_words(game, "Loading")
         assert state["scene"] == "loading", state
         browser.send("Fetch.continueRequest", requestId=held_id)
         state = game.wait_scene("level", 30)
-        assert state["level"] == 61 and "packWait" not in state, state
+        assert state["level"] == 1 and "packWait" not in state, state
         assert not browser.errors, browser.errors
