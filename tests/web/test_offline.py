@@ -32,10 +32,11 @@ for (const name of ['instantiate', 'instantiateStreaming']) {
 }"""
 
 
-# The SHA-256 of the data file as the page gets it now.
-DATA_HASH = """fetch('quillmere.data').then((r) => r.arrayBuffer())
-  .then((body) => crypto.subtle.digest('SHA-256', body))
-  .then((d) => Array.from(new Uint8Array(d), (x) => x.toString(16).padStart(2, '0')).join(''))"""
+def fetched_hash(browser, name):
+    """The SHA-256 of a file of the page's folder as the page gets it now."""
+    return browser.eval(f"""fetch({name!r}).then((r) => r.arrayBuffer())
+      .then((body) => crypto.subtle.digest('SHA-256', body))
+      .then((d) => Array.from(new Uint8Array(d), (x) => x.toString(16).padStart(2, '0')).join(''))""")
 
 
 def url_of(server):
@@ -155,11 +156,12 @@ def test_a_new_build_replaces_the_kept_one_whole():
                 open_page(first, address)
                 assert running(first) == ["A", "A"]
 
-                # The rest of B: B takes over, and the open page of A keeps A's files.
+                # The rest of B: B takes over, and the open page of A keeps
+                # getting A's files (as it would a data pack it loads late).
                 deploy(b, host, sorted(set(os.listdir(b)) - {"icons"}))
                 assert update(first) == "activated"
                 assert builds_cached(first) == sorted([build_a, build_b])
-                assert first.eval(DATA_HASH) == sha256(os.path.join(a, "quillmere.data"))
+                assert fetched_hash(first, "quillmere.js") == sha256(os.path.join(a, "quillmere.js"))
 
                 browser.send("Page.addScriptToEvaluateOnNewDocument", source=WATCH_WASM)
                 open_page(browser, address)
