@@ -178,3 +178,23 @@ def test_a_new_build_replaces_the_kept_one_whole():
         finally:
             server.shutdown()
             server.server_close()
+
+
+def test_a_browser_that_allows_no_worker_plays_from_the_network():
+    # As where the site's storage is blocked: asking for the worker throws.
+    refuse = """Object.defineProperty(Navigator.prototype, 'serviceWorker',
+      { get() { throw new DOMException('workers are blocked', 'SecurityError'); } });"""
+    server = serve(PAGE_DIR)
+    try:
+        with phone() as browser:
+            browser.send("Page.addScriptToEvaluateOnNewDocument", source=refuse)
+            game = Game(browser)
+            browser.open(url_of(server))
+            game.wait_running()
+            game.wait_scene("title")
+            assert browser.eval("Module.offline.state") == "off"
+            assert browser.eval("caches.keys()") == []
+            assert not browser.errors, browser.errors
+    finally:
+        server.shutdown()
+        server.server_close()
