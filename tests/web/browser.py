@@ -40,6 +40,7 @@ class Browser:
         self._next_id = 0
         self._lock = threading.Condition()
         self._closed = False
+        self._listeners = {}
         # A tab of another Browser shares its chromium: (that Browser, the tab's target id).
         self._tab_of = _tab_of
         if _tab_of:
@@ -122,6 +123,13 @@ class Browser:
             elif message.get("method") == "Runtime.exceptionThrown":
                 details = message["params"]["exceptionDetails"]
                 self.errors.append(details.get("exception", {}).get("description", details.get("text")))
+            for listener in self._listeners.get(message.get("method"), ()):
+                listener(message["params"])
+
+    def listen(self, method, listener):
+        """Calls listener(params) for each event of this method (its domain
+        must be enabled), on the reading thread."""
+        self._listeners.setdefault(method, []).append(listener)
 
     def send(self, method, **params):
         with self._lock:
