@@ -50,8 +50,8 @@ bool openInNewTab(const std::string& address);
 // What one turn of the loop did, for quillmere_page_state.
 struct BrowserTurn {
     int steps = 0;
-    bool veiled = false;   // the pause veil is over the picture
-    bool pointer = false;  // a pointer hovers over the picture
+    bool veiled = false;     // the pause veil is over the picture
+    bool pointer = false;    // a pointer hovers over the picture
     bool presented = false;  // a picture was drawn
 };
 void noteBrowserTurn(const BrowserTurn& turn);
