@@ -43,7 +43,7 @@ window.__titleAt = null;
 (function look() {
   try {
     if (Module.calledRun &&
-        JSON.parse(Module.ccall('quillmere_state', 'string', [], [])).scene === 'MainPage') {
+        JSON.parse(Module.ccall('quillmere_state', 'string', [], [])).scene === 'title') {
       requestAnimationFrame(() => { window.__titleAt = performance.now(); });
       return;
     }
