@@ -27,6 +27,7 @@ long g_steps = 0;
 // time away is not caught up, so at most one.
 int g_stepsOnReturn = 0;
 bool g_wasInBackground = false;
+bool g_pictureShown = false;
 std::string g_state;
 
 Vec2 fingerPoint(const SDL_TouchFingerEvent& f) {
@@ -38,6 +39,10 @@ Vec2 fingerPoint(const SDL_TouchFingerEvent& f) {
 // The page's half, in app/web/page.js.
 EM_JS(void, pageLeave, (), {
     if (Module.leavePage) Module.leavePage();
+});
+// The game's first picture is on the canvas: the page's loading screen may go.
+EM_JS(void, pageGameShown, (), {
+    if (Module.gameShown) Module.gameShown();
 });
 // "noopener": the new tab gets no handle on this one.
 // "noopener" would hide whether a tab opened, so the new tab's way back to
@@ -67,6 +72,12 @@ EM_BOOL touchCancelled(int, const EmscriptenTouchEvent* event, void*) {
 void startBrowserPage() { SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); }
 
 void watchCancelledTouches() { emscripten_set_touchcancel_callback("#canvas", nullptr, 0, touchCancelled); }
+
+Size pageCanvasSize() {
+    double width = 0, height = 0;
+    if (emscripten_get_element_css_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) return {};
+    return {float(width), float(height)};
+}
 
 bool handleBrowserEvent(const SDL_Event& e) {
     Stage& stage = sharedStage();
@@ -104,6 +115,10 @@ void noteBrowserTurn(const BrowserTurn& turn) {
     const bool running = sharedStage().isLoopRunning();
     if (running && g_wasInBackground) g_stepsOnReturn = turn.steps;
     g_wasInBackground = !running;
+    if (turn.presented && !g_pictureShown) {
+        g_pictureShown = true;
+        pageGameShown();
+    }
 }
 
 }  // namespace eng

@@ -12,12 +12,18 @@
 // - When the game quits, the page goes back in the browser's history past
 //   its own entries instead of ending the loop on a dead canvas.
 // - Pages open in a new tab.
+// - The picture's shape is the canvas's as the page lays it out (the page's
+//   CSS leaves the canvas the whole visible screen, within the shapes the
+//   game is laid out for); the page's loading screen goes once the game's
+//   first picture is drawn.
 // - `quillmere_page_state()`, exported to the page, tells its tests what
 //   the loop did (app/web/page.js reads it as Module.pageState()).
 
 #include <SDL_events.h>
 
 #include <string>
+
+#include "engine/base/geometry.h"
 
 namespace eng {
 
@@ -26,6 +32,10 @@ namespace eng {
 void startBrowserPage();
 // After the window opens: follows the touches the browser cancels.
 void watchCancelledTouches();
+
+// The canvas's size in CSS pixels as the page lays it out; zero when the
+// page has not laid it out.
+Size pageCanvasSize();
 
 // Handles the fingers' events; false for every other event.
 bool handleBrowserEvent(const SDL_Event& e);
@@ -40,8 +50,9 @@ bool openInNewTab(const std::string& address);
 // What one turn of the loop did, for quillmere_page_state.
 struct BrowserTurn {
     int steps = 0;
-    bool veiled = false;   // the pause veil is over the picture
-    bool pointer = false;  // a pointer hovers over the picture
+    bool veiled = false;     // the pause veil is over the picture
+    bool pointer = false;    // a pointer hovers over the picture
+    bool presented = false;  // a picture was drawn
 };
 void noteBrowserTurn(const BrowserTurn& turn);
 

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/browser_page.h"
+#endif
 #include "engine/backend/desktop_runner.h"
 #include "engine/backend/window_fit.h"
 #include "engine/backend/window_icon.h"
@@ -44,7 +47,13 @@ SdlWindowHost::~SdlWindowHost() {
 
 Size SdlWindowHost::openView(const std::string& title) {
     // Whole pixels, as the window gets them.
+#ifdef __EMSCRIPTEN__
+    // The page's layout gives the canvas its size: the picture takes its shape.
+    Size win = pageCanvasSize();
+    if (win.width < 1 || win.height < 1) win = fittedWindow(screen_);
+#else
     Size win = fittedWindow(screen_);
+#endif
     win = {std::floor(win.width), std::floor(win.height)};
     // The game's shape for the whole run: its layout is made once.
     shape_ = pillarboxedFrame(win);
