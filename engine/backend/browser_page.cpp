@@ -47,7 +47,7 @@ EM_JS(void, pageGameShown, (), {
 EM_JS(int, pageFullscreenAble, (), { return Module.pageFullscreen && Module.pageFullscreen.able() ? 1 : 0; });
 EM_JS(int, pageFullscreenOn, (), { return Module.pageFullscreen && Module.pageFullscreen.on() ? 1 : 0; });
 EM_JS(void, pageFullscreenAsk, (int on), {
-    if (Module.pageFullscreen) Module.pageFullscreen.ask(on != = 0);
+    if (Module.pageFullscreen) Module.pageFullscreen.ask(Boolean(on));
 });
 // "noopener": the new tab gets no handle on this one.
 // "noopener" would hide whether a tab opened, so the new tab's way back to
