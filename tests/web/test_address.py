@@ -1,6 +1,6 @@
 """The page's address as a player may type it: a level out of range or not
-a number gives the title with one warning, and a level the player has not
-unlocked is never opened."""
+a number (or another value the game would refuse) gives the title with one
+warning, and a level the player has not unlocked is never opened."""
 
 import json
 
@@ -12,15 +12,17 @@ def warnings_about(browser, words):
     return [line for line in browser.console if words in line]
 
 
-def test_a_level_out_of_range_or_not_a_number_gives_the_title_with_one_warning():
+def test_a_value_the_game_would_refuse_gives_the_title_with_one_warning():
+    cases = [("level", v) for v in ("0", "361", "999", "abc", "-1", "1.5", "")] + \
+        [("seed", "4294967296"), ("cannon", "1,9")]
     with phone() as browser:
         game = Game(browser)
-        for value in ("0", "361", "999", "abc", "-1", "1.5", ""):
+        for name, value in cases:
             browser.console.clear()
-            game.open(level=value)
+            game.open(**{name: value})
             assert game.wait_scene("title")["scene"] == "title", value
             game.frames(10)
-            assert warnings_about(browser, "level=") == [f"page address: ignoring level={value}"], \
+            assert warnings_about(browser, "page address") == [f"page address: ignoring {name}={value}"], \
                 (value, browser.console)
         assert not browser.errors, browser.errors
 
