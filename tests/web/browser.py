@@ -3,7 +3,7 @@
 One Browser is one chromium with a fresh profile and one page (`new_tab`
 gives another page of the same chromium, driven the same way). Taps, touches
 and keys are given in CSS pixels of the page; what the page logs is kept in
-`console`, its uncaught exceptions in `errors`, the browser's own log in `log`.
+`console`, its uncaught exceptions in `errors`.
 
     with Browser(width=432, height=768, phone=True) as b:
         b.open("http://127.0.0.1:8080/")
@@ -40,7 +40,6 @@ class Browser:
         self.errors = []
         # What each protocol event is handed to, by its method: on(method, handler).
         self._handlers = {}
-        self.log = []  # the browser's own entries (a failed request, say), once Log.enable is sent
         self._replies = {}
         self._next_id = 0
         self._lock = threading.Condition()
@@ -129,8 +128,6 @@ class Browser:
             elif message.get("method") == "Runtime.consoleAPICalled":
                 args = message["params"]["args"]
                 self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
-            elif message.get("method") == "Log.entryAdded":
-                self.log.append(message["params"]["entry"])
             elif message.get("method") == "Runtime.exceptionThrown":
                 details = message["params"]["exceptionDetails"]
                 self.errors.append(details.get("exception", {}).get("description", details.get("text")))

@@ -12,7 +12,7 @@ import time
 from PIL import Image, ImageChops
 
 from browser import Browser
-from game import Game, page_url, phone
+from game import DESIGN_WIDTH, Game, page_url, phone
 from test_play import PLAY_ON_TITLE, go_to_level
 
 # Places on the title with nothing under them, and its privacy button, in
@@ -27,8 +27,9 @@ LEAVE_YES = (259, 602)
 # The title's options button, and the options' full-screen switch.
 OPTIONS_ON_TITLE = (184, 560)
 FULL_SCREEN_SWITCH = (533, 688)
-# Level 1's target counter in the top right corner: left, bottom, right, top.
-LEVEL_COUNTER = (528, 1308, 738, 1365)
+# Level 1's target counter in the top right corner: left, then its top and
+# bottom below the picture's top edge, and right.
+LEVEL_COUNTER = (528, 0, 738, 57)
 # The waiting bubble beside the cannon, where the solutions tap to swap.
 WAITING_BUBBLE = (256.5, 250)
 
@@ -154,10 +155,10 @@ def apart(a, b):
 
 
 def test_the_full_screen_button_stands_beside_the_picture_never_over_the_counter():
-    # A phone at 9:16 has no room beside the picture: no button there (the
-    # options offer the full screen). A landscape window has bars at the
-    # sides, a tall one above and below.
-    for (width, height), shown in (((432, 768), False), ((800, 450), True), ((432, 900), True)):
+    # A phone's picture takes its whole screen: no room for the button there
+    # (the options offer the full screen). A landscape window has bars.
+    for (width, height), shown in (((432, 768), False), ((390, 844), False), ((800, 450), True),
+                                   ((1024, 768), True)):
         with Browser(width=width, height=height, phone=True) as browser:
             game = Game(browser)
             game.open(level=1)
@@ -167,10 +168,12 @@ def test_the_full_screen_button_stands_beside_the_picture_never_over_the_counter
             hidden = browser.eval("document.getElementById('fullscreen').hidden")
             assert hidden == (not shown), (width, height, button)
             if shown:
-                left, top = game.to_page(LEVEL_COUNTER[0], LEVEL_COUNTER[3])
-                right, bottom = game.to_page(LEVEL_COUNTER[2], LEVEL_COUNTER[1])
+                picture = rect_of(browser, "Module.canvas")
+                units = (picture[3] - picture[1]) * DESIGN_WIDTH / (picture[2] - picture[0])
+                left, top = game.to_page(LEVEL_COUNTER[0], units - LEVEL_COUNTER[1])
+                right, bottom = game.to_page(LEVEL_COUNTER[2], units - LEVEL_COUNTER[3])
                 assert apart(button, [left, top, right, bottom]), (width, height, button)
-                assert apart(button, rect_of(browser, "Module.canvas")), (width, height, button)
+                assert apart(button, picture), (width, height, button)
                 assert button[2] - button[0] >= 44 and button[3] - button[1] >= 44, button
                 assert 0 <= button[0] and button[2] <= width and 0 <= button[1] and button[3] <= height, button
 

@@ -41,19 +41,17 @@ def test_the_game_page_has_a_language_a_description_and_a_labelled_canvas():
 
 def test_a_clean_load_logs_no_error():
     with phone() as browser:
-        browser.send("Log.enable")  # the browser's own entries: a request that failed, say
+        # The browser's own log (a failed request, a refused call), beside the page's console.
+        logged = []
+        browser.listen("Log.entryAdded", lambda p: p["entry"]["level"] == "error" and logged.append(p["entry"]))
+        browser.send("Log.enable")
         game = Game(browser)
         game.open()
         game.wait_scene("title")
         game.settle()
         game.tap(700, 880)  # the first touch starts the sound
         game.frames(30)
-        errors = [e for e in browser.log if e["level"] == "error"]
-        # A page that names no icon of its own gets the browser asking for
-        # /favicon.ico; that one miss is allowed until the page names one.
-        if not browser.eval("!!document.querySelector('link[rel~=\"icon\"]')"):
-            errors = [e for e in errors if urllib.parse.urlparse(e.get("url", "")).path != "/favicon.ico"]
-        assert errors == [], errors
+        assert logged == [], logged
         assert not browser.errors, browser.errors
         assert browser.console == [], browser.console
 
