@@ -80,9 +80,21 @@ new PerformanceObserver((list) => { window.__longTasks += list.getEntries().leng
 """
 
 
+# The progress of a player who has come as far as level 8: the address
+# opens only an unlocked level.
+UNLOCKED_TO_8 = """(() => {
+  FS.writeFile('/home/web_user/.local/share/quillmere/settings.json', JSON.stringify({ unlockedLevels: 8 }));
+  Module.quillmereKeepProgress();
+  return true; })()"""
+
+
 def play(url, slowdown, scale):
     with slowed_phone(slowdown, scale) as browser:
         game = Game(browser)
+        browser.open(url)
+        game.wait_running()
+        browser.eval(UNLOCKED_TO_8)
+        browser.wait_for("!Module.quillmereProgress.writing && Module.quillmereProgress.writes >= 1")
         browser.open(url + "?seed=7&level=8")
         game.wait_running()
         game.wait_scene("level")

@@ -44,6 +44,11 @@ EM_JS(void, pageLeave, (), {
 EM_JS(void, pageGameShown, (), {
     if (Module.gameShown) Module.gameShown();
 });
+EM_JS(int, pageFullscreenAble, (), { return Module.pageFullscreen && Module.pageFullscreen.able() ? 1 : 0; });
+EM_JS(int, pageFullscreenOn, (), { return Module.pageFullscreen && Module.pageFullscreen.on() ? 1 : 0; });
+EM_JS(void, pageFullscreenAsk, (int on), {
+    if (Module.pageFullscreen) Module.pageFullscreen.ask(Boolean(on));
+});
 // "noopener": the new tab gets no handle on this one.
 // "noopener" would hide whether a tab opened, so the new tab's way back to
 // this page is cut by hand.
@@ -106,6 +111,12 @@ void leaveBrowserPage() {
     logWarning("the game has ended: leaving the page");
     pageLeave();
 }
+
+bool pageCanSwitchFullscreen() { return pageFullscreenAble() != 0; }
+
+bool pageIsFullscreen() { return pageFullscreenOn() != 0; }
+
+void askPageFullscreen(bool on) { pageFullscreenAsk(on ? 1 : 0); }
 
 bool openInNewTab(const std::string& address) { return pageOpenInNewTab(address.c_str()) != 0; }
 

@@ -11,6 +11,7 @@
 //   game as KeyCode::Back.
 // - When the game quits, the page goes back in the browser's history past
 //   its own entries instead of ending the loop on a dead canvas.
+// - The full screen, for the game's own switch.
 // - Pages open in a new tab.
 // - The picture's shape is the canvas's as the page lays it out (the page's
 //   CSS leaves the canvas the whole visible screen, within the shapes the
@@ -42,6 +43,12 @@ bool handleBrowserEvent(const SDL_Event& e);
 
 // The game asked to end: the page leaves through the browser's history.
 void leaveBrowserPage();
+
+// The page's full screen (app/web/page.js): whether the browser offers it,
+// whether it is on, and asking for it or out of it, from a gesture.
+bool pageCanSwitchFullscreen();
+bool pageIsFullscreen();
+void askPageFullscreen(bool on);
 
 // Opens an address in a new tab that gets no hold on this page; false when
 // the browser opened none (a blocked pop-up).

@@ -13,6 +13,10 @@
 #include "engine/backend/window_renderer.h"
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/browser_page.h"
+#endif
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
 
@@ -83,7 +87,15 @@ bool SdlWindowHost::windowIsFullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+#ifdef __EMSCRIPTEN__
+bool SdlWindowHost::canSwitchFullscreen() const { return window_ && pageCanSwitchFullscreen(); }
+
+bool SdlWindowHost::isFullscreen() const { return pageIsFullscreen(); }
+
+void SdlWindowHost::requestFullscreen(bool on) { askPageFullscreen(on); }
+#else
 bool SdlWindowHost::isFullscreen() const { return wantedFullscreen_.value_or(windowIsFullscreen()); }
+#endif
 
 bool SdlWindowHost::applyFullscreenRequest() {
     const std::optional<bool> wanted = std::exchange(wantedFullscreen_, std::nullopt);

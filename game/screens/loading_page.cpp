@@ -1,5 +1,6 @@
 #include "game/screens/loading_page.h"
 
+#include "engine/base/log.h"
 #include "engine/media/animation.h"
 #include "engine/media/sprite_frame.h"
 #include "engine/media/texture.h"
@@ -64,11 +65,18 @@ void LoadingPage::preload() {
     if (const int level = context_.startLevel; level > 0) {
         // The progress is loaded as the planet page would, so a win records onto it.
         context_.progress.load(eng::sharedSettings());
-        context_.currentPlanet = (level - 1) / 60 + 1;
-        const std::string& named = context_.startLevelFile;
-        const std::string path = named.empty() ? LevelFile::pathOf(level) : named;
-        if (LevelIntroPage::launchLevel(context_, level, LevelFile::read(path).value_or(LevelFile{}), !named.empty()))
-            return;
+        const int unlocked = context_.progress.unlockedLevel;
+        if (context_.startOnlyUnlocked && level > unlocked) {
+            eng::logWarning("level %d is not unlocked yet (level %d is the highest): showing the title", level,
+                            unlocked);
+        } else {
+            context_.currentPlanet = (level - 1) / 60 + 1;
+            const std::string& named = context_.startLevelFile;
+            const std::string path = named.empty() ? LevelFile::pathOf(level) : named;
+            if (LevelIntroPage::launchLevel(context_, level, LevelFile::read(path).value_or(LevelFile{}),
+                                            !named.empty()))
+                return;
+        }
     }
     eng::sharedStage().replaceScene(TitlePage::createScene(context_), {eng::TransitionKind::Fade, 0.2f});
 }
