@@ -180,6 +180,10 @@ int main(int argc, char** argv) {
     if (cl.level > 0) {
         app.context().startLevel = cl.level;
         app.context().startLevelFile = levelFile;
+#ifdef __EMSCRIPTEN__
+        // In a page --level comes from the address, which any player may edit.
+        app.context().startOnlyUnlocked = true;
+#endif
     }
     if (cl.headless) return afterFinalSave(runHeadless(cl, app, std::get<std::vector<ScriptCommand>>(script)));
 #ifdef __EMSCRIPTEN__

@@ -8,8 +8,9 @@ a phone's screen (432x768, touch):
     frame is drawn (median of RUNS fresh loads), on localhost and on
     DevTools' slow 4G (150 ms round trip, 1.6 Mbit/s down);
   - frames over 20 ms: gaps between the page's animation frames above 20 ms
-    in 30 s of play (a level played by taps: shots aimed left and right);
-  - wasm heap: the game's memory after that play.
+    in 30 s of play (a level played by taps: shots aimed left and right), on
+    screens of 1, 2 and 3 device pixels to the CSS pixel;
+  - wasm heap: the game's memory after each play.
     /usr/bin/python3 bench/web_figures.py [PAGE_DIR] [RUNS] [SLOWDOWN]   (after scripts/web.sh build)
 SLOWDOWN runs chromium's CPU that many times slower (DevTools' throttling), as
 a phone slower than this machine would; long tasks (over 50 ms) are counted too.
@@ -41,8 +42,8 @@ def download(folder):
     return sizes
 
 
-def slowed_phone(slowdown):
-    browser = phone()
+def slowed_phone(slowdown, scale=1):
+    browser = phone(scale)
     if slowdown > 1:
         browser.send("Emulation.setCPUThrottlingRate", rate=slowdown)
     return browser
@@ -70,9 +71,21 @@ new PerformanceObserver((list) => { window.__longTasks += list.getEntries().leng
 """
 
 
-def play(url, slowdown):
-    with slowed_phone(slowdown) as browser:
+# The progress of a player who has come as far as level 8: the address
+# opens only an unlocked level.
+UNLOCKED_TO_8 = """(() => {
+  FS.writeFile('/home/web_user/.local/share/quillmere/settings.json', JSON.stringify({ unlockedLevels: 8 }));
+  Module.quillmereKeepProgress();
+  return true; })()"""
+
+
+def play(url, slowdown, scale):
+    with slowed_phone(slowdown, scale) as browser:
         game = Game(browser)
+        browser.open(url)
+        game.wait_running()
+        browser.eval(UNLOCKED_TO_8)
+        browser.wait_for("!Module.quillmereProgress.writing && Module.quillmereProgress.writes >= 1")
         browser.open(url + "?seed=7&level=8")
         game.wait_running()
         game.wait_scene("level")
@@ -89,7 +102,8 @@ def play(url, slowdown):
         heap = browser.eval("Module.HEAP8.length")
         long_tasks = browser.eval("window.__longTasks")
         scene = game.state()["scene"]
-        return gaps, heap, shots, scene, long_tasks
+        backing = browser.eval("[Module.canvas.width, Module.canvas.height]")
+        return gaps, heap, shots, scene, long_tasks, backing
 
 
 def main():
@@ -114,12 +128,13 @@ def main():
     slow = [load_to_title(url, slowdown, SLOW_4G)[0] for _ in range(runs)]
     print(f"load to title on slow 4G: median {statistics.median(slow):.2f} s of {runs} "
           f"(each: {', '.join(f'{t:.2f}' for t in slow)})")
-    gaps, heap, shots, scene, long_tasks = play(url, slowdown)
-    over = [g for g in gaps if g > 20]
-    print(f"play: {len(gaps)} frames in {PLAY_SECONDS} s, {shots} shots, ended on {scene}; "
-          f"frame gap median {statistics.median(gaps):.1f} ms, longest {max(gaps):.1f} ms, "
-          f"over 20 ms: {len(over)}; long tasks: {long_tasks}")
-    print(f"wasm heap: {heap / MIB:.1f} MiB")
+    for scale in (1, 2, 3):
+        gaps, heap, shots, scene, long_tasks, backing = play(url, slowdown, scale)
+        over = [g for g in gaps if g > 20]
+        print(f"play at {scale}x (canvas {backing[0]}x{backing[1]}): {len(gaps)} frames in {PLAY_SECONDS} s, "
+              f"{shots} shots, ended on {scene}; frame gap median {statistics.median(gaps):.1f} ms, "
+              f"longest {max(gaps):.1f} ms, over 20 ms: {len(over)}; long tasks: {long_tasks}; "
+              f"wasm heap {heap / MIB:.1f} MiB")
     server.shutdown()
 
 

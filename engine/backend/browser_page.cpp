@@ -27,6 +27,7 @@ long g_steps = 0;
 // time away is not caught up, so at most one.
 int g_stepsOnReturn = 0;
 bool g_wasInBackground = false;
+bool g_pictureShown = false;
 std::string g_state;
 
 Vec2 fingerPoint(const SDL_TouchFingerEvent& f) {
@@ -38,6 +39,15 @@ Vec2 fingerPoint(const SDL_TouchFingerEvent& f) {
 // The page's half, in app/web/page.js.
 EM_JS(void, pageLeave, (), {
     if (Module.leavePage) Module.leavePage();
+});
+// The game's first picture is on the canvas: the page's loading screen may go.
+EM_JS(void, pageGameShown, (), {
+    if (Module.gameShown) Module.gameShown();
+});
+EM_JS(int, pageFullscreenAble, (), { return Module.pageFullscreen && Module.pageFullscreen.able() ? 1 : 0; });
+EM_JS(int, pageFullscreenOn, (), { return Module.pageFullscreen && Module.pageFullscreen.on() ? 1 : 0; });
+EM_JS(void, pageFullscreenAsk, (int on), {
+    if (Module.pageFullscreen) Module.pageFullscreen.ask(Boolean(on));
 });
 // "noopener": the new tab gets no handle on this one.
 // "noopener" would hide whether a tab opened, so the new tab's way back to
@@ -68,6 +78,12 @@ void startBrowserPage() { SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); }
 
 void watchCancelledTouches() { emscripten_set_touchcancel_callback("#canvas", nullptr, 0, touchCancelled); }
 
+Size pageCanvasSize() {
+    double width = 0, height = 0;
+    if (emscripten_get_element_css_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) return {};
+    return {float(width), float(height)};
+}
+
 bool handleBrowserEvent(const SDL_Event& e) {
     Stage& stage = sharedStage();
     switch (e.type) {
@@ -96,6 +112,12 @@ void leaveBrowserPage() {
     pageLeave();
 }
 
+bool pageCanSwitchFullscreen() { return pageFullscreenAble() != 0; }
+
+bool pageIsFullscreen() { return pageFullscreenOn() != 0; }
+
+void askPageFullscreen(bool on) { pageFullscreenAsk(on ? 1 : 0); }
+
 bool openInNewTab(const std::string& address) { return pageOpenInNewTab(address.c_str()) != 0; }
 
 void noteBrowserTurn(const BrowserTurn& turn) {
@@ -104,6 +126,10 @@ void noteBrowserTurn(const BrowserTurn& turn) {
     const bool running = sharedStage().isLoopRunning();
     if (running && g_wasInBackground) g_stepsOnReturn = turn.steps;
     g_wasInBackground = !running;
+    if (turn.presented && !g_pictureShown) {
+        g_pictureShown = true;
+        pageGameShown();
+    }
 }
 
 }  // namespace eng

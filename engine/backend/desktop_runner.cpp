@@ -347,7 +347,8 @@ public:
             loop_.stepsSinceHover = 0;
         }
         const double noteTime = secondsSinceStart();
-        if (painter_->paint(loop_.repaint, loop_.veiled, noteTime, stats)) {
+        const bool presented = painter_->paint(loop_.repaint, loop_.veiled, noteTime, stats);
+        if (presented) {
             ++stats.presents;
             stats.lastPresentStep = stats.steps;
         }
@@ -355,7 +356,7 @@ public:
         stats.note = painter_->note().showing(noteTime);
         if (config_.reportEverySeconds > 0) report_->maybeWrite(stats, turnBegan_);
 #ifdef __EMSCRIPTEN__
-        noteBrowserTurn({int(stats.steps - stepsBefore), loop_.veiled, loop_.pointer.has_value()});
+        noteBrowserTurn({int(stats.steps - stepsBefore), loop_.veiled, loop_.pointer.has_value(), presented});
 #endif
         if (done_ || quitAsked()) return end();
         return true;

@@ -4,12 +4,19 @@
 #include <cmath>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/browser_page.h"
+#endif
 #include "engine/backend/desktop_runner.h"
 #include "engine/backend/window_fit.h"
 #include "engine/backend/window_icon.h"
 #include "engine/backend/window_renderer.h"
 #include "engine/base/log.h"
 #include "engine/media/texture.h"
+
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/browser_page.h"
+#endif
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
 
@@ -44,7 +51,13 @@ SdlWindowHost::~SdlWindowHost() {
 
 Size SdlWindowHost::openView(const std::string& title) {
     // Whole pixels, as the window gets them.
+#ifdef __EMSCRIPTEN__
+    // The page's layout gives the canvas its size: the picture takes its shape.
+    Size win = pageCanvasSize();
+    if (win.width < 1 || win.height < 1) win = fittedWindow(screen_);
+#else
     Size win = fittedWindow(screen_);
+#endif
     win = {std::floor(win.width), std::floor(win.height)};
     // The game's shape for the whole run: its layout is made once.
     shape_ = pillarboxedFrame(win);
@@ -74,7 +87,15 @@ bool SdlWindowHost::windowIsFullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+#ifdef __EMSCRIPTEN__
+bool SdlWindowHost::canSwitchFullscreen() const { return window_ && pageCanSwitchFullscreen(); }
+
+bool SdlWindowHost::isFullscreen() const { return pageIsFullscreen(); }
+
+void SdlWindowHost::requestFullscreen(bool on) { askPageFullscreen(on); }
+#else
 bool SdlWindowHost::isFullscreen() const { return wantedFullscreen_.value_or(windowIsFullscreen()); }
+#endif
 
 bool SdlWindowHost::applyFullscreenRequest() {
     const std::optional<bool> wanted = std::exchange(wantedFullscreen_, std::nullopt);

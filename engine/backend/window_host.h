@@ -16,8 +16,9 @@
 namespace eng {
 
 #ifdef __EMSCRIPTEN__
-// A page goes to the full screen by its own button or the browser's key, and
-// only from a gesture: the game neither asks for it nor remembers it there.
+// A page goes to the full screen by its own button, the game's switch (a
+// tap, so a gesture) or the browser's key: the game takes no key for it and
+// does not remember it there.
 constexpr bool kGameOwnsFullscreen = false;
 #else
 constexpr bool kGameOwnsFullscreen = true;
@@ -34,10 +35,17 @@ public:
     Size openView(const std::string& title) override;
 
     SDL_Renderer* renderer() const { return renderer_; }
-    bool canSwitchFullscreen() const override { return kGameOwnsFullscreen && window_; }
+#ifdef __EMSCRIPTEN__
+    // The page's full screen, asked of the browser at once.
+    bool canSwitchFullscreen() const override;
+    bool isFullscreen() const override;
+    void requestFullscreen(bool on) override;
+#else
+    bool canSwitchFullscreen() const override { return window_ != nullptr; }
     // The window's state, or the one asked for and not yet applied.
     bool isFullscreen() const override;
     void requestFullscreen(bool on) override { wantedFullscreen_ = on; }
+#endif
 
     // Goes to the state asked for, keeping the choice for the next start;
     // true when the window changed.

@@ -16,6 +16,15 @@
 
 namespace act = eng::actions;
 
+namespace {
+
+// The waiting bubble is small for a finger: a touch this near its centre
+// takes it too, some 44 CSS px across on a 360 px wide phone. The circle
+// stays below the touch line, so no shot is taken for a swap.
+constexpr float kSwapReach = 48;
+
+}  // namespace
+
 BubbleCannon* BubbleCannon::create(const std::string& barrelFrame, const std::string& standFrame) {
     auto* cannon = new BubbleCannon();
     if (!cannon->assemble(barrelFrame, standFrame)) return nullptr;
@@ -140,8 +149,8 @@ bool BubbleCannon::swapIfTouched(LevelLayer* layer, const eng::Touch& touch) {
     if (magazine.size() < 2) return false;
     Bubble* next = magazine.back();
     const eng::Vec2 onLayer = layer->toNodeSpace(touch.location);
-    const bool onNext =
-        next->boundingBox().contains(next->parent() ? next->parent()->toNodeSpace(touch.location) : onLayer);
+    const eng::Vec2 besideNext = next->parent() ? next->parent()->toNodeSpace(touch.location) : onLayer;
+    const bool onNext = next->boundingBox().contains(besideNext) || besideNext.distance(next->position()) <= kSwapReach;
     const bool onGlass = glass->boundingBox().contains(barrel->toNodeSpace(touch.location));
     if (!onNext && !onGlass) return false;
     return swapLoadedAndNext(layer);

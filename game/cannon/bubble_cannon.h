@@ -27,7 +27,7 @@ public:
     float rotation() const { return barrel->rotation(); }
     void fillMagazine(LevelLayer* layer);
     void fireAndReload(LevelLayer* layer);
-    // Swaps when the touch is on the waiting bubble or the glass.
+    // Swaps when the touch is on or near the waiting bubble, or on the glass.
     bool swapIfTouched(LevelLayer* layer, const eng::Touch& touch);
     // Sends the loaded bubble back and brings the waiting one in; false with
     // only one bubble left.

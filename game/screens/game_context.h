@@ -23,4 +23,7 @@ struct GameContext {
     // read from startLevelFile stands in for the level: its win is not saved.
     int startLevel = 0;
     std::string startLevelFile;
+    // The start level opens only when the player has unlocked it (the page's
+    // address asks for it, not a developer); else the title shows.
+    bool startOnlyUnlocked = false;
 };

@@ -1,5 +1,6 @@
 #include "game/screens/loading_page.h"
 
+#include "engine/base/log.h"
 #include "engine/media/animation.h"
 #include "engine/media/file_packs.h"
 #include "engine/media/sprite_frame.h"
@@ -73,13 +74,19 @@ void LoadingPage::preload() {
     if (const int level = context_.startLevel; level > 0) {
         // The progress is loaded as the planet page would, so a win records onto it.
         context_.progress.load(eng::sharedSettings());
-        context_.currentPlanet = (level - 1) / 60 + 1;
-        const std::string& named = context_.startLevelFile;
-        openWithPacks(this, named.empty() ? packsForLevel(level) : std::vector<std::string>{kPlayPack},
-                      [this, level, named] { startLevel(level, named); });
-        // The rest follows the level's own packs.
-        eng::sharedPacks().fetchAll();
-        return;
+        const int unlocked = context_.progress.unlockedLevel;
+        if (context_.startOnlyUnlocked && level > unlocked) {
+            eng::logWarning("level %d is not unlocked yet (level %d is the highest): showing the title", level,
+                            unlocked);
+        } else {
+            context_.currentPlanet = (level - 1) / 60 + 1;
+            const std::string& named = context_.startLevelFile;
+            openWithPacks(this, named.empty() ? packsForLevel(level) : std::vector<std::string>{kPlayPack},
+                          [this, level, named] { startLevel(level, named); });
+            // The rest follows the level's own packs.
+            eng::sharedPacks().fetchAll();
+            return;
+        }
     }
     openTitle();
 }

@@ -22,10 +22,24 @@ TEST(ShippedPages, TheAboutPageNamesThisBuildLicencesCreditsAndWhereProgressIsKe
     EXPECT_NE(about.find(std::string("<span id=\"version\">") + QUILLMERE_VERSION + "</span>"), std::string::npos)
         << "the version of this build, " << QUILLMERE_VERSION;
     EXPECT_EQ(about.find('@'), std::string::npos) << "a template field left unfilled";
-    for (const char* needed : {"Expat", "SIL Open Font License", "Quicksand-OFL.txt", "Credits", "settings.json",
-                               "~/.local/share/quillmere", "--data-dir", "href=\"privacy.html\""}) {
+    for (const char* needed :
+         {"Expat", "SIL Open Font License", "href=\"Quicksand-OFL.txt\"", "Credits", "settings.json",
+          "~/.local/share/quillmere", "--data-dir", "IndexedDB", "href=\"privacy.html\""}) {
         SCOPED_TRACE(needed);
         EXPECT_NE(about.find(needed), std::string::npos);
+    }
+}
+
+TEST(ShippedPages, EveryShippedPageFitsAPhoneAndLetsItZoom) {
+    for (const char* page : {"about.html", "privacy.html"}) {
+        SCOPED_TRACE(page);
+        const std::string text = shippedPage(page);
+        EXPECT_NE(text.find("<html lang=\"en\">"), std::string::npos);
+        EXPECT_NE(text.find("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"),
+                  std::string::npos);
+        EXPECT_EQ(text.find("user-scalable"), std::string::npos);
+        EXPECT_EQ(text.find("maximum-scale"), std::string::npos);
+        EXPECT_NE(text.find("<meta name=\"description\""), std::string::npos);
     }
 }
 

@@ -32,17 +32,22 @@ class BrowserError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, width=450, height=800, phone=False, _tab_of=None):
-        self.width, self.height, self.phone = width, height, phone
+    def __init__(self, width=450, height=800, phone=False, scale=1, flags=(), _tab_of=None):
+        """scale: the screen's device pixel ratio; flags: more of chromium's
+        command-line switches (--disable-webgl)."""
+        self.width, self.height, self.phone, self.scale = width, height, phone, scale
         self.console = []
         self.errors = []
         # The protocol's events of the methods watch() named, as (method, params), in order.
         self.events = []
         self._watched = set()
+        # What each protocol event is handed to, by its method: on(method, handler).
+        self._handlers = {}
         self._replies = {}
         self._next_id = 0
         self._lock = threading.Condition()
         self._closed = False
+        self._listeners = {}
         # A tab of another Browser shares its chromium: (that Browser, the tab's target id).
         self._tab_of = _tab_of
         if _tab_of:
@@ -54,7 +59,7 @@ class Browser:
             self._process = subprocess.Popen(
                 [CHROMIUM, "--headless", "--no-sandbox", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
                  "--no-first-run", "--no-default-browser-check", "--remote-debugging-port=0",
-                 f"--user-data-dir={self._profile}", f"--window-size={width},{height}", "about:blank"],
+                 f"--user-data-dir={self._profile}", f"--window-size={width},{height}", *flags, "about:blank"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             if not _tab_of:
@@ -66,7 +71,7 @@ class Browser:
             self.send("Page.enable")
             # Headless chromium keeps a window of at least 500 px wide: the page gets the size asked.
             self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                      deviceScaleFactor=1, mobile=phone)
+                      deviceScaleFactor=scale, mobile=phone)
             if phone:
                 self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         except BaseException:
@@ -77,7 +82,7 @@ class Browser:
         """Another tab of this chromium, with the same profile (and so the same
         storage), in front of this one; closed with it or by its own close()."""
         target = self.send("Target.createTarget", url="about:blank")["targetId"]
-        return Browser(self.width, self.height, self.phone, _tab_of=(self, target))
+        return Browser(self.width, self.height, self.phone, self.scale, _tab_of=(self, target))
 
     def __enter__(self):
         return self
@@ -119,6 +124,10 @@ class Browser:
                 with self._lock:
                     self._replies[message["id"]] = message
                     self._lock.notify_all()
+            elif message.get("method") in self._handlers:
+                # On a thread of its own: a handler may send and wait for replies.
+                threading.Thread(target=self._handlers[message["method"]], args=(message["params"],),
+                                 daemon=True).start()
             elif message.get("method") == "Runtime.consoleAPICalled":
                 args = message["params"]["args"]
                 self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))
@@ -129,6 +138,17 @@ class Browser:
                 with self._lock:
                     self.events.append((message["method"], message["params"]))
                     self._lock.notify_all()
+            for listener in self._listeners.get(message.get("method"), ()):
+                listener(message["params"])
+
+    def listen(self, method, listener):
+        """Calls listener(params) for each event of this method (its domain
+        must be enabled), on the reading thread."""
+        self._listeners.setdefault(method, []).append(listener)
+
+    def on(self, method, handler):
+        """Hands each event of this method (Fetch.requestPaused) to handler(params)."""
+        self._handlers[method] = handler
 
     def send(self, method, **params):
         with self._lock:

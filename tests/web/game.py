@@ -13,9 +13,9 @@ PAGE_URL = os.environ.get("QUILLMERE_PAGE_URL", "http://127.0.0.1:8080/")
 PHONE = (432, 768)
 
 
-def phone():
-    """A chromium with a phone's screen and touch."""
-    return Browser(*PHONE, phone=True)
+def phone(scale=1):
+    """A chromium with a phone's screen and touch, at `scale` device pixels to the CSS pixel."""
+    return Browser(*PHONE, phone=True, scale=scale)
 
 
 def page_url(**arguments):

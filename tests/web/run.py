@@ -37,6 +37,8 @@ def main():
         sys.exit(f"run.py: no page in {options.page_dir}; build it with scripts/web.sh build")
     server = serve(os.path.abspath(options.page_dir))
     os.environ["QUILLMERE_PAGE_URL"] = f"http://127.0.0.1:{server.server_address[1]}/"
+    # For the tests that serve the page, or copies of it, on servers of their own.
+    os.environ["QUILLMERE_PAGE_DIR"] = os.path.abspath(options.page_dir)
     failed = []
     found = list(tests(options.pattern))
     if not found:

@@ -1,7 +1,9 @@
 """The page as a phone player expects it: sound after the first tap, one
-finger at a time, a hidden tab paused, the full-screen button, the back
-button as the game's back key (in a level: the pause menu), a mouse that
-hovers and clicks, and the host's pages in a new tab."""
+finger at a time, a hidden tab paused, the full screen (the page's button
+beside the picture, reached by Tab, or the options' switch), the back button
+as the game's back key (in a level: the pause menu) that never leaves the
+site by two backs, the waiting bubble swapped by a finger near it, a mouse
+that hovers and clicks, and the host's pages in a new tab."""
 
 import base64
 import io
@@ -10,7 +12,7 @@ import time
 from PIL import Image, ImageChops
 
 from browser import Browser
-from game import Game, page_url, phone
+from game import DESIGN_WIDTH, Game, page_url, phone
 from test_play import PLAY_ON_TITLE, go_to_level
 
 # Places on the title with nothing under them, and its privacy button, in
@@ -22,6 +24,14 @@ LEVEL_AIM = (300, 700)
 # Over level 1, the pause menu's leave button and the leave question's yes.
 PAUSE_LEAVE = (274, 372)
 LEAVE_YES = (259, 602)
+# The title's options button, and the options' full-screen switch.
+OPTIONS_ON_TITLE = (184, 560)
+FULL_SCREEN_SWITCH = (533, 688)
+# Level 1's target counter in the top right corner: left, then its top and
+# bottom below the picture's top edge, and right.
+LEVEL_COUNTER = (528, 0, 738, 57)
+# The waiting bubble beside the cannon, where the solutions tap to swap.
+WAITING_BUBBLE = (256.5, 250)
 
 
 def page_state(browser):
@@ -137,15 +147,43 @@ def test_losing_focus_veils_the_game():
         assert game.frame() > frame
 
 
+def rect_of(browser, element):
+    return browser.eval(f"(() => {{ const r = {element}.getBoundingClientRect();"
+                        " return [r.left, r.top, r.right, r.bottom]; })()")
+
+
+def apart(a, b):
+    return a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1]
+
+
+def test_the_full_screen_button_stands_beside_the_picture_never_over_the_counter():
+    # A phone's picture takes its whole screen: no room for the button there
+    # (the options offer the full screen). A landscape window has bars.
+    for (width, height), shown in (((432, 768), False), ((390, 844), False), ((800, 450), True),
+                                   ((1024, 768), True)):
+        with Browser(width=width, height=height, phone=True) as browser:
+            game = Game(browser)
+            game.open(level=1)
+            game.wait_scene("level")
+            game.settle()
+            button = rect_of(browser, "document.getElementById('fullscreen')")
+            hidden = browser.eval("document.getElementById('fullscreen').hidden")
+            assert hidden == (not shown), (width, height, button)
+            if shown:
+                picture = rect_of(browser, "Module.canvas")
+                units = (picture[3] - picture[1]) * DESIGN_WIDTH / (picture[2] - picture[0])
+                left, top = game.to_page(LEVEL_COUNTER[0], units - LEVEL_COUNTER[1])
+                right, bottom = game.to_page(LEVEL_COUNTER[2], units - LEVEL_COUNTER[3])
+                assert apart(button, [left, top, right, bottom]), (width, height, button)
+                assert apart(button, picture), (width, height, button)
+                assert button[2] - button[0] >= 44 and button[3] - button[1] >= 44, button
+                assert 0 <= button[0] and button[2] <= width and 0 <= button[1] and button[3] <= height, button
+
+
 def test_the_full_screen_button():
-    # A landscape window: the picture stands between bars, the button over the right one.
     with Browser(width=800, height=450) as browser:
         game = on_title(browser)
-        box = browser.eval("(() => { const b = document.getElementById('fullscreen').getBoundingClientRect();"
-                           " const c = Module.canvas.getBoundingClientRect();"
-                           " return [b.left, b.top, b.right, b.bottom, c.right]; })()")
-        left, top, right, bottom, picture_right = box
-        assert right <= 800 and top >= 0 and bottom <= 60 and left >= picture_right, box
+        left, top, right, bottom = rect_of(browser, "document.getElementById('fullscreen')")
         touches = page_state(browser)["touches"]
         browser.tap((left + right) / 2, (top + bottom) / 2)
         browser.wait_for("document.fullscreenElement !== null", 5)
@@ -155,6 +193,46 @@ def test_the_full_screen_button():
         assert game.state()["scene"] == "title"
         browser.eval("document.exitFullscreen().then(() => true)")
         browser.wait_for("!document.getElementById('fullscreen').hidden", 5)
+
+
+def test_tab_reaches_the_full_screen_button_and_then_the_game():
+    with Browser(width=800, height=450) as browser:
+        game = on_title(browser)
+        focused = "document.activeElement && document.activeElement.id"
+        browser.key("Tab", "Tab", 9)
+        assert browser.eval(focused) == "fullscreen"
+        # Enter presses it, and the game does not hear the key.
+        for kind in ("keyDown", "keyUp"):
+            browser.send("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter", windowsVirtualKeyCode=13,
+                         text="\r" if kind == "keyDown" else "")
+        browser.wait_for("document.fullscreenElement !== null", 5)
+        browser.eval("document.exitFullscreen().then(() => true)")
+        browser.wait_for("!document.getElementById('fullscreen').hidden", 5)
+        browser.eval("document.getElementById('fullscreen').focus(), true")
+        game.frames(5)
+        assert game.state()["scene"] == "title"
+        # From the button Tab goes on to the game, which then keeps Tab.
+        browser.key("Tab", "Tab", 9)
+        assert browser.eval(focused) == "canvas"
+        browser.key("Tab", "Tab", 9)
+        assert browser.eval(focused) == "canvas"
+        assert not browser.errors, browser.errors
+
+
+def test_the_options_offer_the_full_screen_on_a_phone():
+    with phone() as browser:
+        game = on_title(browser)
+        assert browser.eval("document.getElementById('fullscreen').hidden")
+        game.tap(*OPTIONS_ON_TITLE)
+        game.wait_scene("options")
+        game.settle()
+        game.tap(*FULL_SCREEN_SWITCH)
+        browser.wait_for("document.fullscreenElement !== null", 5)
+        game.frames(5)
+        game.tap(*FULL_SCREEN_SWITCH)
+        browser.wait_for("document.fullscreenElement === null", 5)
+        assert game.state()["scene"] == "options"
+        assert not browser.errors, browser.errors
 
 
 def test_the_full_screen_keys_are_left_to_the_browser():
@@ -177,18 +255,30 @@ def test_the_full_screen_keys_are_left_to_the_browser():
         assert game.state()["scene"] == "title"
 
 
-def test_the_back_button_is_the_games_back_key():
+def test_the_back_button_never_leaves_the_site_by_two_backs():
     with phone() as browser:
         game = on_title(browser)
         game.tap(*PLAY_ON_TITLE)
         game.wait_scene("planetMap")
         game.settle()
+        browser.wait_for("Module.pageState().gameEntries === 2")
+        # Two backs in a row, no touch between: the planet map closes, and the
+        # title stays, saying how to leave.
         browser.eval("history.back(), true")
         game.wait_scene("title")
         game.settle()
-        # Back on the title ends the game: the browser goes back to what came before.
+        browser.eval("history.back(), true")
+        browser.wait_for("Module.pageState().leaveNote", 5)
+        game.frames(10)
+        assert browser.eval("location.href").startswith(page_url()) and game.state()["scene"] == "title"
+        # The note gone, a back after a touch asks again.
+        browser.wait_for("!Module.pageState().leaveNote", 5)
         game.tap(*TITLE_EMPTY)
-        browser.wait_for("Module.pageState().onGameEntry")
+        browser.wait_for("Module.pageState().gameEntries === 2")
+        browser.eval("history.back(), true")
+        browser.wait_for("Module.pageState().leaveNote", 5)
+        assert game.state()["scene"] == "title"
+        # A back while it shows leaves, past the page's own entries.
         browser.eval("history.back(), true")
         browser.wait_for("location.href === 'about:blank'", 10)
         assert not browser.errors, browser.errors
@@ -203,7 +293,7 @@ def test_the_back_button_in_a_level_opens_the_pause_menu():
         playing = game.state()
 
         def back():
-            browser.wait_for("Module.pageState().onGameEntry")
+            browser.wait_for("Module.pageState().gameEntries > 0")
             browser.eval("history.back(), true")
             game.frames(5)
 
@@ -231,6 +321,28 @@ def test_the_back_button_in_a_level_opens_the_pause_menu():
         game.tap(*PAUSE_LEAVE)
         game.tap(*LEAVE_YES)
         game.wait_scene("levelPage")
+        assert not browser.errors, browser.errors
+
+
+def test_a_tap_near_the_waiting_bubble_swaps_it_and_a_tap_further_off_does_nothing():
+    with phone() as browser:
+        game = Game(browser)
+        game.open(seed=1, cannon="1,2,3")
+        playing = go_to_level(game, 1)
+        game.settle()
+        x, y = WAITING_BUBBLE
+        # 42 units off its centre, past the bubble's own square (56 across):
+        # some 24 CSS px on this phone, inside the 48-unit reach (54 px across).
+        # Farther off, below the touch line, nothing happens.
+        for (dx, dy), swaps in (((-30, -30), True), ((30, 30), True), ((47, 0), True), ((-44, -44), False),
+                                ((0, 60), False)):
+            before = game.state()
+            game.tap(x + dx, y + dy)
+            game.frames(2)
+            game.settle()
+            after = game.state()
+            assert after["moves"] == playing["moves"], (dx, dy, after)
+            assert (after["cannon"] == before["cannon"][::-1]) == swaps, (dx, dy, before["cannon"], after["cannon"])
         assert not browser.errors, browser.errors
 
 

@@ -221,6 +221,11 @@ def test_wins_in_two_tabs_are_both_kept_and_shown_in_both():
     with phone() as first:
         before_each_page(first, HOLD_WRITES)
         one = Game(first)
+        # Level 2 unlocked, as a win of level 1 in an earlier visit left it:
+        # the address opens only unlocked levels.
+        one.open()
+        save_a_note(first, "settings.json", json.dumps({"unlockedLevels": 2}))
+        wait_written(first, 1)
         script_1 = open_level(one, 1)
         with first.new_tab() as second:
             two = Game(second)

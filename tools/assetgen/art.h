@@ -51,6 +51,10 @@ void drawParticles(ArtContext& ctx);
 void drawDesktopIcons(ArtContext& ctx);
 inline constexpr const char* kDesktopIconFolder = "icons/hicolor";
 inline constexpr int kDesktopIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+// The browser page's icons under kPageIconFolder, which the web build copies
+// beside the page (its manifest, favicon and home-screen icons name them).
+void drawPageIcons(ArtContext& ctx);
+inline constexpr const char* kPageIconFolder = "page_icons";
 // Groups slow enough to split: one job a picture, in drawing order.
 std::vector<ArtJob> planetJobs();
 std::vector<ArtJob> backgroundJobs();

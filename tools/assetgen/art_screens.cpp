@@ -212,6 +212,25 @@ Image starRow(int filled) {
     return img;
 }
 
+// The design fitted whole on a clear square, as the desktop icons are.
+Image clearIcon(int size) {
+    const float scale = float(size) / 226;
+    return icon(size, scale, {float(size) / 2 - 100 * scale, float(size) / 2 - 93 * scale});
+}
+
+// The design on the title's sky, filling the square: a home screen may cut
+// it to any shape and keeps only the middle circle of 80% of its width, so
+// the design (its ear tips 118 units from its middle) is scaled to fit there.
+Image tiledIcon(int size) {
+    const float s = float(size);
+    const float scale = s / 300;
+    Image img(size, size);
+    fill(img, rect(0, 0, s, s),
+         linear({0, 0}, {0, s}, {{0, hex(0x120a3a)}, {0.6f, hex(0x3a2a8a)}, {1, hex(0x9a4ab0)}}));
+    composite(img, icon(size, scale, {s / 2 - 100 * scale, s / 2 - 93 * scale}), 0, 0);
+    return img;
+}
+
 }  // namespace
 
 void drawScreens(ArtContext& ctx) {
@@ -242,12 +261,20 @@ void drawDesktopIcons(ArtContext& ctx) {
     // The design spans x 10..190 and y -16..202 with its ears and glow; each
     // size fits that into its square with a small margin.
     for (int size : kDesktopIconSizes) {
-        const float scale = float(size) / 226;
-        const Vec origin{float(size) / 2 - 100 * scale, float(size) / 2 - 93 * scale};
         const std::string px = std::to_string(size);
-        ctx.out.writePng(std::string(kDesktopIconFolder) + "/" + px + "x" + px + "/apps/quillmere.png",
-                         icon(size, scale, origin), false);
+        ctx.out.writePng(std::string(kDesktopIconFolder) + "/" + px + "x" + px + "/apps/quillmere.png", clearIcon(size),
+                         false);
     }
+}
+
+void drawPageIcons(ArtContext& ctx) {
+    const std::string folder = std::string(kPageIconFolder) + "/";
+    ctx.out.writePng(folder + "favicon-32.png", clearIcon(32), false);
+    ctx.out.writePng(folder + "icon-192.png", clearIcon(192), false);
+    ctx.out.writePng(folder + "icon-512.png", clearIcon(512), false);
+    ctx.out.writePng(folder + "icon-maskable-512.png", tiledIcon(512), false);
+    // iOS rounds the corners of its home-screen icon itself, over a full square.
+    ctx.out.writePng(folder + "apple-touch-icon-180.png", tiledIcon(180), false);
 }
 
 }  // namespace ag

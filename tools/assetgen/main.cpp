@@ -36,7 +36,7 @@ std::vector<ag::ArtJob> artJobs() {
     for (ag::ArtJob& j : ag::planetJobs()) jobs.push_back(std::move(j));
     jobs.push_back(ag::drawScreens);
     for (ag::ArtJob& j : ag::backgroundJobs()) jobs.push_back(std::move(j));
-    for (auto* group : {ag::drawCharacters, ag::drawFonts, ag::drawParticles, ag::drawDesktopIcons})
+    for (auto* group : {ag::drawCharacters, ag::drawFonts, ag::drawParticles, ag::drawDesktopIcons, ag::drawPageIcons})
         jobs.push_back(group);
     return jobs;
 }

@@ -174,7 +174,11 @@ TEST_P(AimLineAfterSwap, AfterASwapTheAimLineStandsStraightUpAndStaysShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, AimLineAfterSwap,
-                         ::testing::Values(SwapCase{"WaitingBubble", {256.5f, 250}}, SwapCase{"Glass", kCannon}),
+                         // Near the waiting bubble: off its own square, within a finger's reach of it.
+                         ::testing::Values(SwapCase{"WaitingBubble", {256.5f, 250}},
+                                           SwapCase{"BelowLeftOfTheWaitingBubble", {226.5f, 220}},
+                                           SwapCase{"RightOfTheWaitingBubble", {303.5f, 250}},
+                                           SwapCase{"Glass", kCannon}),
                          [](const auto& param) { return std::string(param.param.releasedOn); });
 
 // --- The cannon at the end of its moves ------------------------------------------

@@ -1,0 +1,30 @@
+# Writes the page's service worker into the page's folder: the template with
+# this build's name and every file of the folder with its SHA-256.
+#   cmake -DPAGE_DIR=... -DTEMPLATE=.../service_worker.js "-DFIRST_FILES=a;b" -P write_service_worker.cmake
+# Run after every other file of the folder is written; the browser tests run it
+# on copies of the page to make builds of their own.
+cmake_minimum_required(VERSION 3.20)
+set(worker ${PAGE_DIR}/service-worker.js)
+file(GLOB_RECURSE names RELATIVE ${PAGE_DIR} LIST_DIRECTORIES false ${PAGE_DIR}/*)
+list(REMOVE_ITEM names service-worker.js)
+list(SORT names)
+set(entries "")
+set(listing "")
+foreach(name IN LISTS names)
+  file(SHA256 ${PAGE_DIR}/${name} hash)
+  list(APPEND entries "  \"${name}\": \"${hash}\"")
+  string(APPEND listing "${name} ${hash}\n")
+endforeach()
+foreach(name IN LISTS FIRST_FILES)
+  if(NOT name IN_LIST names)
+    message(FATAL_ERROR "write_service_worker: ${PAGE_DIR} has no ${name}")
+  endif()
+endforeach()
+list(JOIN entries ",\n" joined)
+set(QUILLMERE_FILES "{\n${joined}\n}")
+list(TRANSFORM FIRST_FILES REPLACE "(.+)" "'\\1'" OUTPUT_VARIABLE quoted)
+list(JOIN quoted ", " quoted)
+set(QUILLMERE_FIRST_FILES "[${quoted}]")
+string(SHA256 QUILLMERE_BUILD "${listing}")
+string(SUBSTRING ${QUILLMERE_BUILD} 0 16 QUILLMERE_BUILD)
+configure_file(${TEMPLATE} ${worker} @ONLY)
