@@ -109,8 +109,10 @@ constexpr eng::Size kHeadlessScreen{768, 1365};
 constexpr eng::Size kWindowAspect{9, 16};
 // The settings folder's name and the prefix of the screenshots F12 saves.
 constexpr const char* kProgramName = "quillmere";
+#ifndef __EMSCRIPTEN__
 // One of the desktop icons, drawn with the rest of the art.
 constexpr const char* kWindowIcon = "icons/hicolor/128x128/apps/quillmere.png";
+#endif
 // The font of the window's notes (where F12 saved its screenshot).
 constexpr const char* kNoteFont = "Panel/newFont/targetpanel.fnt";
 
@@ -197,8 +199,10 @@ int main(int argc, char** argv) {
     desktop.screenshotFolder = dataFolder;
     desktop.noteFont = kNoteFont;
     desktop.fullscreen = cl.fullscreen;
-    // The window wears the icon the desktop's menus show.
+#ifndef __EMSCRIPTEN__
+    // The window wears the icon the desktop's menus show (a page's is the host's, on its tab).
     desktop.iconFile = resources.found + "/" + kWindowIcon;
+#endif
     // For measuring a window from outside (bench/window_cpu.sh).
     if (const char* every = std::getenv("QUILLMERE_FRAME_REPORT")) desktop.reportEverySeconds = std::atof(every);
     if (const char* whole = std::getenv("QUILLMERE_WHOLE_REDRAWS")) desktop.wholeRedraws = std::atoi(whole) != 0;

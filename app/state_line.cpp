@@ -18,6 +18,7 @@
 #include "game/screens/level_intro_page.h"
 #include "game/screens/level_page.h"
 #include "game/screens/options_page.h"
+#include "game/screens/pack_wait.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/result_page.h"
 #include "game/screens/title_page.h"
@@ -103,6 +104,9 @@ std::string currentStateLine(GameContext& context) {
     eng::Node* layer = runningLayer();
     line += ",\"scene\":" + quoted(runningScreenName());
     if (layer) line += screenFields(layer, context);
+    // Only while a screen waits for its files, as the browser's downloads make it.
+    if (const std::string waiting = layer ? packWaitWords(layer) : std::string(); !waiting.empty())
+        line += ",\"packWait\":" + quoted(waiting);
     line += ",\"sounds\":" + list(context.sounds.takePlayed(), [](Sound s) { return std::to_string(int(s)); });
     std::vector<std::string> calls;
     if (auto* recording = dynamic_cast<RecordingHostBridge*>(&hostBridge())) calls = recording->takeCalls();

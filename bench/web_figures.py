@@ -1,8 +1,12 @@
 """The browser build's figures, measured in Debian's headless chromium with
 a phone's screen (432x768, touch):
-  - download: the page's files, each gzip -9 (what a web host sends compressed);
+  - everything: the page's files and all its packs, each gzip -9;
+  - first download: what the page downloads before the title's first frame,
+    as the files are and as scripts/web_server.py sent them (gzip), from the
+    DevTools network events;
   - load to title: from the navigation's start until the title screen's first
-    frame is drawn (median of RUNS fresh loads);
+    frame is drawn (median of RUNS fresh loads), on localhost and on
+    DevTools' slow 4G (150 ms round trip, 1.6 Mbit/s down);
   - frames over 20 ms: gaps between the page's animation frames above 20 ms
     in 30 s of play (a level played by taps: shots aimed left and right), on
     screens of 1, 2 and 3 device pixels to the CSS pixel;
@@ -21,6 +25,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
 from game import Game, phone  # noqa: E402
+from first_download import SLOW_4G, before_title, open_watched  # noqa: E402
 from page_server import serve  # noqa: E402
 
 PLAY_SECONDS = 30
@@ -29,28 +34,12 @@ MIB = 1024 * 1024
 
 def download(folder):
     sizes = {}
-    for name in ("index.html", "quillmere.js", "quillmere.wasm", "quillmere.data"):
+    packs = sorted(os.path.join("packs", n) for n in os.listdir(os.path.join(folder, "packs")))
+    for name in ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data"] + packs:
         with open(os.path.join(folder, name), "rb") as f:
             raw = f.read()
         sizes[name] = (len(raw), len(gzip.compress(raw, 9)))
     return sizes
-
-
-# Set before the page's own scripts run: the time of the first animation
-# frame after the title screen came, read from the navigation's start.
-TITLE_WATCH = """
-window.__titleAt = null;
-(function look() {
-  try {
-    if (Module.calledRun &&
-        JSON.parse(Module.ccall('quillmere_state', 'string', [], [])).scene === 'title') {
-      requestAnimationFrame(() => { window.__titleAt = performance.now(); });
-      return;
-    }
-  } catch (e) {}
-  requestAnimationFrame(look);
-})();
-"""
 
 
 def slowed_phone(slowdown, scale=1):
@@ -60,11 +49,13 @@ def slowed_phone(slowdown, scale=1):
     return browser
 
 
-def load_to_title(url, slowdown):
+def load_to_title(url, slowdown, network=None):
+    """Seconds to the title's first frame, and the bytes downloaded before it
+    (as the files are, as they crossed the network)."""
     with slowed_phone(slowdown) as browser:
-        browser.send("Page.addScriptToEvaluateOnNewDocument", source=TITLE_WATCH)
-        browser.open(url)
-        return browser.wait_for("window.__titleAt", 30) / 1000
+        open_watched(browser, url, network)
+        seconds, requests = before_title(browser, 120)
+        return seconds, sum(d for d, _ in requests.values()), sum(e for _, e in requests.values())
 
 
 FRAME_WATCH = """
@@ -122,15 +113,21 @@ def main():
     sizes = download(folder)
     total = sum(z for _, z in sizes.values())
     for name, (raw, zipped) in sizes.items():
-        print(f"{name:16} {raw / 1000:9.1f} kB   gzip -9 {zipped / 1000:9.1f} kB")
-    print(f"download, compressed: {total / MIB:.2f} MiB")
+        print(f"{name:36} {raw / 1000:9.1f} kB   gzip -9 {zipped / 1000:9.1f} kB")
+    print(f"everything, compressed: {total / MIB:.2f} MiB")
     server = serve(os.path.abspath(folder))
     url = f"http://127.0.0.1:{server.server_address[1]}/"
     if slowdown > 1:
         print(f"CPU {slowdown:g} times slower")
     loads = [load_to_title(url, slowdown) for _ in range(runs)]
-    print(f"load to title: median {statistics.median(loads):.2f} s of {runs} "
-          f"(each: {', '.join(f'{t:.2f}' for t in loads)})")
+    _, first, first_sent = loads[0]
+    print(f"first download (before the title): {first / MIB:.2f} MiB, {first_sent / MIB:.2f} MiB sent (gzip)")
+    times = [t for t, _, _ in loads]
+    print(f"load to title: median {statistics.median(times):.2f} s of {runs} "
+          f"(each: {', '.join(f'{t:.2f}' for t in times)})")
+    slow = [load_to_title(url, slowdown, SLOW_4G)[0] for _ in range(runs)]
+    print(f"load to title on slow 4G: median {statistics.median(slow):.2f} s of {runs} "
+          f"(each: {', '.join(f'{t:.2f}' for t in slow)})")
     for scale in (1, 2, 3):
         gaps, heap, shots, scene, long_tasks, backing = play(url, slowdown, scale)
         over = [g for g in gaps if g > 20]

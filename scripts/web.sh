@@ -3,7 +3,8 @@
 #   scripts/web.sh          build, then serve build/web on http://127.0.0.1:${PORT:-8080}/
 #   scripts/web.sh build    only build
 # build/web then holds the page alone (index.html, quillmere.html, .js, .wasm,
-# .data), to be put on any web host as static files.
+# .data, packs/), to be put on any web host as static files (served with gzip:
+# README.md, "In the browser").
 # The libraries come from Debian's source packages (scripts/web-deps.sh); the
 # art is drawn by a native build of the asset tool (build/web-assets) and
 # packed into the page's data file.
@@ -31,7 +32,10 @@ cmake --build build/web-assets --target quillmere_assets
 
 prefix="$root/build/web-deps/prefix"
 # The build's own files in build/web-cmake; build/web holds the page alone.
-emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Built for size, optimised at the link with the libraries: every byte of the
+# wasm is downloaded before the title.
+emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG -flto" -DCMAKE_C_FLAGS_MINSIZEREL="-Oz -DNDEBUG -flto" \
   -DQUILLMERE_BUILD_TESTS=OFF -DQUILLMERE_BUILD_BENCH=OFF -DQUILLMERE_BUILD_EXAMPLES=OFF \
   -DQUILLMERE_WEB_PREFIX="$prefix" -DQUILLMERE_WEB_RESOURCES="$root/build/web-assets/resources" \
   -DQUILLMERE_WEB_PAGE_DIR="$root/build/web" -DSDL2_DIR="$prefix/lib/cmake/SDL2" >/dev/null
@@ -40,5 +44,5 @@ echo "web.sh: the page is build/web/index.html (with quillmere.js, .wasm, .data)
 
 [ "$mode" = serve ] || exit 0
 port=${PORT:-8080}
-echo "web.sh: serving on http://127.0.0.1:$port/"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+# As a real host would serve it: gzip, the wasm's own type, packs cached for good.
+exec python3 scripts/web_server.py build/web "$port"

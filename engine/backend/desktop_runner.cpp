@@ -7,6 +7,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+#include "engine/backend/browser_packs.h"
 #include "engine/backend/browser_page.h"
 #endif
 
@@ -462,6 +463,7 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     sharedStage().clearQuitRequest();
 #ifdef __EMSCRIPTEN__
     startBrowserPage();
+    startBrowserPacks();
 #endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         logWarning("cannot start SDL: %s", SDL_GetError());

@@ -1,9 +1,12 @@
 #include "game/platform/sound_player.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/audio/shared_audio.h"
+#include "engine/media/file_packs.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ void SoundPlayer::preloadAll() {
     eng::AudioPlayer& audio = eng::sharedAudio();
     // The music is streamed as it plays: decoded whole, as an effect, its
     // 32 seconds would cost megabytes and a stall.
-    audio.preloadMusic(kMusic);
+    if (!eng::sharedPacks().packBringing(kMusic)) audio.preloadMusic(kMusic);
     for (const char* effect : kEffects) audio.preloadEffect(effect);
 }
 
@@ -39,10 +42,22 @@ void SoundPlayer::play(Sound sound) {
 }
 
 void SoundPlayer::playMusic(bool on) {
+    musicWanted_ = on;
+    if (const std::optional<std::string> pack = eng::sharedPacks().packBringing(kMusic)) {
+        if (!awaitingMusic_) eng::sharedPacks().whenArrived(*pack, [this] { musicArrived(); });
+        awaitingMusic_ = true;
+        return;
+    }
     if (on)
         eng::sharedAudio().playMusic(kMusic, true);
     else
         eng::sharedAudio().stopMusic();
+}
+
+void SoundPlayer::musicArrived() {
+    awaitingMusic_ = false;
+    eng::sharedAudio().preloadMusic(kMusic);
+    if (musicWanted_) playMusic(true);
 }
 
 std::vector<Sound> SoundPlayer::takePlayed() { return std::exchange(played_, {}); }

@@ -35,10 +35,12 @@ public:
     bool soundOn = true;
     bool musicOn = true;
 
-    // Hands the music and every effect to the audio player's preloader.
+    // Hands the music and every effect to the audio player's preloader (the
+    // music once it has downloaded, where it comes later).
     void preloadAll();
     void play(Sound sound);
     // Starts (looping) or stops the background music; the switches stay.
+    // Music still downloading starts when it arrives, unless stopped before.
     void playMusic(bool on);
     // The music switch, not whether music is sounding.
     bool isMusicSwitchedOn() const { return musicOn; }
@@ -47,5 +49,9 @@ public:
     std::vector<Sound> takePlayed();
 
 private:
+    void musicArrived();
+
     std::vector<Sound> played_;
+    bool musicWanted_ = false;
+    bool awaitingMusic_ = false;
 };

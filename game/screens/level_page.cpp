@@ -11,6 +11,7 @@
 #include "game/screens/back_button.h"
 #include "game/screens/level_intro_page.h"
 #include "game/screens/locked_notice.h"
+#include "game/screens/pack_wait.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/progress.h"
 #include "game/screens/screen_layout.h"
@@ -95,8 +96,10 @@ void LevelPage::levelPressed(int level, eng::PushButton* tile) {
         answerLocked(this, tile, levelLockText(level), context_.frame, context_.sounds);
         return;
     }
-    eng::sharedStage().replaceScene(LevelIntroPage::createScene(context_, level),
-                                    {eng::TransitionKind::MoveInFromLeft, 0.2f});
+    openWithPacks(this, packsForLevel(level), [this, level] {
+        eng::sharedStage().replaceScene(LevelIntroPage::createScene(context_, level),
+                                        {eng::TransitionKind::MoveInFromLeft, 0.2f});
+    });
 }
 
 void LevelPage::goBack() {

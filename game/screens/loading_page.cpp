@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/media/animation.h"
+#include "engine/media/file_packs.h"
 #include "engine/media/sprite_frame.h"
 #include "engine/media/texture.h"
 #include "engine/stage/stage.h"
@@ -12,6 +13,7 @@
 #include "game/screens/hint_card.h"
 #include "game/screens/level_intro_page.h"
 #include "game/screens/options_page.h"
+#include "game/screens/pack_wait.h"
 #include "game/screens/pause_menu.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/screen_layout.h"
@@ -50,16 +52,23 @@ bool LoadingPage::init() {
     return true;
 }
 
-void LoadingPage::preload() {
+void LoadingPage::preloadPlay(SoundPlayer& sounds) {
     for (int i = 0; i <= 6; ++i) eng::sharedTextures().preload("res/planet_" + std::to_string(i) + ".png");
     PauseMenu::preloadArt();
     HintCard::preloadArt();
     OptionsPage::preloadArt();
     for (const auto& sheet : kSheets) eng::sharedSpriteFrames().addSheet(sheet[0], sheet[1]);
     eng::sharedAnimations().addFile("animations/animations.plist");
-    // Decoded now, while the loading screen shows, not on first draw.
+    // Decoded now, while the loading screen shows (or the title, where the
+    // art comes later), not on first draw.
     eng::sharedTextures().uploadAll();
-    context_.sounds.preloadAll();
+    sounds.preloadAll();
+}
+
+void LoadingPage::preload() {
+    // Where the art of play is still downloading, it is loaded as it comes.
+    SoundPlayer& sounds = context_.sounds;
+    eng::sharedPacks().whenArrived(kPlayPack, [&sounds] { preloadPlay(sounds); });
     sound_volumes::apply(sound_volumes::load(eng::sharedSettings()));
     if (context_.sounds.isMusicSwitchedOn()) context_.sounds.playMusic(true);
     if (const int level = context_.startLevel; level > 0) {
@@ -72,11 +81,22 @@ void LoadingPage::preload() {
         } else {
             context_.currentPlanet = (level - 1) / 60 + 1;
             const std::string& named = context_.startLevelFile;
-            const std::string path = named.empty() ? LevelFile::pathOf(level) : named;
-            if (LevelIntroPage::launchLevel(context_, level, LevelFile::read(path).value_or(LevelFile{}),
-                                            !named.empty()))
-                return;
+            openWithPacks(this, named.empty() ? packsForLevel(level) : std::vector<std::string>{kPlayPack},
+                          [this, level, named] { startLevel(level, named); });
+            // The rest follows the level's own packs.
+            eng::sharedPacks().fetchAll();
+            return;
         }
     }
+    openTitle();
+}
+
+void LoadingPage::startLevel(int level, const std::string& named) {
+    const std::string path = named.empty() ? LevelFile::pathOf(level) : named;
+    if (!LevelIntroPage::launchLevel(context_, level, LevelFile::read(path).value_or(LevelFile{}), !named.empty()))
+        openTitle();
+}
+
+void LoadingPage::openTitle() {
     eng::sharedStage().replaceScene(TitlePage::createScene(context_), {eng::TransitionKind::Fade, 0.2f});
 }

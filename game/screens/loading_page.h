@@ -6,6 +6,8 @@
 
 #include "game/screens/game_screen.h"
 
+class SoundPlayer;
+
 class LoadingPage : public GameScreen {
 public:
     const char* screenId() const override { return "loading"; }
@@ -16,5 +18,9 @@ protected:
     bool init();
 
 private:
+    // The shared art and sounds of play, decoded ahead.
+    static void preloadPlay(SoundPlayer& sounds);
     void preload();
+    void startLevel(int level, const std::string& named);
+    void openTitle();
 };

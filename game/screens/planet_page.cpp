@@ -11,6 +11,7 @@
 #include "game/screens/back_button.h"
 #include "game/screens/level_page.h"
 #include "game/screens/locked_notice.h"
+#include "game/screens/pack_wait.h"
 #include "game/screens/progress.h"
 #include "game/screens/screen_layout.h"
 #include "game/screens/title_page.h"
@@ -70,8 +71,11 @@ void PlanetPage::planetPressed(int index, eng::PushButton* planet) {
         answerLocked(this, planet->childByName(kLockName), planetLockText(index + 1), context_.frame, context_.sounds);
         return;
     }
-    context_.currentPlanet = index + 1;
-    eng::sharedStage().replaceScene(LevelPage::createScene(context_), {eng::TransitionKind::Fade, 0.2f});
+    // The planet's first level is the one its page can open at once.
+    openWithPacks(this, packsForLevel(index * progress::kLevelsPerPlanet + 1), [this, index] {
+        context_.currentPlanet = index + 1;
+        eng::sharedStage().replaceScene(LevelPage::createScene(context_), {eng::TransitionKind::Fade, 0.2f});
+    });
 }
 
 void PlanetPage::goBack() {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/shared_audio.h"
 #include "engine/input/event_dispatcher.h"
+#include "engine/media/file_packs.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/push_button.h"
 #include "engine/ui/tap_menu.h"
@@ -11,6 +12,7 @@
 #include "game/platform/screen_frame.h"
 #include "game/screens/about_page.h"
 #include "game/screens/options_page.h"
+#include "game/screens/pack_wait.h"
 #include "game/screens/planet_page.h"
 #include "game/screens/screen_layout.h"
 
@@ -19,6 +21,8 @@ namespace {
 // Round buttons sit this far apart in a row, their captions this far below them.
 constexpr float kButtonSpacing = 200;
 constexpr float kCaptionDrop = 84;
+// Past the loading screen's fade into the title.
+constexpr float kDownloadsAfter = 0.25f;
 
 const char* soundCaption(bool on) { return on ? "Sound on" : "Sound off"; }
 
@@ -80,6 +84,9 @@ bool TitlePage::init() {
         hostBridge().closeApp();
     };
     eng::sharedInput().addKeyListener(keys, this);
+    // The rest of the game downloads once the title is up (the first time;
+    // later a no-op), so that nothing delays the title itself.
+    callAfter([](float) { eng::sharedPacks().fetchAll(); }, kDownloadsAfter, "downloads");
     return true;
 }
 
@@ -112,16 +119,23 @@ void TitlePage::toggleMusic(eng::PushButton* button) {
     musicCaption_->setString(soundCaption(context_.sounds.musicOn));
 }
 
+// The title is all the first download holds: every screen after it needs the art of play.
 void TitlePage::openPlanetMap() {
-    eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::PageTurn, 1.0f});
+    openWithPacks(this, {kPlayPack}, [this] {
+        eng::sharedStage().replaceScene(PlanetPage::createScene(context_), {eng::TransitionKind::PageTurn, 1.0f});
+    });
 }
 
 void TitlePage::openOptions() {
-    eng::sharedStage().replaceScene(OptionsPage::createScene(context_), {eng::TransitionKind::Fade, 0.3f});
+    openWithPacks(this, {kPlayPack}, [this] {
+        eng::sharedStage().replaceScene(OptionsPage::createScene(context_), {eng::TransitionKind::Fade, 0.3f});
+    });
 }
 
 void TitlePage::openAbout() {
-    eng::sharedStage().replaceScene(AboutPage::createScene(context_), {eng::TransitionKind::Fade, 0.3f});
+    openWithPacks(this, {kPlayPack}, [this] {
+        eng::sharedStage().replaceScene(AboutPage::createScene(context_), {eng::TransitionKind::Fade, 0.3f});
+    });
 }
 
 void TitlePage::showPrivacyPolicy() {

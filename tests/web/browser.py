@@ -38,6 +38,9 @@ class Browser:
         self.width, self.height, self.phone, self.scale = width, height, phone, scale
         self.console = []
         self.errors = []
+        # The protocol's events of the methods watch() named, as (method, params), in order.
+        self.events = []
+        self._watched = set()
         # What each protocol event is handed to, by its method: on(method, handler).
         self._handlers = {}
         self._replies = {}
@@ -131,6 +134,10 @@ class Browser:
             elif message.get("method") == "Runtime.exceptionThrown":
                 details = message["params"]["exceptionDetails"]
                 self.errors.append(details.get("exception", {}).get("description", details.get("text")))
+            if message.get("method") in self._watched:
+                with self._lock:
+                    self.events.append((message["method"], message["params"]))
+                    self._lock.notify_all()
             for listener in self._listeners.get(message.get("method"), ()):
                 listener(message["params"])
 
@@ -157,6 +164,23 @@ class Browser:
         if "error" in reply:
             raise BrowserError(f"{method}: {reply['error'].get('message')}")
         return reply.get("result", {})
+
+    def watch(self, *methods):
+        """Keeps the events of these methods in self.events from now on."""
+        self._watched.update(methods)
+
+    def wait_event(self, method, test=lambda params: True, timeout=20.0):
+        """The params of the first kept event of `method` that passes `test`."""
+        deadline = time.monotonic() + timeout
+        with self._lock:
+            while True:
+                for name, params in self.events:
+                    if name == method and test(params):
+                        return params
+                left = deadline - time.monotonic()
+                if left <= 0 or self._closed:
+                    raise BrowserError(f"no {method} event came in {timeout} s")
+                self._lock.wait(min(left, 1))
 
     # --- the page ------------------------------------------------------------
 

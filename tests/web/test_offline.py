@@ -158,7 +158,8 @@ def test_a_new_build_replaces_the_kept_one_whole():
 
                 # The rest of B: B takes over, and the open page of A keeps
                 # getting A's files (as it would a data pack it loads late).
-                deploy(b, host, sorted(set(os.listdir(b)) - {"icons"}))
+                # (Its folders, the icons and the packs, are A's own.)
+                deploy(b, host, sorted(set(os.listdir(b)) - {"icons", "packs"}))
                 assert update(first) == "activated"
                 assert builds_cached(first) == sorted([build_a, build_b])
                 assert fetched_hash(first, "quillmere.js") == sha256(os.path.join(a, "quillmere.js"))

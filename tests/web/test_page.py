@@ -49,8 +49,10 @@ def on_title(browser):
 def test_sound_starts_on_the_first_tap():
     with phone() as browser:
         game = on_title(browser)
+        # The title's music is asked for once it has downloaded (after the
+        # title), and waits for the player.
+        browser.wait_for("Module.pageState().musicPlaying", 20)
         state = page_state(browser)
-        # The title's music is asked for, and waits for the player.
         assert state["audio"] == "suspended" and state["musicPlaying"], state
         # The loudest sample the game hands the sound card from now on.
         browser.eval("""(() => {

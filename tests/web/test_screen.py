@@ -109,10 +109,10 @@ def test_loading_screen_shows_until_the_game_draws():
         held, arrived = hold_wasm(browser)
         browser.open(page_url())
         assert arrived.wait(20), "the page asked for no wasm"
-        # The script and the data come in while the wasm is held: counted, but the
-        # bar waits for the wasm's size.
-        browser.wait_for("(document.getElementById('loading-bar').getAttribute('aria-valuetext') || '')"
-                         ".match(/^[1-9]/)")
+        # The script and the data (0.65 MB together) come in while the wasm is
+        # held: counted, but the bar waits for the wasm's size.
+        browser.wait_for("parseFloat(document.getElementById('loading-bar').getAttribute('aria-valuetext') || '0')"
+                         " >= 0.6")
         loading = browser.eval(LOADING)
         assert loading["shown"] and loading["barShown"] and "Quillmere" in loading["title"], loading
         assert loading["role"] == "progressbar" and loading["now"] is None, loading
