@@ -1,6 +1,5 @@
 #include "game/screens/about_page.h"
 
-#include "engine/input/event_dispatcher.h"
 #include "engine/scene/color_layer.h"
 #include "engine/stage/stage.h"
 #include "game/platform/host_bridge.h"
@@ -44,13 +43,7 @@ bool AboutPage::init() {
     const ScreenFrame& f = context_.frame;
     addBackground(this, f, "mainpage.jpg", -97);
     addChild(eng::ColorLayer::create({0, 0, 0, 150}), 0, "veil");
-    eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
-        if (key != eng::KeyCode::Back) return;
-        event.stopPropagation();
-        goBack();
-    };
-    eng::sharedInput().addKeyListener(keys, this);
+    onBackKey(this, [this] { goBack(); });
 
     eng::Sprite* board = eng::Sprite::fromFile("Panel/board.png");
     board->setPosition(f.center);

@@ -15,8 +15,6 @@ class SettingsStore;
 struct HintTopic {
     // Names the card on the state line and in tests.
     const char* id;
-    // The settings key that records the card as seen.
-    const char* seenKey;
     const char* title;
     // One or two short sentences, broken into lines that fit the card.
     const char* text;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/event_dispatcher.h"
 #include "engine/scene/label.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/paged_pane.h"
@@ -28,13 +27,7 @@ eng::Scene* LevelPage::createScene(GameContext& context) {
 }
 
 bool LevelPage::init() {
-    eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
-        if (key != eng::KeyCode::Back) return;
-        event.stopPropagation();
-        goBack();
-    };
-    eng::sharedInput().addKeyListener(keys, this);
+    onBackKey(this, [this] { goBack(); });
     addBackground(this, context_.frame, "Locked/LevelPage.jpg", -97);
 
     const ScreenFrame& f = context_.frame;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/event_dispatcher.h"
 #include "engine/stage/stage.h"
 #include "engine/store/shared_settings.h"
 #include "engine/ui/push_button.h"
@@ -31,13 +30,7 @@ eng::Scene* PlanetPage::createScene(GameContext& context) {
 PlanetPage::PlanetPage(GameContext& context) : GameScreen(context) { context_.progress.load(eng::sharedSettings()); }
 
 bool PlanetPage::init() {
-    eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [this](eng::KeyCode key, eng::InputEvent& event) {
-        if (key != eng::KeyCode::Back) return;
-        event.stopPropagation();
-        goBack();
-    };
-    eng::sharedInput().addKeyListener(keys, this);
+    onBackKey(this, [this] { goBack(); });
 
     const int unlockedPlanets = context_.progress.unlockedPlanets();
     const ScreenFrame& f = context_.frame;

@@ -61,3 +61,13 @@ eng::TouchListener* addModalVeil(eng::Node* layer) {
     eng::sharedInput().addTouchListener(touches, layer);
     return touches;
 }
+
+void onBackKey(eng::Node* layer, std::function<void()> back) {
+    eng::KeyListener* keys = eng::KeyListener::create();
+    keys->onKeyReleased = [back = std::move(back)](eng::KeyCode key, eng::InputEvent& event) {
+        if (key != eng::KeyCode::Back) return;
+        event.stopPropagation();
+        back();
+    };
+    eng::sharedInput().addKeyListener(keys, layer);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Placement helpers the screens share.
 
+#include <functional>
 #include <string>
 
 #include "engine/input/input_events.h"
@@ -31,3 +32,6 @@ eng::PushButton* addTextButton(eng::Node* parent, const std::string& text, const
 // touch listener that keeps every touch, the pointer and the key focus from
 // what lies behind; the panel's own controls answer above it.
 eng::TouchListener* addModalVeil(eng::Node* layer);
+// The back key (Escape, Backspace, a controller's B, the browser's back)
+// calls `back` while `layer` is on screen, and goes no further.
+void onBackKey(eng::Node* layer, std::function<void()> back);

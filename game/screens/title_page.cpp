@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/audio/shared_audio.h"
-#include "engine/input/event_dispatcher.h"
 #include "engine/media/file_packs.h"
 #include "engine/stage/stage.h"
 #include "engine/ui/push_button.h"
@@ -77,13 +76,7 @@ bool TitlePage::init() {
                        [](eng::PushButton*) { hostBridge().closeApp(); });
     notice_ = addMenuText(this, "", {f.center.x, bottom + room - 30});
 
-    eng::KeyListener* keys = eng::KeyListener::create();
-    keys->onKeyReleased = [](eng::KeyCode key, eng::InputEvent& event) {
-        if (key != eng::KeyCode::Back) return;
-        event.stopPropagation();
-        hostBridge().closeApp();
-    };
-    eng::sharedInput().addKeyListener(keys, this);
+    onBackKey(this, [] { hostBridge().closeApp(); });
     // The rest of the game downloads once the title is up (the first time;
     // later a no-op), so that nothing delays the title itself.
     callAfter([](float) { eng::sharedPacks().fetchAll(); }, kDownloadsAfter, "downloads");
