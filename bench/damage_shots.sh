@@ -11,9 +11,11 @@ if [ -z "${DAMAGE_SHOTS_INNER:-}" ]; then
     exec env DAMAGE_SHOTS_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$QUILLMERE" "$LEVEL"
 fi
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 cd "$work"
-QUILLMERE_CHECK_SHOTS=1 "$QUILLMERE" --data-dir "$work/data" --level "$LEVEL" >"$work/log" 2>&1 &
+# F12 saves to the pictures folder: this one.
+XDG_CONFIG_HOME="$work/config" XDG_PICTURES_DIR="$work" QUILLMERE_CHECK_SHOTS=1 QUILLMERE_FRAME_REPORT=${REPORT:-0} \
+    "$QUILLMERE" --data-dir "$work/data" --level "$LEVEL" >"$work/log" 2>&1 &
 game=$!
 w=""
 for _ in $(seq 100); do

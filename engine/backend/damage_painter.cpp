@@ -2,6 +2,7 @@
 
 #include "engine/backend/damage_region.h"
 #include "engine/backend/sdl_canvas.h"
+#include "engine/backend/stretched_blits.h"
 
 namespace eng {
 namespace {
@@ -40,29 +41,32 @@ private:
     bool missed_ = false;
 };
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 DamagePainter::~DamagePainter() { forget(); }
 
 void DamagePainter::forget() {
-    dropPicture();
+    dropTexture();
+    outputKept_ = false;
     cannotKeep_ = false;
 }
 
-void DamagePainter::dropPicture() {
+void DamagePainter::dropTexture() {
     if (picture_) SDL_DestroyTexture(picture_);
     picture_ = nullptr;
 }
 
-bool DamagePainter::keepPicture(int width, int height) {
+bool DamagePainter::keepTexture(int width, int height) {
     if (picture_ && width == width_ && height == height_) return true;
-    dropPicture();
-    // SDL's software renderer blits axis-aligned quads, and a blit cut by a
-    // clip lands its texels a little differently from a whole one.
-    SDL_RendererInfo info{};
-    if (cannotKeep_ || !SDL_RenderTargetSupported(renderer_) || SDL_GetRendererInfo(renderer_, &info) != 0 ||
-        (info.flags & SDL_RENDERER_SOFTWARE) != 0)
-        return false;
+    dropTexture();
+    // A picture in a texture of SDL's software renderer would be copied
+    // whole for every present: it draws straight to its output instead.
+    if (cannotKeep_ || !SDL_RenderTargetSupported(renderer_) || isSoftware(renderer_)) return false;
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!picture_) {
         cannotKeep_ = true;  // until forgotten: no texture each frame
@@ -87,13 +91,14 @@ void DamagePainter::drawWhole(const FrameRecord& next) {
 
 void DamagePainter::paint(const FrameRecord& next, const FrameRecord& shown, bool whole) {
     if (update(next, shown, whole)) {
-        copyOut();
+        if (picture_) SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
         return;
     }
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     lastDrawn_ = long(outW) * outH;
     lastWhole_ = true;
+    changed_.assign(1, PixelRect{0, 0, outW, outH});
     drawWhole(next);
 }
 
@@ -105,67 +110,65 @@ bool DamagePainter::update(const FrameRecord& next, const FrameRecord& shown, bo
     // A kept picture at the logical size would be filtered twice on a scaled
     // output; such a window draws straight to it.
     if ((logicalW != 0 || logicalH != 0) && (logicalW != outW || logicalH != outH)) {
-        dropPicture();  // it stops following the frames drawn straight
+        dropTexture();  // it stops following the frames drawn straight
+        outputKept_ = false;
         return false;
     }
-    if (!keepPicture(outW, outH)) {
+    if (keep_ == Keep::Output) {
+        if (!outputKept_ || outW != width_ || outH != height_) whole = true;
+        outputKept_ = true;
+        width_ = outW;
+        height_ = outH;
+    } else if (!keepTexture(outW, outH)) {
         if (!picture_) return false;
         whole = true;  // a new picture holds nothing yet
     }
-    SDL_SetRenderTarget(renderer_, picture_);
-    const Damage damage = whole ? Damage{true, {}} : findDamage(shown, next, width_, height_);
+    if (picture_) SDL_SetRenderTarget(renderer_, picture_);
+    Damage damage = whole ? Damage{true, {}} : findDamage(shown, next, width_, height_);
+    if (!damage.full && isSoftware(renderer_)) {
+        const SdlCanvas probe(renderer_, next.scale(), next.worldHeight());
+        holdWhole(damage.rects, stretchedBlits(next, probe));
+        long area = 0;
+        for (const PixelRect& r : damage.rects) area += r.area();
+        damage.full = area * 2 > long(width_) * height_;
+    }
     lastWhole_ = damage.full;
     if (damage.full) {
         lastDrawn_ = long(width_) * height_;
         changed_.push_back({0, 0, width_, height_});
         drawWhole(next);
     } else {
-        lastDrawn_ = 0;
         changed_ = damage.rects;
-        std::vector<PixelRect> boxes(next.commandCount());
-        std::vector<char> bounded(next.commandCount());
-        for (size_t i = 0; i < next.commandCount(); ++i)
-            bounded[i] = !next.isClip(i) && commandPixels(next, i, boxes[i]);
-        SdlCanvas canvas(renderer_, next.scale(), next.worldHeight());
-        for (const PixelRect& r : damage.rects) {
-            lastDrawn_ += r.area();
-            const SDL_Rect rect{r.x, r.y, r.w, r.h};
-            RectCanvas cut(renderer_, canvas, rect, next.scale(), next.worldHeight());
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderFillRect(renderer_, &rect);
-            for (size_t i = 0; i < next.commandCount(); ++i) {
-                if (bounded[i]) {
-                    const SDL_Rect box{boxes[i].x, boxes[i].y, boxes[i].w, boxes[i].h};
-                    if (!SDL_HasIntersection(&box, &rect)) continue;
-                }
-                next.replayCommand(i, cut);
-            }
-            canvas.flush();
-        }
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        drawRects(next, damage.rects);
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
+    if (picture_) SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
 }
 
-void DamagePainter::copyOut() {
-    if (picture_) SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
-}
-
-bool DamagePainter::read(const std::vector<PixelRect>& rects, SDL_Surface* into) {
-    if (!picture_) return false;
-    SDL_SetRenderTarget(renderer_, picture_);
-    bool ok = true;
+void DamagePainter::drawRects(const FrameRecord& next, const std::vector<PixelRect>& rects) {
+    lastDrawn_ = 0;
+    std::vector<PixelRect> boxes(next.commandCount());
+    std::vector<char> bounded(next.commandCount());
+    for (size_t i = 0; i < next.commandCount(); ++i) bounded[i] = !next.isClip(i) && commandPixels(next, i, boxes[i]);
+    SdlCanvas canvas(renderer_, next.scale(), next.worldHeight());
     for (const PixelRect& r : rects) {
+        lastDrawn_ += r.area();
         const SDL_Rect rect{r.x, r.y, r.w, r.h};
-        auto* at =
-            static_cast<Uint8*>(into->pixels) + long(r.y) * into->pitch + long(r.x) * into->format->BytesPerPixel;
-        ok = ok && SDL_RenderReadPixels(renderer_, &rect, into->format->format, at, into->pitch) == 0;
+        RectCanvas cut(renderer_, canvas, rect, next.scale(), next.worldHeight());
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &rect);
+        for (size_t i = 0; i < next.commandCount(); ++i) {
+            if (bounded[i]) {
+                const SDL_Rect box{boxes[i].x, boxes[i].y, boxes[i].w, boxes[i].h};
+                if (!SDL_HasIntersection(&box, &rect)) continue;
+            }
+            next.replayCommand(i, cut);
+        }
+        canvas.flush();
     }
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return ok;
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace eng

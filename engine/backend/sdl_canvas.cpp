@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/media/texture.h"
 
@@ -55,6 +56,49 @@ bool softwareSafe(const SDL_Vertex* v, size_t count) {
     return true;
 }
 
+// The corners between which SDL's software renderer copies six vertices as
+// one upright rectangle (a blit): top-left `a`, bottom-right `b`. Its test,
+// as it runs over a draw call's triangles: the second triangle shares two
+// corners with the first, the corners make an upright rectangle, and all
+// four have one colour. False: it draws them as triangles.
+bool blitCorners(const SDL_Vertex* v, int& a, int& b) {
+    const auto same = [&](int i, int k) {
+        return v[i].position.x == v[k].position.x && v[i].position.y == v[k].position.y &&
+               v[i].tex_coord.x == v[k].tex_coord.x && v[i].tex_coord.y == v[k].tex_coord.y &&
+               std::memcmp(&v[i].color, &v[k].color, sizeof v[i].color) == 0;
+    };
+    int shared = 0;
+    for (int i = 3; i < 6; ++i) shared += same(i, 0) || same(i, 1) || same(i, 2) ? 1 : 0;
+    if (shared != 2) return false;
+    const auto corner = [&](bool topLeft) {
+        const auto before = [&](int i, int k) {
+            const SDL_FPoint p = v[i].position, q = v[k].position;
+            return topLeft ? p.x <= q.x && p.y <= q.y : p.x >= q.x && p.y >= q.y;
+        };
+        if (before(3, 4)) return before(3, 5) ? 3 : 5;
+        return before(4, 5) ? 4 : 5;
+    };
+    a = corner(true);
+    b = corner(false);
+    const int c = a != 3 && b != 3 ? 3 : a != 4 && b != 4 ? 4 : 5;
+    const auto other = [&](int i) { return !same(i, a) && !same(i, b); };
+    const int c2 = other(0) ? 0 : other(1) ? 1 : 2;
+    const auto upright = [&](int third) {
+        const SDL_FPoint p0 = v[a].position, p1 = v[b].position, p2 = v[third].position;
+        return (p0.x == p2.x && p1.y == p2.y) || (p0.y == p2.y && p1.x == p2.x);
+    };
+    if (!upright(c) || !upright(c2)) return false;
+    for (int k : {b, c, c2})
+        if (std::memcmp(&v[k].color, &v[a].color, sizeof v[a].color) != 0) return false;
+    return true;
+}
+
+// Moves every vertex at `from` (an x or a y) to `to`.
+void moveEdge(SDL_Vertex* v, float SDL_FPoint::*axis, float from, float to) {
+    for (int i = 0; i < 6; ++i)
+        if (v[i].position.*axis == from) v[i].position.*axis = to;
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, float scale, float worldHeight, Batching batching)
@@ -78,38 +122,108 @@ SDL_Vertex SdlCanvas::pixelVertex(const CanvasVertex& v, const SDL_Rect& area) c
             {pageTexel(area.x, v.uv.x * float(area.w)), pageTexel(area.y, v.uv.y * float(area.h))}};
 }
 
+bool SdlCanvas::source(const Texture* texture, const TexturePages::Page*& page, SDL_Texture*& own,
+                       SDL_Rect& area) const {
+    page = nullptr;
+    own = nullptr;
+    area = {0, 0, 1, 1};  // texture coordinates stay 0..1 for an upload of its own
+    if (!texture) return true;
+    // Uploaded on first use, onto a page unless it is large.
+    own = texture->uploadedTo(renderer_);
+    if (!own) return false;  // pixels that cannot be decoded, or not decoded yet, draw nothing
+    if (const TexturePages::Place* place = pages_ ? pages_->find(texture) : nullptr) {
+        page = place->page;
+        area = place->area;
+        own = nullptr;
+    }
+    return true;
+}
+
+bool SdlCanvas::blitSource(const TexturePages::Page* page, SDL_Texture* own, const SDL_Vertex& a, const SDL_Vertex& b,
+                           SDL_Rect& texels) const {
+    // Page coordinates are kept in the page's pixels until sent, and sent so
+    // that they truncate as those do; an upload of its own has them 0..1.
+    int texW = 1, texH = 1;
+    if (!page && (!own || SDL_QueryTexture(own, nullptr, nullptr, &texW, &texH) != 0)) return false;
+    const auto texel = [&](float t, int size) { return page ? int(t) : int(t * float(size)); };
+    texels.x = texel(a.tex_coord.x, texW);
+    texels.y = texel(a.tex_coord.y, texH);
+    texels.w = texel(b.tex_coord.x, texW) - texels.x;
+    texels.h = texel(b.tex_coord.y, texH) - texels.y;
+    return true;
+}
+
+void SdlCanvas::snapBlit(const TexturePages::Page* page, SDL_Texture* own, SDL_Vertex* v) const {
+    int a = 0, b = 0;
+    SDL_Rect texels{};
+    if (!blitCorners(v, a, b) || !blitSource(page, own, v[a], v[b], texels)) return;
+    const SDL_FPoint p0 = v[a].position, p1 = v[b].position;
+    if (texels.w > 0 && std::abs((p1.x - p0.x) - float(texels.w)) < 1) {
+        const float x0 = float(int(p0.x));
+        moveEdge(v, &SDL_FPoint::x, p0.x, x0);
+        moveEdge(v, &SDL_FPoint::x, p1.x, x0 + float(texels.w));
+    }
+    if (texels.h > 0 && std::abs((p1.y - p0.y) - float(texels.h)) < 1) {
+        const float y0 = float(int(p0.y));
+        moveEdge(v, &SDL_FPoint::y, p0.y, y0);
+        moveEdge(v, &SDL_FPoint::y, p1.y, y0 + float(texels.h));
+    }
+}
+
+bool SdlCanvas::stretchedBlit(const Texture* texture, const CanvasVertex* six, SDL_Rect& pixels) const {
+    const TexturePages::Page* page = nullptr;
+    SDL_Texture* own = nullptr;
+    SDL_Rect area{};
+    if (!softwareTriangles_ || !texture || !source(texture, page, own, area)) return false;
+    SDL_Vertex v[6];
+    for (int i = 0; i < 6; ++i) v[i] = pixelVertex(six[i], area);
+    int a = 0, b = 0;
+    if (!blitCorners(v, a, b)) return false;
+    if (page && !softwareSafe(v, 6)) {
+        // Drawn from a copy of its own: taken as stretched.
+        pixels = {int(v[a].position.x), int(v[a].position.y), int(v[b].position.x - v[a].position.x),
+                  int(v[b].position.y - v[a].position.y)};
+        return true;
+    }
+    snapBlit(page, own, v);
+    const SDL_FPoint p0 = v[a].position, p1 = v[b].position;
+    pixels = {int(p0.x), int(p0.y), int(p1.x - p0.x), int(p1.y - p0.y)};
+    SDL_Rect texels{};
+    if (!blitSource(page, own, v[a], v[b], texels)) return true;
+    // Turned pictures are copied through a surface of their own, whole; so
+    // are blits reaching past the output's edges.
+    if (texels.w <= 0 || texels.h <= 0 || (texels.w == pixels.w && texels.h == pixels.h)) return false;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    return pixels.x >= 0 && pixels.y >= 0 && pixels.x + pixels.w <= outW && pixels.y + pixels.h <= outH;
+}
+
 void SdlCanvas::drawTriangles(const Texture* texture, const CanvasVertex* vertices, size_t count, BlendMode blend) {
     if (count == 0) return;
     const TexturePages::Page* page = nullptr;
     SDL_Texture* own = nullptr;
-    SDL_Rect area{0, 0, 1, 1};  // texture coordinates stay 0..1 for an upload of its own
-    if (texture) {
-        // Uploaded on first use, onto a page unless it is large.
-        own = texture->uploadedTo(renderer_);
-        if (!own) return;  // pixels that cannot be decoded, or not decoded yet, draw nothing
-        if (const TexturePages::Place* place = pages_ ? pages_->find(texture) : nullptr) {
-            page = place->page;
-            area = place->area;
-            own = nullptr;
-        }
-        if (page && softwareTriangles_) {
-            scratch_.clear();
-            for (size_t i = 0; i < count; ++i) scratch_.push_back(pixelVertex(vertices[i], area));
-            if (!softwareSafe(scratch_.data(), count)) {
-                // Drawn from a copy of its own, as without pages.
-                own = pages_->ownCopy(texture);
-                if (!own) return;
-                page = nullptr;
-                area = {0, 0, 1, 1};
-            }
-        }
+    SDL_Rect area{};
+    if (!source(texture, page, own, area)) return;
+    scratch_.clear();
+    for (size_t i = 0; i < count; ++i) scratch_.push_back(pixelVertex(vertices[i], area));
+    if (page && softwareTriangles_ && !softwareSafe(scratch_.data(), count)) {
+        // Drawn from a copy of its own, as without pages.
+        own = pages_->ownCopy(texture);
+        if (!own) return;
+        page = nullptr;
+        area = {0, 0, 1, 1};
+        for (size_t i = 0; i < count; ++i) scratch_[i] = pixelVertex(vertices[i], area);
     }
+    // SDL's software renderer blits upright quads: one drawn a fraction of a
+    // pixel off its picture's size is drawn at that size, a plain copy
+    // rather than a stretch that repeats or drops a row of texels.
+    if (texture && softwareTriangles_)
+        for (size_t i = 0; i + 6 <= count; i += 6) snapBlit(page, own, scratch_.data() + i);
 
     Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (size_t i = 0; i < count; ++i) {
-        const float x = vertices[i].position.x * scale_, y = (worldHeight_ - vertices[i].position.y) * scale_;
-        box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x), std::max(box.y1, y)};
-    }
+    for (const SDL_Vertex& v : scratch_)
+        box = {std::min(box.x0, v.position.x), std::min(box.y0, v.position.y), std::max(box.x1, v.position.x),
+               std::max(box.y1, v.position.y)};
 
     // The batch this draw joins: the latest of its source and blend mode, if
     // nothing after it overlaps the draw.
@@ -136,7 +250,7 @@ void SdlCanvas::drawTriangles(const Texture* texture, const CanvasVertex* vertic
         fresh.bounds = {INFINITY, INFINITY, -INFINITY, -INFINITY};
     }
     Batch& batch = batches_[join];
-    for (size_t i = 0; i < count; ++i) batch.vertices.push_back(pixelVertex(vertices[i], area));
+    batch.vertices.insert(batch.vertices.end(), scratch_.begin(), scratch_.end());
     batch.boxes.push_back(box);
     batch.bounds = {std::min(batch.bounds.x0, box.x0), std::min(batch.bounds.y0, box.y0),
                     std::max(batch.bounds.x1, box.x1), std::max(batch.bounds.y1, box.y1)};

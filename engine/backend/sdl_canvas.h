@@ -38,8 +38,16 @@ public:
     void setClip(const Rect* worldRect) override;
     // Sends what is batched; call before presenting.
     void flush();
+    float scale() const { return scale_; }
+    float worldHeight() const { return worldHeight_; }
     // Geometry calls sent so far.
     int drawCalls() const { return drawCalls_; }
+    // The pixels SDL's software renderer fills by stretching a blit when it
+    // is handed these two triangles (six vertices) of `texture`, or false
+    // when it draws them some other way. A stretched blit cut by a clip
+    // starts its sampling at the clip's edge, so only a clip that holds all
+    // of it gives the pixels of the blit drawn whole.
+    bool stretchedBlit(const Texture* texture, const CanvasVertex* six, SDL_Rect& pixels) const;
 
     // How far back a draw looks for a batch to join.
     static constexpr size_t kLookBack = 32;
@@ -60,6 +68,16 @@ private:
         Box bounds{};
     };
     void send(Batch& batch);
+    // Where `texture`'s pixels are drawn from: its page and area on it, or
+    // its own upload (page null, area 0..1); false when it draws nothing.
+    bool source(const Texture* texture, const TexturePages::Page*& page, SDL_Texture*& own, SDL_Rect& area) const;
+    // The texels SDL's software renderer copies between the corners of a
+    // blit drawn from `page` or `own`; false when it cannot be known.
+    bool blitSource(const TexturePages::Page* page, SDL_Texture* own, const SDL_Vertex& a, const SDL_Vertex& b,
+                    SDL_Rect& texels) const;
+    // Moves the corners of six vertices that make a blit within a pixel of
+    // its texels' size to whole pixels at exactly that size.
+    void snapBlit(const TexturePages::Page* page, SDL_Texture* own, SDL_Vertex* six) const;
     // A vertex in pixels, its texture coordinates in the pixels of area.
     SDL_Vertex pixelVertex(const CanvasVertex& v, const SDL_Rect& area) const;
 

@@ -13,6 +13,16 @@
 namespace eng {
 namespace {
 
+bool drawsOnWindowSurface(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return false;  // the page's canvas holds the renderer's WebGL context
+#else
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+#endif
+}
+
 // The path the next frame painted is saved at; empty: none asked for.
 std::string g_screenshotPath;
 ScreenshotDone g_screenshotDone;
@@ -63,10 +73,6 @@ bool saveWindowPng(SDL_Renderer* renderer, const std::string& path, std::string&
     return writeShot(shot, path, error);
 }
 
-bool saveSurfacePng(SDL_Surface* surface, const std::string& path, std::string& error) {
-    return writeShot(surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, path, error);
-}
-
 }  // namespace
 
 void requestScreenshot(const std::string& path, ScreenshotDone done) {
@@ -77,13 +83,10 @@ void requestScreenshot(const std::string& path, ScreenshotDone done) {
 WindowPainter::WindowPainter(SDL_Renderer* renderer, bool wholeRedraws, const std::string& noteFont)
     : renderer_(renderer),
       window_(renderer ? SDL_RenderGetWindow(renderer) : nullptr),
-      damage_(renderer),
+      onSurface_(drawsOnWindowSurface(renderer)),
+      damage_(renderer, onSurface_ ? DamagePainter::Keep::Output : DamagePainter::Keep::Texture),
       wholeRedraws_(wholeRedraws),
-      note_(noteFont) {
-    // The window's own surface, for the rectangles that changed, is
-    // X11's shared image, never a texture of another renderer.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-}
+      note_(noteFont) {}
 
 bool WindowPainter::paint(bool force, bool veiled, double now, DesktopStats& stats) {
     if (!renderer_) return false;
@@ -97,24 +100,14 @@ bool WindowPainter::paint(bool force, bool veiled, double now, DesktopStats& sta
     if (!shot) note_.draw(next_, stage.visibleSize(), now);
     if (!force && !shot && next_ == shown_) return false;
     if (force) damage_.forget();  // a reset renderer may have lost it
-    const bool whole = force || wholeRedraws_;
-    const bool updated = !whole && damage_.update(next_, shown_, false);
+    damage_.paint(next_, shown_, force || wholeRedraws_);
     bool saved = false;
     std::string error;
-    if (updated && showChanged()) {
-        if (shot) {
-            saved = saveSurfacePng(SDL_GetWindowSurface(window_), g_screenshotPath, error);
-            if (checkShots_) saveWholeToo();
-        }
-    } else {
-        if (updated)
-            damage_.copyOut();  // the picture is up to date; the window has no surface for it
-        else
-            damage_.paint(next_, shown_, whole);
-        onSurface_ = false;
-        if (shot) saved = saveWindowPng(renderer_, g_screenshotPath, error);
-        SDL_RenderPresent(renderer_);
+    if (shot) {
+        saved = saveWindowPng(renderer_, g_screenshotPath, error);
+        if (checkShots_ && !damage_.lastWasWhole()) saveWholeToo();
     }
+    present();
     if (shot && g_screenshotDone) {
         const ScreenshotDone done = std::move(g_screenshotDone);
         g_screenshotDone = {};
@@ -133,36 +126,22 @@ void WindowPainter::forget() {
     damage_.forget();
 }
 
-// Puts what changed in the kept picture on the window through the
-// window's surface: a present that costs the changed pixels, where the
-// renderer's costs a copy of the whole window. False when the window has
-// no surface of the picture's size (scaled, or refused).
-bool WindowPainter::showChanged() {
-    if (surfaceRefused_) return false;
-    int w = 0, h = 0;
-    SDL_GetWindowSizeInPixels(window_, &w, &h);
-    if (w != damage_.width() || h != damage_.height()) return false;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || surface->w != w || surface->h != h) {
-        surfaceRefused_ = !surface;
-        if (!surface) logWarning("drawing the whole window every frame: %s", SDL_GetError());
-        return false;
+// A window drawn on its surface shows what changed and no more; SDL's own
+// present would put all of the surface on the screen.
+void WindowPainter::present() {
+    if (onSurface_ && !damage_.lastWasWhole()) {
+        SDL_RenderFlush(renderer_);
+        std::vector<SDL_Rect> rects;
+        for (const PixelRect& r : damage_.changed()) rects.push_back({r.x, r.y, r.w, r.h});
+        if (rects.empty() || SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size())) == 0) return;
     }
-    // A surface new or drawn over by the renderer gets all of the picture.
-    std::vector<PixelRect> rects = damage_.changed();
-    if (!onSurface_ || surface != surface_) rects.assign(1, PixelRect{0, 0, w, h});
-    if (!damage_.read(rects, surface)) return false;
-    std::vector<SDL_Rect> update;
-    for (const PixelRect& r : rects) update.push_back({r.x, r.y, r.w, r.h});
-    if (!update.empty() && SDL_UpdateWindowSurfaceRects(window_, update.data(), int(update.size())) != 0) return false;
-    onSurface_ = true;
-    surface_ = surface;
-    return true;
+    SDL_RenderPresent(renderer_);
 }
 
-// The same frame drawn whole, beside the screenshot, to compare with it.
+// The same frame drawn whole over the patched one, saved beside its
+// screenshot to compare with it.
 void WindowPainter::saveWholeToo() {
-    DamagePainter whole(renderer_);
+    DamagePainter whole(renderer_, DamagePainter::Keep::Output);
     whole.paint(next_, shown_, true);
     std::string path = g_screenshotPath;
     path.insert(path.size() - std::min<size_t>(path.size(), 4), "-whole");

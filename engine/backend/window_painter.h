@@ -2,8 +2,8 @@
 // The window's picture. The stage is drawn into a record every turn and
 // presented only when the record differs from the one on screen, or when the
 // window needs painting again whatever it shows. Only the rectangles that
-// changed are drawn again (DamagePainter) and, where the window has a
-// surface of the picture's size, only they are put on the window.
+// changed are drawn again (DamagePainter); where SDL's software renderer
+// draws into the window's surface, only they are put on the window too.
 // A screenshot asked for with requestScreenshot is taken of the next frame
 // painted. The window's note (ScreenNote) is drawn over the picture, but
 // not over a frame that is saved.
@@ -34,11 +34,14 @@ public:
     void forget();
 
 private:
-    bool showChanged();
+    void present();
     void saveWholeToo();
 
     SDL_Renderer* renderer_;
     SDL_Window* window_;
+    // The software renderer draws into the window's surface, which keeps
+    // its pixels: the picture is patched there and shown a rectangle at a time.
+    const bool onSurface_;
     DamagePainter damage_;
     bool wholeRedraws_;
     ScreenNote note_;
@@ -48,15 +51,6 @@ private:
         const char* v = std::getenv("QUILLMERE_CHECK_SHOTS");
         return v && *v && *v != '0';
     }();
-#ifdef __EMSCRIPTEN__
-    // A page's canvas holds the renderer's WebGL context: it has no 2D
-    // surface to patch as well.
-    bool surfaceRefused_ = true;
-#else
-    bool surfaceRefused_ = false;
-#endif
-    bool onSurface_ = false;  // the window shows the surface, not the renderer
-    SDL_Surface* surface_ = nullptr;
     FrameRecord shown_;
     FrameRecord next_;
 };

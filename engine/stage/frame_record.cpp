@@ -25,6 +25,7 @@ void FrameRecord::clear() {
     vertices_.clear();
     textures_.clear();
     scale_ = worldHeight_ = 0;
+    clipped_ = false;
 }
 
 void FrameRecord::drawTriangles(const Texture* texture, const CanvasVertex* vertices, size_t count, BlendMode blend) {
@@ -39,8 +40,11 @@ void FrameRecord::drawTriangles(const Texture* texture, const CanvasVertex* vert
 void FrameRecord::setClip(const Rect* worldRect) {
     if (worldRect)
         commands_.push_back({Kind::Clip, BlendMode::Normal, nullptr, 0, 0, *worldRect});
-    else
+    else if (clipped_)
         commands_.push_back({Kind::NoClip, BlendMode::Normal, nullptr, 0, 0, {}});
+    // Lifting no cut changes nothing: a drawing that appears with one (the
+    // window's note) is then not taken for a change of clips.
+    clipped_ = worldRect != nullptr;
 }
 
 void FrameRecord::replay(Canvas& canvas) const {

@@ -64,6 +64,7 @@ private:
     std::vector<Command> commands_;
     std::vector<CanvasVertex> vertices_;
     std::vector<Ref<Texture>> textures_;
+    bool clipped_ = false;  // a cut is in force
 };
 
 }  // namespace eng

@@ -198,10 +198,12 @@ protected:
     SDL_Renderer* renderer = nullptr;
 };
 
-// Frames drawn by patching the kept picture and by drawing it whole; the
-// number of frames that were patched.
-int comparePatchedAndWhole(SDL_Renderer* renderer) {
-    eng::Ref<eng::Texture> back(patterned(16, 12, 3)), layer(patterned(8, 8, 90)), sprite(patterned(5, 7, 200)),
+// Frames drawn by patching the kept picture (through `renderer`) and by
+// drawing it whole (through `wholeRenderer`); the number of frames that were
+// patched.
+int comparePatchedAndWhole(SDL_Renderer* renderer, SDL_Renderer* wholeRenderer,
+                           eng::DamagePainter::Keep keep = eng::DamagePainter::Keep::Texture) {
+    eng::Ref<eng::Texture> back(patterned(160, 120, 3)), layer(patterned(8, 8, 90)), sprite(patterned(5, 7, 200)),
         spark(patterned(4, 4, 17));
     // Frame n of a little scene: a backdrop, two overlapping layers, a
     // sprite moving across and under the top layer, one fading, a clipped
@@ -228,7 +230,7 @@ int comparePatchedAndWhole(SDL_Renderer* renderer) {
         }
         r.drawTriangles(spark.get(), sparks.data(), sparks.size(), BlendMode::Additive);
     };
-    eng::DamagePainter patcher(renderer), redrawer(renderer);
+    eng::DamagePainter patcher(renderer, keep), redrawer(wholeRenderer, keep);
     FrameRecord shown, next, ignored;
     int partial = 0;
     for (int n = 0; n < 25; ++n) {
@@ -237,7 +239,7 @@ int comparePatchedAndWhole(SDL_Renderer* renderer) {
         partial += patcher.lastWasWhole() ? 0 : 1;
         const std::vector<Uint32> patched = readBack(renderer);
         redrawer.paint(next, ignored, true);
-        const std::vector<Uint32> whole = readBack(renderer);
+        const std::vector<Uint32> whole = readBack(wholeRenderer);
         int differing = 0, firstX = -1, firstY = -1;
         for (size_t i = 0; i < whole.size(); ++i)
             if (patched[i] != whole[i] && differing++ == 0) firstX = int(i % kWidth), firstY = int(i / kWidth);
@@ -249,21 +251,30 @@ int comparePatchedAndWhole(SDL_Renderer* renderer) {
 }
 
 TEST_F(DamageOnGl, PatchedPictureEqualsWholeRedraws) {
-    EXPECT_GE(comparePatchedAndWhole(renderer), 20) << "frames patched rather than drawn whole";
+    EXPECT_GE(comparePatchedAndWhole(renderer, renderer), 20) << "frames patched rather than drawn whole";
     eng::ReleaseQueue::drain();
 }
 
-// SDL's software renderer blits axis-aligned quads, and a blit cut by a clip
-// lands its texels a little differently: it is always drawn whole.
-TEST(Damage, SoftwareRendererDrawsWhole) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    EXPECT_EQ(comparePatchedAndWhole(renderer), 0);
+// SDL's software renderer, patching the surface it draws on: stretched
+// blits (the sprites drawn larger than their pictures) cut by a changed
+// rectangle are drawn whole or not at all.
+TEST(Damage, SoftwareRendererPatchesItsSurfaceExactly) {
+    SDL_Surface* surfaces[2] = {};
+    SDL_Renderer* renderers[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        surfaces[i] = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderers[i] = SDL_CreateSoftwareRenderer(surfaces[i]);
+        ASSERT_NE(renderers[i], nullptr) << SDL_GetError();
+    }
+    // The sprite crossing the stretched layers takes them in: a few frames are drawn whole.
+    EXPECT_GE(comparePatchedAndWhole(renderers[0], renderers[1], eng::DamagePainter::Keep::Output), 15)
+        << "frames patched rather than drawn whole";
     eng::ReleaseQueue::drain();
-    eng::Texture::forgetUploadsTo(renderer);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    for (int i = 0; i < 2; ++i) {
+        eng::Texture::forgetUploadsTo(renderers[i]);
+        SDL_DestroyRenderer(renderers[i]);
+        SDL_FreeSurface(surfaces[i]);
+    }
 }
 
 }  // namespace
