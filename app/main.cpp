@@ -166,6 +166,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillmere: no usable resource folder; searched %s\n", searched.c_str());
         return 1;
     }
+    // Asked before SDL's video starts, which looking for a display does.
+    const eng::DrawingPath drawingPath = cl.headless ? eng::DrawingPath::Software : eng::chooseDrawingPath();
     if (std::optional<std::string> why = cl.headless ? std::nullopt : eng::missingDisplay()) {
         std::fprintf(stderr, "quillmere: there is no display to open a window on (%s); --headless runs without one\n",
                      why->c_str());
@@ -199,6 +201,7 @@ int main(int argc, char** argv) {
     desktop.screenshotFolder = dataFolder;
     desktop.noteFont = kNoteFont;
     desktop.fullscreen = cl.fullscreen;
+    desktop.drawingPath = drawingPath;
 #ifndef __EMSCRIPTEN__
     // The window wears the icon the desktop's menus show (a page's is the host's, on its tab).
     desktop.iconFile = resources.found + "/" + kWindowIcon;

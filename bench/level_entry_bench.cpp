@@ -57,11 +57,12 @@ struct Surface {
     SDL_Surface* offscreen = nullptr;
 
     Surface() {
+        const eng::DrawingPath path = std::getenv("DISPLAY") ? eng::chooseDrawingPath() : eng::DrawingPath::Software;
         if (std::getenv("DISPLAY") && SDL_Init(SDL_INIT_VIDEO) == 0)
             window = SDL_CreateWindow("level entry", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
                                       SDL_WINDOW_ALLOW_HIGHDPI);
         if (window) {
-            renderer = eng::createWindowRenderer(window);
+            renderer = eng::createWindowRenderer(window, path);
         } else {
             offscreen = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
             renderer = SDL_CreateSoftwareRenderer(offscreen);

@@ -24,6 +24,9 @@ long mergeCost(const PixelRect& a, const PixelRect& b) {
     return unite(a, b).area() - a.area() - b.area() + overlap(a, b);
 }
 
+// How far ahead the lists are searched for the place they meet again.
+constexpr size_t kLookAhead = 32;
+
 class Collector {
 public:
     Collector(int width, int height) : width_(width), height_(height) {}
@@ -97,24 +100,36 @@ Damage findDamage(const FrameRecord& before, const FrameRecord& after, int width
         damage.full = true;
         return damage;
     }
+    // Walk both lists in step. Where they part with more runs left in one,
+    // find the nearest place they meet again: runs left out of one (vanished)
+    // or put into the other (appeared) change their own pixels only; with no
+    // such place near, the two runs in hand changed into each other.
     const size_t n = before.commandCount(), m = after.commandCount();
-    size_t head = 0;
-    while (head < n && head < m && before.sameCommand(head, after, head)) ++head;
-    size_t tail = 0;
-    while (tail < n - head && tail < m - head && before.sameCommand(n - 1 - tail, after, m - 1 - tail)) ++tail;
-
+    const auto same = [&](size_t i, size_t j) { return i < n && j < m && before.sameCommand(i, after, j); };
     Collector changed(width, height);
-    if (n == m) {
-        // The same number of runs: only the pairs that differ moved.
-        for (size_t i = head; i < n - tail; ++i)
-            if (!before.sameCommand(i, after, i)) {
-                changed.add(before, i);
-                changed.add(after, i);
+    size_t i = 0, j = 0;
+    while ((i < n || j < m) && !changed.full) {
+        if (same(i, j)) {
+            ++i, ++j;
+            continue;
+        }
+        // As many runs left in each: taken as changed in place, as most are.
+        size_t vanished = 0, appeared = 0;
+        if (n - std::min(i, n) != m - std::min(j, m) && !same(i + 1, j + 1))
+            for (size_t d = 1; d <= kLookAhead && !vanished && !appeared; ++d) {
+                if (same(i + d, j))
+                    vanished = d;
+                else if (same(i, j + d))
+                    appeared = d;
             }
-    } else {
-        // Runs came or went somewhere between the matching ends.
-        for (size_t i = head; i < n - tail; ++i) changed.add(before, i);
-        for (size_t i = head; i < m - tail; ++i) changed.add(after, i);
+        if (vanished) {
+            for (; vanished > 0; --vanished) changed.add(before, i++);
+        } else if (appeared) {
+            for (; appeared > 0; --appeared) changed.add(after, j++);
+        } else {
+            if (i < n) changed.add(before, i++);
+            if (j < m) changed.add(after, j++);
+        }
     }
     if (changed.full) {
         damage.full = true;

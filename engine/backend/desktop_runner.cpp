@@ -252,10 +252,10 @@ namespace {
 // one turn for each of its animation frames and never sleeps.
 class WindowLoop {
 public:
-    WindowLoop(AppHooks& hooks, const DesktopConfig& config, bool fullscreen)
+    WindowLoop(AppHooks& hooks, const DesktopConfig& config, bool fullscreen, DrawingPath path)
         : hooks_(hooks),
           config_(config),
-          host_(config.screen, fullscreen, config.iconFile),
+          host_(config.screen, fullscreen, config.iconFile, path),
           stage_(sharedStage()),
           ticksPerSecond_(double(SDL_GetPerformanceFrequency())),
           pacer_(stage_.frameInterval()) {
@@ -481,13 +481,13 @@ int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
 #ifdef __EMSCRIPTEN__
     // The page owns the loop: the run outlives this call, and main never
     // returns (the browser keeps calling the turns).
-    auto* loop = new WindowLoop(hooks, config, fullscreen);
+    auto* loop = new WindowLoop(hooks, config, fullscreen, config.drawingPath);
     emscripten_set_main_loop_arg(browserTurn, loop, 0, 1);
     return loop->status();
 #else
     int status = 0;
     {
-        WindowLoop loop(hooks, config, fullscreen);
+        WindowLoop loop(hooks, config, fullscreen, config.drawingPath);
         status = loop.status();
         while (loop.turn()) loop.wait();
         loop.finish();

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "engine/backend/app_hooks.h"
+#include "engine/backend/window_renderer.h"
 #include "engine/base/geometry.h"
 
 namespace eng {
@@ -76,6 +77,9 @@ struct DesktopConfig {
     std::function<double()> clock = {};
     // Starts on the full screen whatever the settings say.
     bool fullscreen = false;
+    // What the window draws with; chooseDrawingPath() tells which this
+    // machine affords (ask it before SDL's video starts).
+    DrawingPath drawingPath = DrawingPath::OpenGl;
 };
 
 // The settings key (an integer, 1 or 0) for starting on the full screen.

@@ -69,7 +69,7 @@ Size SdlWindowHost::openView(const std::string& title) {
         return frame_;
     }
     if (!iconFile_.empty()) setWindowIcon(window_, iconFile_);
-    renderer_ = createWindowRenderer(window_);
+    renderer_ = createWindowRenderer(window_, path_);
     if (!renderer_) {
         logWarning("cannot create a renderer: %s", SDL_GetError());
         return frame_;

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/backend/window_renderer.h"
 #include "engine/base/geometry.h"
 #include "engine/stage/stage.h"
 
@@ -28,8 +29,8 @@ class SdlWindowHost : public ViewHost {
 public:
     // `screen`: the shape to fit to the display (zero: the display's own);
     // `iconFile`: a PNG for the window's icon (empty: SDL's).
-    SdlWindowHost(Size screen, bool fullscreen, std::string iconFile)
-        : screen_(screen), fullscreen_(fullscreen), iconFile_(std::move(iconFile)) {}
+    SdlWindowHost(Size screen, bool fullscreen, std::string iconFile, DrawingPath path)
+        : screen_(screen), fullscreen_(fullscreen), iconFile_(std::move(iconFile)), path_(path) {}
     ~SdlWindowHost() override;
 
     Size openView(const std::string& title) override;
@@ -68,6 +69,7 @@ private:
     Size shape_;  // the picture's size when the window opened
     Size frame_;  // and now
     std::string iconFile_;
+    DrawingPath path_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Cursor* handCursor_ = nullptr;

@@ -1,8 +1,18 @@
 #include "engine/backend/window_renderer.h"
 
 #include <SDL.h>
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -14,13 +24,68 @@ namespace {
 
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 
-// The renderer string of the current OpenGL context; empty when none.
-std::string currentGlRenderer() {
+#ifndef __EMSCRIPTEN__
+// How long the child may take to start OpenGL and answer.
+constexpr int kProbeWaitMs = 3000;
+
+// The renderer string of an OpenGL context made in a hidden window; empty
+// when there is none. Runs in the child.
+std::string glRendererHere() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return "";
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
     using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    auto getString = context ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
     const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
 }
+
+// The renderer string as a child process finds it; empty when it finds
+// none, fails or takes too long.
+std::string probeGlRenderer() {
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return "";
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Nothing of the parent's is torn down here: _exit, no destructors.
+        ::close(pipeEnds[0]);
+        const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+        const std::string name = glRendererHere();
+        const ssize_t written = ::write(pipeEnds[1], name.data(), name.size());
+        ::_exit(written == ssize_t(name.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string answer;
+    bool timedOut = child < 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProbeWaitMs);
+    while (child > 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{pipeEnds[0], POLLIN, 0};
+        const int ready = left.count() > 0 ? ::poll(&p, 1, int(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            timedOut = true;
+            break;
+        }
+        char buffer[256];
+        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || answer.size() > 1024) break;
+        answer.append(buffer, size_t(n));
+    }
+    ::close(pipeEnds[0]);
+    if (child > 0) {
+        if (timedOut) ::kill(child, SIGKILL);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    return timedOut ? "" : answer;
+}
+#endif
 
 SDL_Renderer* createSoftware(SDL_Window* window) {
     // Straight into the window's own surface (X11's shared image), never a
@@ -54,23 +119,31 @@ bool isSoftwareRasteriser(const char* glRenderer) {
     return false;
 }
 
-SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+DrawingPath chooseDrawingPath() {
 #ifdef __EMSCRIPTEN__
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    return DrawingPath::OpenGl;  // WebGL
 #else
     DrawingPath path = DrawingPath::OpenGl;
-    const bool forced = askedDrawingPath(std::getenv("QUILLMERE_RENDERER"), path);
-    if (forced && path == DrawingPath::Software) return createSoftware(window);
-    SDL_Renderer* gl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (gl && !forced) {
-        const std::string name = currentGlRenderer();
-        if (isSoftwareRasteriser(name.c_str())) {
-            logDebug("OpenGL is drawn by the CPU here (%s): drawing with SDL's software renderer", name.c_str());
-            SDL_DestroyRenderer(gl);
-            gl = nullptr;
-            return createSoftware(window);
-        }
+    if (askedDrawingPath(std::getenv("QUILLMERE_RENDERER"), path)) return path;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        // A child would share this process's connection to the display.
+        logWarning("the drawing path is chosen after SDL's video started: drawing with OpenGL");
+        return DrawingPath::OpenGl;
     }
+    const std::string name = probeGlRenderer();
+    if (!isSoftwareRasteriser(name.c_str())) return DrawingPath::OpenGl;
+    logDebug("OpenGL is drawn by the CPU here (%s): drawing with SDL's software renderer", name.c_str());
+    return DrawingPath::Software;
+#endif
+}
+
+SDL_Renderer* createWindowRenderer(SDL_Window* window, DrawingPath path) {
+#ifdef __EMSCRIPTEN__
+    (void)path;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+#else
+    if (path == DrawingPath::Software) return createSoftware(window);
+    SDL_Renderer* gl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     return gl ? gl : createSoftware(window);
 #endif
 }

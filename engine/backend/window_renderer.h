@@ -17,7 +17,16 @@ bool askedDrawingPath(const char* value, DrawingPath& path);
 // Whether an OpenGL renderer string names a rasteriser running on the CPU.
 bool isSoftwareRasteriser(const char* glRenderer);
 
-// A renderer for the window, or null (SDL_GetError says why).
-SDL_Renderer* createWindowRenderer(SDL_Window* window);
+// The path this machine's windows draw with: the one QUILLMERE_RENDERER asks
+// for, else OpenGL unless its renderer string names a CPU rasteriser. The
+// string is asked of a child process, so that the driver (and, for Mesa's
+// rasterisers, LLVM and its threads) is never loaded into this one when it
+// will not draw; call it before SDL's video starts. OpenGL when it cannot be
+// told.
+DrawingPath chooseDrawingPath();
+
+// A renderer on `path` for the window (on the other when that one cannot be
+// had), or null (SDL_GetError says why).
+SDL_Renderer* createWindowRenderer(SDL_Window* window, DrawingPath path);
 
 }  // namespace eng

@@ -5,11 +5,13 @@
 // as the window delivers them.
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -365,4 +367,51 @@ TEST(DesktopForm, F12SavesIntoThePicturesFolderUnderANewNameAndSaysWhere) {
         EXPECT_EQ(noteBefore, "");
         EXPECT_TRUE(note == "Screenshot saved to\n" + shots[0] || note == "Screenshot saved to\n" + shots[1]) << note;
     }
+}
+
+// The window drawn by SDL's software renderer patches its surface with only
+// what changed: each screenshot of a patched frame, idle, aiming and with a
+// shot in flight, has the pixels of the same frame drawn whole.
+TEST(DesktopForm, APatchedSoftwareWindowHasThePixelsOfTheFrameDrawnWhole) {
+    setenv("QUILLMERE_CHECK_SHOTS", "1", 1);
+    const ScratchFolder shots;
+    LevelInAWindow window;
+    auto world = [](eng::Vec2 inLevel) { return runningLevel()->toWorldSpace(inLevel); };
+    int taken = 0;
+    auto shoot = [&] { eng::requestScreenshot(shots.string() + "/shot-" + std::to_string(taken++) + ".png", {}); };
+    std::vector<LevelInAWindow::At> script;
+    for (long step : {20, 24, 28}) script.push_back({step, shoot});
+    script.push_back({30, [&] { LevelInAWindow::pushMouse(SDL_MOUSEMOTION, world({64, 555})); }});
+    for (long step : {33, 36}) script.push_back({step, shoot});
+    script.push_back({38, [&] { LevelInAWindow::pushMouse(SDL_MOUSEMOTION, world({500, 600})); }});
+    script.push_back({40, [&] {
+                          LevelInAWindow::pushMouse(SDL_MOUSEBUTTONDOWN, world({500, 600}));
+                          LevelInAWindow::pushMouse(SDL_MOUSEBUTTONUP, world({500, 600}));
+                      }});
+    for (long step : {43, 46, 49, 52, 60, 70}) script.push_back({step, shoot});
+    eng::DesktopConfig config;
+    config.drawingPath = eng::DrawingPath::Software;
+    const bool ran = window.run(script, config);
+    unsetenv("QUILLMERE_CHECK_SHOTS");
+    ASSERT_TRUE(ran);
+    int pairs = 0;
+    for (int i = 0; i < taken; ++i) {
+        const std::string shot = shots.string() + "/shot-" + std::to_string(i);
+        if (!std::filesystem::exists(shot + "-whole.png")) continue;  // drawn whole anyway
+        ++pairs;
+        SDL_Surface* patched = IMG_Load((shot + ".png").c_str());
+        SDL_Surface* whole = IMG_Load((shot + "-whole.png").c_str());
+        ASSERT_TRUE(patched && whole) << shot;
+        ASSERT_EQ(patched->w, whole->w);
+        ASSERT_EQ(patched->h, whole->h);
+        long differing = 0;
+        for (int y = 0; y < patched->h; ++y)
+            differing +=
+                std::memcmp(static_cast<Uint8*>(patched->pixels) + y * patched->pitch,
+                            static_cast<Uint8*>(whole->pixels) + y * whole->pitch, size_t(patched->w) * 4) != 0;
+        EXPECT_EQ(differing, 0) << "rows differing in " << shot;
+        SDL_FreeSurface(patched);
+        SDL_FreeSurface(whole);
+    }
+    EXPECT_GE(pairs, 8) << "screenshots of patched frames, of " << taken;
 }

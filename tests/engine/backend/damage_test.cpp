@@ -123,6 +123,30 @@ TEST(Damage, FindsWhatChanged) {
          [&](FrameRecord& r) { backdrop(r), quad(r, nullptr, std::numeric_limits<float>::quiet_NaN(), 5, 4, 4); },
          true,
          {}},
+        {"a sprite vanished between others, and one further on changed: their pixels only",
+         [&](FrameRecord& r) {
+             backdrop(r), quad(r, nullptr, 10, 10, 4, 4), quad(r, nullptr, 60, 60, 4, 4),
+                 quad(r, nullptr, 100, 10, 4, 4), quad(r, nullptr, 140, 100, 4, 4);
+         },
+         [&](FrameRecord& r) {
+             backdrop(r), quad(r, nullptr, 10, 10, 4, 4), quad(r, nullptr, 100, 10, 4, 4),
+                 quad(r, nullptr, 140, 100, 4, 4, {1, 2, 3, 255});
+         },
+         false,
+         {box(60, 60, 4, 4), box(140, 100, 4, 4)}},
+        {"sprites appeared between others: their pixels only",
+         [&](FrameRecord& r) { backdrop(r), quad(r, nullptr, 10, 10, 4, 4), quad(r, nullptr, 140, 100, 4, 4); },
+         [&](FrameRecord& r) {
+             backdrop(r), quad(r, nullptr, 10, 10, 4, 4), quad(r, nullptr, 60, 60, 4, 4),
+                 quad(r, nullptr, 61, 61, 4, 4), quad(r, nullptr, 140, 100, 4, 4);
+         },
+         false,
+         {box(60, 60, 5, 5)}},
+        {"a note over everything that lifts no clip: its pixels only",
+         [&](FrameRecord& r) { backdrop(r); },
+         [&](FrameRecord& r) { backdrop(r), r.setClip(nullptr), quad(r, nullptr, 50, 50, 8, 8); },
+         false,
+         {box(50, 50, 8, 8)}},
         {"nine scattered sparks: merged to at most eight",
          [&](FrameRecord& r) { backdrop(r); },
          [&](FrameRecord& r) {
