@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of a level in a window, each beside the same frame drawn whole:
 # every pair must be identical, idle and in play. Run by hand (needs Xvfb,
-# xdotool and ImageMagick's compare):
+# xdotool and ImageMagick's compare: scripts/install-deps.sh bench):
 #     bench/damage_shots.sh [build/dev/quillmere] [level]
 set -euo pipefail
 

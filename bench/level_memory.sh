@@ -2,8 +2,8 @@
 # Memory of the game in a level, in a window, with Frozen Bubble (Debian's
 # frozen-bubble, when installed) in a level beside it in the same X server.
 # For each: private memory (Private_Clean + Private_Dirty of smaps_rollup),
-# RSS, and the process's own anonymous memory and heap (what neither shares
-# nor maps from a file), as medians over the runs.
+# the dirty part of it alone, RSS, and the process's own anonymous memory and
+# heap (what neither shares nor maps from a file), as medians over the runs.
 #
 #   bench/level_memory.sh [QUILLMERE] [RUNS] [SECONDS]
 #
@@ -19,14 +19,14 @@ fi
 peer=/usr/games/frozen-bubble
 [ -x "$peer" ] || peer=""
 
-# private_MiB rss_MiB own_MiB of a process
+# private_MiB rss_MiB own_MiB dirty_MiB of a process
 measure() {
-    local private rss own
-    read -r private rss < <(awk '/^Rss:/{r=$2} /^Private_(Clean|Dirty):/{p+=$2} END{printf "%.1f %.1f\n", p/1024, r/1024}' \
-        "/proc/$1/smaps_rollup")
+    local private rss own dirty
+    read -r private rss dirty < <(awk '/^Rss:/{r=$2} /^Private_(Clean|Dirty):/{p+=$2} /^Private_Dirty:/{d=$2}
+        END{printf "%.1f %.1f %.1f\n", p/1024, r/1024, d/1024}' "/proc/$1/smaps_rollup")
     own=$(awk '/^[0-9a-f]+-[0-9a-f]+ /{n=NF; name=(n>=6?$6:"")} /^Private_(Clean|Dirty):/{if(name==""||name=="[heap]") s+=$2}
         END{printf "%.1f", s/1024}' "/proc/$1/smaps")
-    echo "$private $rss $own"
+    echo "$private $rss $own $dirty"
 }
 median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 
@@ -54,8 +54,9 @@ done
 
 report() {
     [ -s "$2" ] || return 0
-    printf '%-14s private %6.1f MiB   RSS %6.1f MiB   own anon+heap %6.1f MiB   (median of %d)\n' "$1" \
-        "$(cut -d' ' -f1 "$2" | median)" "$(cut -d' ' -f2 "$2" | median)" "$(cut -d' ' -f3 "$2" | median)" "$runs"
+    printf '%-14s private %6.1f MiB (dirty %5.1f)   RSS %6.1f MiB   own anon+heap %6.1f MiB   (median of %d)\n' "$1" \
+        "$(cut -d' ' -f1 "$2" | median)" "$(cut -d' ' -f4 "$2" | median)" "$(cut -d' ' -f2 "$2" | median)" \
+        "$(cut -d' ' -f3 "$2" | median)" "$runs"
 }
 report quillmere "$home/quillmere.txt"
 report frozen-bubble "$home/peer.txt"

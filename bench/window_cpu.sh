@@ -3,7 +3,7 @@
 # virtual X display: a still title screen, an idle level, and a level in
 # play (Quillmere aimed and fired with the mouse, Frozen Bubble fed its
 # keys). Run by hand, not in CI; Frozen Bubble is for measuring only:
-#     apt-get install frozen-bubble xdotool xvfb
+#     scripts/install-deps.sh bench
 #     bench/window_cpu.sh [build/dev/quillmere] [seconds per sample] [rounds]
 # Prints every sample, then the medians in % of one core and their ratio, and
 # Quillmere's presents per second (from the lines QUILLMERE_FRAME_REPORT makes

@@ -7,6 +7,8 @@
 #   scripts/install-deps.sh clang        also clang, for the ci-clang preset
 #   scripts/install-deps.sh asan-clang   also clang and its sanitizer runtime
 #   scripts/install-deps.sh fuzz         also clang and libFuzzer, for the fuzz preset only
+#   scripts/install-deps.sh bench        also what the benchmarks run by hand use (Frozen Bubble beside the
+#                                        game, xdotool, ImageMagick's compare, perf)
 #   scripts/install-deps.sh --list SET   prints the set's packages, one a line, and installs nothing
 set -euo pipefail
 
@@ -41,8 +43,9 @@ case "${1:-}" in
   clang) packages=("${play[@]}" "${tests[@]}" clang) ;;
   asan) packages=("${play[@]}" "${tests[@]}") ;;
   asan-clang | fuzz) packages=("${play[@]}" "${tests[@]}" clang libclang-rt-14-dev) ;;
+  bench) packages=("${play[@]}" "${tests[@]}" frozen-bubble xdotool imagemagick linux-perf) ;;
   *)
-    echo "install-deps.sh: unknown set '$1' (play, package, clang, asan, asan-clang, fuzz, or none)" >&2
+    echo "install-deps.sh: unknown set '$1' (play, package, clang, asan, asan-clang, fuzz, bench, or none)" >&2
     exit 2
     ;;
 esac
