@@ -1,5 +1,7 @@
 #include "engine/backend/damage_painter.h"
 
+#include <cmath>
+
 #include "engine/backend/damage_region.h"
 #include "engine/backend/sdl_canvas.h"
 #include "engine/backend/stretched_blits.h"
@@ -146,8 +148,33 @@ bool DamagePainter::update(const FrameRecord& next, const FrameRecord& shown, bo
     return true;
 }
 
+namespace {
+
+// The pixels the record's first drawing hides whatever its rectangle would
+// show under it (an opaque backdrop), a pixel in from its edges; empty when
+// it hides nothing.
+PixelRect hiddenUnderFirst(const FrameRecord& record) {
+    Rect world;
+    if (record.commandCount() == 0 || !record.hidesWhatItCovers(0, world)) return {};
+    const double scale = record.scale(), height = record.worldHeight();
+    const int x0 = int(std::ceil(double(world.minX()) * scale)) + 1;
+    const int y0 = int(std::ceil((height - double(world.maxY())) * scale)) + 1;
+    const int x1 = int(std::floor(double(world.maxX()) * scale)) - 1;
+    const int y1 = int(std::floor((height - double(world.minY())) * scale)) - 1;
+    return x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+}
+
+bool holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+}  // namespace
+
 void DamagePainter::drawRects(const FrameRecord& next, const std::vector<PixelRect>& rects) {
     lastDrawn_ = 0;
+    // A rectangle the first drawing covers opaquely needs no black under it.
+    const PixelRect backdrop = hiddenUnderFirst(next);
     std::vector<PixelRect> boxes(next.commandCount());
     std::vector<char> bounded(next.commandCount());
     for (size_t i = 0; i < next.commandCount(); ++i) bounded[i] = !next.isClip(i) && commandPixels(next, i, boxes[i]);
@@ -156,9 +183,11 @@ void DamagePainter::drawRects(const FrameRecord& next, const std::vector<PixelRe
         lastDrawn_ += r.area();
         const SDL_Rect rect{r.x, r.y, r.w, r.h};
         RectCanvas cut(renderer_, canvas, rect, next.scale(), next.worldHeight());
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &rect);
+        if (!holds(backdrop, r)) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &rect);
+        }
         for (size_t i = 0; i < next.commandCount(); ++i) {
             if (bounded[i]) {
                 const SDL_Rect box{boxes[i].x, boxes[i].y, boxes[i].w, boxes[i].h};

@@ -22,6 +22,17 @@
 namespace eng {
 namespace {
 
+// Whether every pixel of RGBA32 pixels has full alpha (a picture that hides
+// whatever lies under it).
+bool allOpaque(const SDL_Surface* pixels) {
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(pixels->pixels) + size_t(y) * size_t(pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x)
+            if (row[size_t(x) * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 #ifdef __GLIBC__
 // Blocks this large or larger are mapped on their own, and unmapped when freed.
 constexpr int kOwnMappingBytes = 256 << 10;
@@ -72,6 +83,7 @@ Texture* Texture::fromSurface(SDL_Surface* surface, std::string label) {
     t->name_ = std::move(label);
     t->surface_ = surface;
     t->size_ = {float(surface->w), float(surface->h)};
+    t->opaque_ = surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(surface) && allOpaque(surface);
     return t;
 }
 
@@ -114,6 +126,7 @@ Texture::Decoded Texture::decode(float scale) const {
         decoded.failure = IMG_GetError();
         return decoded;
     }
+    decoded.opaque = allOpaque(decoded.pixels);
     const int w = std::max(1, int(std::ceil(float(decoded.pixels->w) * scale)));
     const int h = std::max(1, int(std::ceil(float(decoded.pixels->h) * scale)));
     if (scale < 1 && (w < decoded.pixels->w || h < decoded.pixels->h)) {
@@ -135,6 +148,7 @@ SDL_Surface* Texture::keep(Decoded decoded) const {
         return nullptr;
     }
     surface_ = decoded.pixels;
+    opaque_ = decoded.opaque;
     return surface_;
 }
 

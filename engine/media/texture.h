@@ -41,6 +41,8 @@ public:
     // they cannot be decoded. Pixels decoded ahead for a window are at the
     // library's upload scale.
     SDL_Surface* pixels() const;
+    // Whether every pixel is known to be fully opaque (once decoded).
+    bool isOpaque() const { return opaque_; }
     // Whether decoded pixels are held now.
     bool holdsPixels() const { return surface_ != nullptr; }
     // The renderer's texture holding the uploaded pixels (the texture page
@@ -62,6 +64,7 @@ private:
     struct Decoded {
         SDL_Surface* pixels = nullptr;
         std::string failure;  // why there are no pixels
+        bool opaque = false;  // every pixel's alpha is full
     };
 
     Texture() = default;
@@ -92,6 +95,7 @@ private:
     Size size_;
     mutable SDL_Surface* surface_ = nullptr;
     mutable bool decodeFailed_ = false;
+    mutable bool opaque_ = false;
     mutable SDL_Texture* upload_ = nullptr;  // of its own; null on a page
     mutable SDL_Renderer* uploadOwner_ = nullptr;
     mutable int uploadedWidth_ = 0;

@@ -60,6 +60,36 @@ void FrameRecord::replayCommand(size_t i, Canvas& canvas) const {
     }
 }
 
+bool FrameRecord::hidesWhatItCovers(size_t i, Rect& inner) const {
+    const Command& c = commands_[i];
+    if (c.kind != Kind::Triangles || c.count != 6 || c.pending || c.blend != BlendMode::Normal || !c.texture ||
+        !c.texture->isOpaque())
+        return false;
+    float xs[2] = {vertices_[c.first].position.x, 0}, ys[2] = {vertices_[c.first].position.y, 0};
+    int nx = 1, ny = 1;
+    for (size_t k = c.first; k < c.first + c.count; ++k) {
+        const CanvasVertex& v = vertices_[k];
+        if (v.color.r != 255 || v.color.g != 255 || v.color.b != 255 || v.color.a != 255) return false;
+        if (v.uv.x < 0 || v.uv.x > 1 || v.uv.y < 0 || v.uv.y > 1) return false;
+        if (v.position.x != xs[0] && (nx == 2 ? v.position.x != xs[1] : (xs[nx++] = v.position.x, false))) return false;
+        if (v.position.y != ys[0] && (ny == 2 ? v.position.y != ys[1] : (ys[ny++] = v.position.y, false))) return false;
+    }
+    if (nx != 2 || ny != 2) return false;
+    // Two triangles of three corners each, split along a diagonal: together
+    // they fill the rectangle.
+    unsigned triangles[2] = {0, 0};
+    for (size_t k = 0; k < 6; ++k) {
+        const Vec2 p = vertices_[c.first + k].position;
+        triangles[k / 3] |= 1u << ((p.x == xs[1] ? 1 : 0) + (p.y == ys[1] ? 2 : 0));
+    }
+    const unsigned shared = triangles[0] & triangles[1];
+    if (__builtin_popcount(triangles[0]) != 3 || __builtin_popcount(triangles[1]) != 3 ||
+        (shared != 0b1001 && shared != 0b0110))
+        return false;
+    inner = bounds(i);
+    return true;
+}
+
 Rect FrameRecord::bounds(size_t i) const {
     const Command& c = commands_[i];
     if (c.kind != Kind::Triangles) return c.clip;

@@ -44,6 +44,10 @@ public:
     Rect bounds(size_t i) const;
     // Command `i` here draws exactly what command `j` of `other` draws.
     bool sameCommand(size_t i, const FrameRecord& other, size_t j) const;
+    // Whether triangle command `i` is one upright quad of an opaque picture,
+    // drawn whole, untinted and unfaded with normal blending: it hides all it
+    // covers. `inner` is then the world rectangle it spans.
+    bool hidesWhatItCovers(size_t i, Rect& inner) const;
     // Hands command `i` alone to `canvas`.
     void replayCommand(size_t i, Canvas& canvas) const;
 

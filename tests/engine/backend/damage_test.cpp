@@ -177,14 +177,15 @@ TEST(Damage, FindsWhatChanged) {
     EXPECT_TRUE(eng::findDamage(a, b, kWidth, kHeight).full) << "another view scale";
 }
 
-// A texture with a pattern, so that filtering and placing show in the pixels.
-eng::Texture* patterned(int w, int h, Uint8 seed) {
+// A texture with a pattern, so that filtering and placing show in the
+// pixels; translucent in places unless `opaque`.
+eng::Texture* patterned(int w, int h, Uint8 seed, bool opaque = false) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
             p[0] = Uint8(seed + x * 37), p[1] = Uint8(y * 53 + seed), p[2] = Uint8((x ^ y) * 29),
-            p[3] = Uint8(128 + (x * y) % 128);
+            p[3] = opaque ? 255 : Uint8(128 + (x * y) % 128);
         }
     return eng::Texture::fromSurface(s, "pattern");
 }
@@ -227,7 +228,8 @@ protected:
 // patched.
 int comparePatchedAndWhole(SDL_Renderer* renderer, SDL_Renderer* wholeRenderer,
                            eng::DamagePainter::Keep keep = eng::DamagePainter::Keep::Texture) {
-    eng::Ref<eng::Texture> back(patterned(160, 120, 3)), layer(patterned(8, 8, 90)), sprite(patterned(5, 7, 200)),
+    // The backdrop opaque: the rectangles drawn again need no black under it.
+    eng::Ref<eng::Texture> back(patterned(160, 120, 3, true)), layer(patterned(8, 8, 90)), sprite(patterned(5, 7, 200)),
         spark(patterned(4, 4, 17));
     // Frame n of a little scene: a backdrop, two overlapping layers, a
     // sprite moving across and under the top layer, one fading, a clipped
