@@ -10,13 +10,19 @@ a phone's screen (432x768, touch):
   - frames over 20 ms: gaps between the page's animation frames above 20 ms
     in 30 s of play (a level played by taps: shots aimed left and right), on
     screens of 1, 2 and 3 device pixels to the CSS pixel;
-  - wasm heap: the game's memory after each play.
-    /usr/bin/python3 bench/web_figures.py [PAGE_DIR] [RUNS] [SLOWDOWN]   (after scripts/web.sh build)
+  - wasm heap: the game's memory after each play;
+  - at rest: the CPU time all of chromium's processes take in 20 s of level 1
+    left alone (opened, its hint card turned away, nothing touched), at 1 and
+    3 device pixels to the CSS pixel (median of RUNS, at least 3), with what
+    the game drew in that time.
+    /usr/bin/python3 bench/web_figures.py [PAGE_DIR] [RUNS] [SLOWDOWN] [rest]   (after scripts/web.sh build)
+`rest` measures the figures at rest alone.
 SLOWDOWN runs chromium's CPU that many times slower (DevTools' throttling), as
 a phone slower than this machine would; long tasks (over 50 ms) are counted too.
 """
 
 import gzip
+import json
 import os
 import statistics
 import sys
@@ -106,10 +112,83 @@ def play(url, slowdown, scale):
         return gaps, heap, shots, scene, long_tasks, backing
 
 
+REST_SECONDS = 20
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def cpu_seconds(root):
+    """The user and system time of a process and of all its descendants, and
+    of those that are chromium's GPU process (where swiftshader draws), in seconds."""
+    parents, ticks, gpu = {}, {}, set()
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open(f"/proc/{name}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            with open(f"/proc/{name}/cmdline", "rb") as f:
+                command = f.read()
+        except OSError:
+            continue  # gone meanwhile
+        # From the state on (the line's 3rd field): ppid is the 4th, utime and stime the 14th and 15th.
+        parents[int(name)] = int(fields[1])
+        ticks[int(name)] = int(fields[11]) + int(fields[12])
+        if b"--type=gpu-process" in command:
+            gpu.add(int(name))
+    tree, grown = {root}, True
+    while grown:
+        more = {pid for pid, parent in parents.items() if parent in tree} - tree
+        tree |= more
+        grown = bool(more)
+    return (sum(ticks.get(pid, 0) for pid in tree) / CLOCK_TICKS,
+            sum(ticks.get(pid, 0) for pid in tree & gpu) / CLOCK_TICKS)
+
+
+def at_rest(url, scale):
+    """Chromium's CPU seconds (all, and its GPU process's) over REST_SECONDS
+    of level 1 at rest, and what the game presented and drew meanwhile."""
+    with phone(scale) as browser:
+        game = Game(browser)
+        browser.open(url + "?level=1")
+        game.wait_running()
+        game.turn_hints_away(game.wait_scene("level"))
+        game.settle()
+        game.frames(60)
+        drawn = "Module.pageState().drawing || {}"
+        (before, gpu_before), drew_before = cpu_seconds(browser.pid), browser.eval(drawn)
+        time.sleep(REST_SECONDS)
+        (after, gpu_after), drew_after = cpu_seconds(browser.pid), browser.eval(drawn)
+        assert not game.state().get("hint"), "a hint card came up at rest"
+        canvas = browser.eval("Module.canvas.width * Module.canvas.height")
+        drew = {k: drew_after[k] - drew_before.get(k, 0) for k in drew_after}
+        return after - before, gpu_after - gpu_before, drew, canvas
+
+
+def rest_figures(url, runs):
+    """Never slowed: DevTools' throttling slows the page's scripts, not the GPU process."""
+    for scale in (1, 3):
+        measured = [at_rest(url, scale) for _ in range(max(runs, 3))]
+        seconds = [m[0] for m in measured]
+        gpu = statistics.median(m[1] for m in measured)
+        line = (f"at rest at {scale}x: chromium's CPU {statistics.median(seconds):.1f} s in {REST_SECONDS} s, median "
+                f"of {len(seconds)} (each: {', '.join(f'{s:.1f}' for s in seconds)}), {gpu:.1f} s of it the GPU "
+                f"process's")
+        _, _, drew, canvas = measured[0]
+        if drew.get("presents"):
+            line += (f"; {drew['presents']} presents, {drew['whole']} of them whole, each drawing "
+                     f"{100 * drew['pixels'] / drew['presents'] / canvas:.1f}% of the canvas's pixels")
+        print(line, flush=True)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "build/web"
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     slowdown = float(sys.argv[3]) if len(sys.argv) > 3 else 1
+    if sys.argv[4:] == ["rest"]:
+        server = serve(os.path.abspath(folder))
+        rest_figures(f"http://127.0.0.1:{server.server_address[1]}/", runs)
+        server.shutdown()
+        return
     sizes = download(folder)
     total = sum(z for _, z in sizes.values())
     for name, (raw, zipped) in sizes.items():
@@ -135,6 +214,7 @@ def main():
               f"{shots} shots, ended on {scene}; frame gap median {statistics.median(gaps):.1f} ms, "
               f"longest {max(gaps):.1f} ms, over 20 ms: {len(over)}; long tasks: {long_tasks}; "
               f"wasm heap {heap / MIB:.1f} MiB")
+    rest_figures(url, runs)
     server.shutdown()
 
 

@@ -28,6 +28,9 @@ long g_steps = 0;
 int g_stepsOnReturn = 0;
 bool g_wasInBackground = false;
 bool g_pictureShown = false;
+long g_presents = 0;
+long g_wholePresents = 0;
+long g_drawnPixels = 0;
 std::string g_state;
 
 Vec2 fingerPoint(const SDL_TouchFingerEvent& f) {
@@ -59,6 +62,13 @@ EM_JS(int, pageOpenInNewTab, (const char* address), {
     return 1;
 });
 
+// GLctx: the current context, the renderer's.
+EM_JS(int, pageContextKeepsBuffer, (), {
+    if (typeof GLctx == 'undefined' || !GLctx) return 0;
+    const attributes = GLctx.getContextAttributes();
+    return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+});
+
 bool takeCancelled(std::int64_t finger) {
     auto it = std::find(g_cancelled.begin(), g_cancelled.end(), finger);
     if (it == g_cancelled.end()) return false;
@@ -77,6 +87,8 @@ EM_BOOL touchCancelled(int, const EmscriptenTouchEvent* event, void*) {
 void startBrowserPage() { SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); }
 
 void watchCancelledTouches() { emscripten_set_touchcancel_callback("#canvas", nullptr, 0, touchCancelled); }
+
+bool pageKeepsDrawingBuffer() { return pageContextKeepsBuffer() != 0; }
 
 Size pageCanvasSize() {
     double width = 0, height = 0;
@@ -126,6 +138,11 @@ void noteBrowserTurn(const BrowserTurn& turn) {
     const bool running = sharedStage().isLoopRunning();
     if (running && g_wasInBackground) g_stepsOnReturn = turn.steps;
     g_wasInBackground = !running;
+    if (turn.presented) {
+        ++g_presents;
+        g_wholePresents += turn.whole ? 1 : 0;
+        g_drawnPixels += turn.drawnPixels;
+    }
     if (turn.presented && !g_pictureShown) {
         g_pictureShown = true;
         pageGameShown();
@@ -152,7 +169,10 @@ EMSCRIPTEN_KEEPALIVE const char* quillmere_page_state() {
         ",\"stepsOnReturn\":" + std::to_string(eng::g_stepsOnReturn) +
         ",\"touches\":" + std::to_string(eng::g_touchesBegun) + ",\"musicPlaying\":" + flag(Mix_PlayingMusic() != 0) +
         ",\"musicPaused\":" + flag(Mix_PausedMusic() != 0) + ",\"effectsPlaying\":" + std::to_string(Mix_Playing(-1)) +
-        ",\"effectsPaused\":" + std::to_string(Mix_Paused(-1)) + "}";
+        ",\"effectsPaused\":" + std::to_string(Mix_Paused(-1)) +
+        ",\"drawing\":{\"presents\":" + std::to_string(eng::g_presents) +
+        ",\"whole\":" + std::to_string(eng::g_wholePresents) + ",\"pixels\":" + std::to_string(eng::g_drawnPixels) +
+        "}}";
     return eng::g_state.c_str();
 }
 }

@@ -17,6 +17,9 @@
 //   CSS leaves the canvas the whole visible screen, within the shapes the
 //   game is laid out for); the page's loading screen goes once the game's
 //   first picture is drawn.
+// - The canvas's drawing buffer keeps its pixels between frames
+//   (app/web/drawing_buffer.js), so only the rectangles that changed are
+//   drawn into it (a resize, or the tab shown again, draws it whole).
 // - `quillmere_page_state()`, exported to the page, tells its tests what
 //   the loop did (app/web/page.js reads it as Module.pageState()).
 
@@ -33,6 +36,10 @@ namespace eng {
 void startBrowserPage();
 // After the window opens: follows the touches the browser cancels.
 void watchCancelledTouches();
+
+// Whether the canvas's WebGL context, once the renderer has made it, keeps
+// its drawing buffer from frame to frame.
+bool pageKeepsDrawingBuffer();
 
 // The canvas's size in CSS pixels as the page lays it out; zero when the
 // page has not laid it out.
@@ -60,6 +67,8 @@ struct BrowserTurn {
     bool veiled = false;     // the pause veil is over the picture
     bool pointer = false;    // a pointer hovers over the picture
     bool presented = false;  // a picture was drawn
+    bool whole = false;      // all of it, not only what changed
+    long drawnPixels = 0;    // the pixels drawn again
 };
 void noteBrowserTurn(const BrowserTurn& turn);
 

@@ -312,7 +312,7 @@ public:
         if (loop_.screenshotAsked) askForScreenshot();
         ++stats.turns;
 #ifdef __EMSCRIPTEN__
-        const long stepsBefore = stats.steps;
+        const long stepsBefore = stats.steps, wholeBefore = stats.wholePresents, drawnBefore = stats.drawnPixels;
 #endif
         turnBegan_ = SDL_GetPerformanceCounter();
         turnTime_ = now_();
@@ -356,7 +356,8 @@ public:
         stats.note = painter_->note().showing(noteTime);
         if (config_.reportEverySeconds > 0) report_->maybeWrite(stats, turnBegan_);
 #ifdef __EMSCRIPTEN__
-        noteBrowserTurn({int(stats.steps - stepsBefore), loop_.veiled, loop_.pointer.has_value(), presented});
+        noteBrowserTurn({int(stats.steps - stepsBefore), loop_.veiled, loop_.pointer.has_value(), presented,
+                         stats.wholePresents > wholeBefore, stats.drawnPixels - drawnBefore});
 #endif
         if (done_ || quitAsked()) return end();
         return true;

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/browser_page.h"
+#endif
 #include "engine/backend/png_file.h"
 #include "engine/base/log.h"
 #include "engine/stage/frame_drawer.h"
@@ -20,6 +23,18 @@ bool drawsOnWindowSurface(SDL_Renderer* renderer) {
 #else
     SDL_RendererInfo info{};
     return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+#endif
+}
+
+// Whether the renderer's output keeps its pixels from present to present,
+// so that the picture is kept there: the window's surface, or in the
+// browser the canvas's drawing buffer when preserved.
+bool outputKeepsPixels(SDL_Renderer* renderer, bool onSurface) {
+#ifdef __EMSCRIPTEN__
+    (void)onSurface;  // a canvas has none
+    return renderer && pageKeepsDrawingBuffer();
+#else
+    return onSurface;
 #endif
 }
 
@@ -84,7 +99,8 @@ WindowPainter::WindowPainter(SDL_Renderer* renderer, bool wholeRedraws, const st
     : renderer_(renderer),
       window_(renderer ? SDL_RenderGetWindow(renderer) : nullptr),
       onSurface_(drawsOnWindowSurface(renderer)),
-      damage_(renderer, onSurface_ ? DamagePainter::Keep::Output : DamagePainter::Keep::Texture),
+      damage_(renderer,
+              outputKeepsPixels(renderer, onSurface_) ? DamagePainter::Keep::Output : DamagePainter::Keep::Texture),
       wholeRedraws_(wholeRedraws),
       note_(noteFont) {}
 

@@ -84,6 +84,11 @@ class Browser:
         target = self.send("Target.createTarget", url="about:blank")["targetId"]
         return Browser(self.width, self.height, self.phone, self.scale, _tab_of=(self, target))
 
+    @property
+    def pid(self):
+        """The process of this chromium's browser (a tab's is its owner's)."""
+        return self._tab_of[0].pid if self._tab_of else self._process.pid
+
     def __enter__(self):
         return self
 

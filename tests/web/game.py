@@ -11,6 +11,8 @@ DESIGN_WIDTH = 768.0
 PAGE_URL = os.environ.get("QUILLMERE_PAGE_URL", "http://127.0.0.1:8080/")
 # The phone the tests play on: its screen in CSS pixels, 9:16.
 PHONE = (432, 768)
+# Where a tap turns a level's hint card away.
+HINT_CARD = (384, 600)
 
 
 def phone(scale=1):
@@ -53,6 +55,18 @@ class Game:
         self.browser.wait_for(
             f"JSON.parse(Module.ccall('quillmere_state', 'string', [], [])).scene === {json.dumps(scene)}", timeout)
         return self.state()
+
+    def turn_hints_away(self, state):
+        """A new player's level opens under a card for each thing it brings
+        first, the level standing still (never idle) until a tap turns each
+        away once the level has faded in. Returns the level's state line."""
+        if "hint" in state:
+            self.frames(40)
+        while "hint" in state:
+            self.tap(*HINT_CARD)
+            self.frames(2)
+            state = self.state()
+        return state
 
     def frames(self, count, timeout=60):
         """Waits until the game has taken `count` more steps."""

@@ -13,7 +13,6 @@ PLAY_ON_TITLE = (384, 818)
 FIRST_PLANET = (480, 418)
 LEVEL_BUTTONS = {1: (128, 1134), 2: (297, 1134)}
 PLAY_ON_LEVEL_PAGE = (382, 386)
-HINT_CARD = (384, 600)
 
 
 def solution(level):
@@ -38,17 +37,7 @@ def go_to_level(game, level):
     assert game.wait_scene("intro")["level"] == level  # the level's own page, before it starts
     game.settle()
     game.tap(*PLAY_ON_LEVEL_PAGE)
-    state = game.wait_scene("level")
-    # A new player's level opens under a card for each thing it brings first,
-    # the level standing still (never idle) until a tap turns each away once
-    # the level has faded in.
-    if "hint" in state:
-        game.frames(40)
-    while "hint" in state:
-        game.tap(*HINT_CARD)
-        game.frames(2)
-        state = game.state()
-    return state
+    return game.turn_hints_away(game.wait_scene("level"))
 
 
 def test_level_1_won_by_touch_and_level_2_open_after_a_reload():
