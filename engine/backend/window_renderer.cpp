@@ -3,20 +3,16 @@
 #include <SDL.h>
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
 #include <cctype>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "engine/backend/child_answer.h"
 #include "engine/base/log.h"
 
 namespace eng {
@@ -57,33 +53,11 @@ std::string probeGlRenderer() {
         ::_exit(written == ssize_t(name.size()) ? 0 : 1);
     }
     ::close(pipeEnds[1]);
-    std::string answer;
-    bool timedOut = child < 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProbeWaitMs);
-    while (child > 0) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd p{pipeEnds[0], POLLIN, 0};
-        const int ready = left.count() > 0 ? ::poll(&p, 1, int(left.count())) : 0;
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) {
-            timedOut = true;
-            break;
-        }
-        char buffer[256];
-        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0 || answer.size() > 1024) break;
-        answer.append(buffer, size_t(n));
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        return "";
     }
-    ::close(pipeEnds[0]);
-    if (child > 0) {
-        if (timedOut) ::kill(child, SIGKILL);
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-    }
-    return timedOut ? "" : answer;
+    return childAnswer(pipeEnds[0], child, kProbeWaitMs, false);
 }
 #endif
 
