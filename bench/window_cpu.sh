@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# CPU of Quillmere and Frozen Bubble side by side, each in a window on one
-# virtual X display: a still title screen, an idle level, and a level in
-# play (Quillmere aimed and fired with the mouse, Frozen Bubble fed its
-# keys). Run by hand, not in CI; Frozen Bubble is for measuring only:
+# CPU of Quillmere and Frozen Bubble side by side in one run, each in a
+# window alone on a virtual X display of its own: a still title screen, an
+# idle level, and a level in play (Quillmere aimed and fired with the mouse,
+# Frozen Bubble fed its keys). Run by hand, not in CI; Frozen Bubble is for measuring only:
 #     scripts/install-deps.sh bench
 #     bench/window_cpu.sh [build/dev/quillmere] [seconds per sample] [rounds]
 # Prints every sample, then the medians in % of one core and their ratio, and
@@ -20,7 +20,7 @@ WARMUP=${WARMUP:-6}
 QUILLMERE=$(readlink -f "$QUILLMERE")
 FROZEN=/usr/games/frozen-bubble
 
-for tool in xvfb-run xdotool "$FROZEN"; do
+for tool in xvfb-run Xvfb xdotool "$FROZEN"; do
     command -v "$tool" >/dev/null || { echo "window_cpu: $tool is missing (see the head of $0)" >&2; exit 1; }
 done
 if [ -z "${WINDOW_CPU_INNER:-}" ]; then
@@ -30,12 +30,25 @@ fi
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# Frozen Bubble's own display, beside the one xvfb-run made for Quillmere.
+PEER_DISPLAY=""
+for n in $(seq 200 260); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    for _ in $(seq 50); do
+        DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1 && { PEER_DISPLAY=":$n"; break; }
+done
+[ -n "$PEER_DISPLAY" ] || { echo "window_cpu: no display for Frozen Bubble" >&2; exit 1; }
+
 # Clock ticks a process has run on a CPU, user and system, all its threads
 # (the renderer may draw on threads of its own).
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 TICKS=$(getconf CLK_TCK)
 
-# The first window of a process, once it is mapped.
+# The first window of a process, once it is mapped (on $DISPLAY).
 window_of() {
     local w=""
     for _ in $(seq 100); do
@@ -47,19 +60,19 @@ window_of() {
     exit 1
 }
 
-# Quillmere takes the mouse; the keyboard focus stays on it (leaving focus
-# pauses it), so Frozen Bubble's keys are sent to its window directly.
+# Quillmere takes the mouse on its display; Frozen Bubble's keys are sent to
+# its window on its own.
 play_both() {
     local qw=$1 fw=$2 x
     while true; do
         xdotool mousemove --window "$qw" 260 600 mousedown 1
         for x in 120 180 240 300 360 400 340 280; do
             xdotool mousemove --window "$qw" "$x" 560
-            xdotool key --window "$fw" Left Left Left
+            DISPLAY=$PEER_DISPLAY xdotool key --window "$fw" Left Left Left
             sleep 0.12
         done
         xdotool mouseup 1
-        xdotool key --window "$fw" Up
+        DISPLAY=$PEER_DISPLAY xdotool key --window "$fw" Up
         sleep 0.3
     done
 }
@@ -75,13 +88,13 @@ sample() {
     rm -rf "$work/data"
     QUILLMERE_WHOLE_REDRAWS=$whole QUILLMERE_FRAME_REPORT=1 "$QUILLMERE" --data-dir "$work/data" "${qargs[@]}" >"$work/q.log" 2>&1 &
     local qp=$!
-    HOME=$work "$FROZEN" "${fargs[@]}" >"$work/fb.log" 2>&1 &
+    DISPLAY=$PEER_DISPLAY HOME=$work "$FROZEN" "${fargs[@]}" >"$work/fb.log" 2>&1 &
     local fp=$!
     local qw fw
     qw=$(window_of $qp)
-    fw=$(window_of $fp)
-    xdotool windowmove "$fw" 0 0 windowmove "$qw" 700 0
-    xdotool mousemove --window "$qw" 260 300 windowfocus "$qw"
+    fw=$(DISPLAY=$PEER_DISPLAY window_of $fp)
+    DISPLAY=$PEER_DISPLAY xdotool windowmove "$fw" 0 0 windowfocus "$fw"
+    xdotool windowmove "$qw" 0 0 mousemove --window "$qw" 260 300 windowfocus "$qw"
     sleep "$WARMUP"
     local player=""
     if [ "$phase" = play ]; then
@@ -101,6 +114,7 @@ sample() {
     if [ -n "${WINDOW_CPU_SHOTS:-}" ]; then
         mkdir -p "$WINDOW_CPU_SHOTS"
         import -window root "$WINDOW_CPU_SHOTS/$phase.png" 2>/dev/null || true
+        DISPLAY=$PEER_DISPLAY import -window root "$WINDOW_CPU_SHOTS/$phase-frozen-bubble.png" 2>/dev/null || true
     fi
     kill $qp $fp
     wait $qp $fp 2>/dev/null || true
