@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unistd.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -462,6 +465,12 @@ void browserTurn(void* arg) {
 
 int runDesktop(AppHooks& hooks, const DesktopConfig& config) {
     sharedStage().clearQuitRequest();
+#ifdef __GLIBC__
+    // Pictures are decoded on worker threads and freed on this one: with a
+    // heap of their own each, the threads' heaps would keep those pages
+    // (some 5 MiB) for the whole run. They share this one instead.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 #ifdef __EMSCRIPTEN__
     startBrowserPage();
     startBrowserPacks();
