@@ -120,7 +120,10 @@ async function tidy() {
   for (const request of await pins.keys()) {
     const clientId = decodeURIComponent(request.url.slice(pinUrl('').length));
     const page = await (await pins.match(request)).json();
-    if (open.has(clientId) || Date.now() - page.at < pinGraceMs) {
+    // A page missing from the list is asked after by its id as well before
+    // its pin goes: a pin dropped while its page is open would send that
+    // page's later fetches to whatever build the host has now.
+    if (open.has(clientId) || Date.now() - page.at < pinGraceMs || (await self.clients.get(clientId))) {
       kept.add(page.build);
     } else {
       await pins.delete(request);

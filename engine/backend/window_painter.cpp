@@ -34,6 +34,7 @@ bool outputKeepsPixels(SDL_Renderer* renderer, bool onSurface) {
     (void)onSurface;  // a canvas has none
     return renderer && pageKeepsDrawingBuffer();
 #else
+    (void)renderer;
     return onSurface;
 #endif
 }
