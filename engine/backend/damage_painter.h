@@ -39,6 +39,7 @@ public:
     // changed() then lists the output's rectangles that were drawn again.
     void paint(const FrameRecord& next, const FrameRecord& shown, bool whole);
     const std::vector<PixelRect>& changed() const { return changed_; }
+    Keep keep() const { return keep_; }
     // Lets go of the kept picture (the next paint draws everything).
     void forget();
 

@@ -156,9 +156,11 @@ void WindowPainter::present() {
 }
 
 // The same frame drawn whole over the patched one, saved beside its
-// screenshot to compare with it.
+// screenshot to compare with it. It is drawn where the patched picture is
+// kept: OpenGL fills an edge that falls on a row of pixel centres on one
+// side in a render target and on the other in the window's own buffer.
 void WindowPainter::saveWholeToo() {
-    DamagePainter whole(renderer_, DamagePainter::Keep::Output);
+    DamagePainter whole(renderer_, damage_.keep());
     whole.paint(next_, shown_, true);
     std::string path = g_screenshotPath;
     path.insert(path.size() - std::min<size_t>(path.size(), 4), "-whole");
