@@ -43,11 +43,6 @@ private:
     bool missed_ = false;
 };
 
-bool isSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 }  // namespace
 
 DamagePainter::~DamagePainter() { forget(); }
@@ -68,7 +63,7 @@ bool DamagePainter::keepTexture(int width, int height) {
     dropTexture();
     // A picture in a texture of SDL's software renderer would be copied
     // whole for every present: it draws straight to its output instead.
-    if (cannotKeep_ || !SDL_RenderTargetSupported(renderer_) || isSoftware(renderer_)) return false;
+    if (cannotKeep_ || !SDL_RenderTargetSupported(renderer_) || drawsInSoftware(renderer_)) return false;
     picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!picture_) {
         cannotKeep_ = true;  // until forgotten: no texture each frame
@@ -127,7 +122,7 @@ bool DamagePainter::update(const FrameRecord& next, const FrameRecord& shown, bo
     }
     if (picture_) SDL_SetRenderTarget(renderer_, picture_);
     Damage damage = whole ? Damage{true, {}} : findDamage(shown, next, width_, height_);
-    if (!damage.full && isSoftware(renderer_)) {
+    if (!damage.full && drawsInSoftware(renderer_)) {
         const SdlCanvas probe(renderer_, next.scale(), next.worldHeight());
         holdWhole(damage.rects, stretchedBlits(next, probe));
         long area = 0;
@@ -164,11 +159,6 @@ PixelRect hiddenUnderFirst(const FrameRecord& record) {
     return x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
 }
 
-bool holds(const PixelRect& outer, const PixelRect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 }  // namespace
 
 void DamagePainter::drawRects(const FrameRecord& next, const std::vector<PixelRect>& rects) {
@@ -183,7 +173,7 @@ void DamagePainter::drawRects(const FrameRecord& next, const std::vector<PixelRe
         lastDrawn_ += r.area();
         const SDL_Rect rect{r.x, r.y, r.w, r.h};
         RectCanvas cut(renderer_, canvas, rect, next.scale(), next.worldHeight());
-        if (!holds(backdrop, r)) {
+        if (!backdrop.holds(r)) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer_, &rect);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 namespace eng {
-namespace {
 
 PixelRect unite(const PixelRect& a, const PixelRect& b) {
     const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -13,10 +12,19 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool intersect(const PixelRect& a, const PixelRect& b, PixelRect& out) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+namespace {
+
 long overlap(const PixelRect& a, const PixelRect& b) {
-    const int w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
-    const int h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-    return w > 0 && h > 0 ? long(w) * h : 0;
+    PixelRect common;
+    return intersect(a, b, common) ? common.area() : 0;
 }
 
 // Pixels a union costs beyond the two rectangles it replaces.

@@ -14,8 +14,14 @@ namespace eng {
 struct PixelRect {
     int x = 0, y = 0, w = 0, h = 0;  // y down, from the picture's top-left
     long area() const { return long(w) * h; }
+    bool holds(const PixelRect& o) const { return o.x >= x && o.y >= y && o.x + o.w <= x + w && o.y + o.h <= y + h; }
     bool operator==(const PixelRect&) const = default;
 };
+
+// The smallest rectangle holding both.
+PixelRect unite(const PixelRect& a, const PixelRect& b);
+// The pixels both hold, in `out`; false when they share none.
+bool intersect(const PixelRect& a, const PixelRect& b, PixelRect& out);
 
 struct Damage {
     // The whole picture: the view changed, a clip changed, a position is not

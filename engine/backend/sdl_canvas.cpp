@@ -101,6 +101,11 @@ void moveEdge(SDL_Vertex* v, float SDL_FPoint::*axis, float from, float to) {
 
 }  // namespace
 
+bool drawsInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, float scale, float worldHeight, Batching batching)
     : renderer_(renderer), scale_(scale), worldHeight_(worldHeight), batching_(batching) {
     // Uploads made the other way are forgotten, to be made again this way.
@@ -110,8 +115,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, float scale, float worldHeight, Bat
         TexturePages::setUsedBy(renderer, paged);
     }
     if (paged) pages_ = &TexturePages::of(renderer);
-    SDL_RendererInfo info{};
-    softwareTriangles_ = SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    softwareTriangles_ = drawsInSoftware(renderer);
 }
 
 SdlCanvas::~SdlCanvas() { flush(); }

@@ -18,6 +18,9 @@
 
 namespace eng {
 
+// Whether the renderer is SDL's software one (or cannot say what it is).
+bool drawsInSoftware(SDL_Renderer* renderer);
+
 // The pixels a clip of the world covers, its edges rounded outward, for a view
 // of `scale` pixels per design unit and `worldHeight` design units high.
 SDL_Rect clipPixels(const Rect& worldRect, float scale, float worldHeight);

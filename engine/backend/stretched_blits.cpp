@@ -1,28 +1,7 @@
 #include "engine/backend/stretched_blits.h"
 
-#include <algorithm>
-
 namespace eng {
 namespace {
-
-bool intersect(const PixelRect& a, const PixelRect& b, PixelRect& out) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    if (x1 <= x0 || y1 <= y0) return false;
-    out = {x0, y0, x1 - x0, y1 - y0};
-    return true;
-}
-
-bool holds(const PixelRect& outer, const PixelRect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
-PixelRect unite(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 
 // Walks a record as the canvas would draw it, noting the stretched blits.
 class BlitFinder : public Canvas {
@@ -73,7 +52,7 @@ void holdWhole(std::vector<PixelRect>& rects, const std::vector<PixelRect>& blit
         for (PixelRect& r : rects)
             for (const PixelRect& b : blits) {
                 PixelRect common;
-                if (intersect(r, b, common) && !holds(r, b)) {
+                if (intersect(r, b, common) && !r.holds(b)) {
                     r = unite(r, b);
                     grown = true;
                 }

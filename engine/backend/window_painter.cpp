@@ -9,6 +9,7 @@
 #include "engine/backend/browser_page.h"
 #endif
 #include "engine/backend/png_file.h"
+#include "engine/backend/sdl_canvas.h"
 #include "engine/base/log.h"
 #include "engine/stage/frame_drawer.h"
 #include "engine/stage/stage.h"
@@ -21,8 +22,7 @@ bool drawsOnWindowSurface(SDL_Renderer* renderer) {
     (void)renderer;
     return false;  // the page's canvas holds the renderer's WebGL context
 #else
-    SDL_RendererInfo info{};
-    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return renderer && drawsInSoftware(renderer);
 #endif
 }
 

@@ -18,9 +18,9 @@
 namespace eng {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER
 
-#ifndef __EMSCRIPTEN__
 // How long the child may take to start OpenGL and answer.
 constexpr int kProbeWaitMs = 3000;
 

@@ -46,16 +46,23 @@ def wait_words(game, words, timeout=20):
     return game.state()
 
 
+def play_with_its_pack_held(browser):
+    """Opens the page with the play pack held back and taps Play on the
+    title; the game, the held request's id, and the state under the
+    "Loading" card; and a way to wait for the page's next request of it."""
+    game = Game(browser)
+    request = held(browser, PLAY_PACK)
+    game.open()
+    game.wait_scene("title")
+    held_id = request()
+    game.settle()
+    game.tap(*PLAY_ON_TITLE)
+    return game, held_id, wait_words(game, "Loading"), request
+
+
 def test_a_screen_waits_for_its_pack_then_opens():
     with phone() as browser:
-        game = Game(browser)
-        request = held(browser, PLAY_PACK)
-        game.open()
-        game.wait_scene("title")
-        held_id = request()
-        game.settle()
-        game.tap(*PLAY_ON_TITLE)
-        state = wait_words(game, "Loading")
+        game, held_id, state, _ = play_with_its_pack_held(browser)
         assert state["scene"] == "title", state
         # Still waiting a while later, the dots going round; a second tap adds no second card.
         game.frames(30)
@@ -69,14 +76,7 @@ def test_a_screen_waits_for_its_pack_then_opens():
 
 def test_a_failed_pack_says_so_and_a_tap_tries_again():
     with phone() as browser:
-        game = Game(browser)
-        request = held(browser, PLAY_PACK)
-        game.open()
-        game.wait_scene("title")
-        first = request()
-        game.settle()
-        game.tap(*PLAY_ON_TITLE)
-        wait_words(game, "Loading")
+        game, first, _, request = play_with_its_pack_held(browser)
         browser.events.clear()
         browser.send("Fetch.failRequest", requestId=first, errorReason="InternetDisconnected")
         wait_words(game, "could not")
